@@ -1,0 +1,39 @@
+#include "CliUi.h"
+
+#include <ostream>
+
+namespace tolvane::cli {
+
+Answer CliUi::Message(std::string_view title, std::string_view text, Buttons buttons, Icon) {
+    err_ << title << ": " << text << '\n';
+    // Without anyone to ask, questions take the answer that keeps the work going.
+    switch (buttons) {
+        case Buttons::YesNo:
+        case Buttons::YesNoCancel:
+            return Answer::Yes;
+        default:
+            return Answer::OK;
+    }
+}
+
+std::optional<std::string> CliUi::PromptValue(std::string_view prompt, std::string_view) {
+    for (const auto& [key, value] : presetValues)
+        if (prompt.substr(0, key.size()) == key) return value;
+    return std::nullopt;
+}
+
+ChoiceFlags CliUi::AskChoice(std::string_view, std::string_view, std::string_view,
+                             std::string_view, ChoiceMode) {
+    ChoiceFlags cancelled;
+    cancelled.ChoiceCancel = true;
+    return cancelled;
+}
+
+std::optional<size_t> CliUi::PickFromList(std::string_view,
+                                           const std::vector<std::string>& items) {
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == presetPick) return i;
+    return std::nullopt;
+}
+
+}  // namespace tolvane::cli

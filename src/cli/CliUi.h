@@ -1,0 +1,38 @@
+#pragma once
+// The command line's Ui: no dialogs. Messages go to standard error, prompts take the value
+// given by an option or their default, choices are cancelled, picks take the preset item.
+
+#include <iosfwd>
+#include <map>
+#include <string>
+
+#include "shell/Ui.h"
+
+namespace tolvane::cli {
+
+class CliUi : public Ui {
+public:
+    explicit CliUi(std::ostream& err) : err_(err) {}
+
+    // Answers for prompts whose text starts with the key (e.g. an integral start value).
+    std::map<std::string, std::string> presetValues;
+    std::string presetPick;  // the list item to pick, by its text
+
+    Answer Message(std::string_view title, std::string_view text, Buttons buttons,
+                   Icon icon) override;
+    ChoiceFlags AskChoice(std::string_view prompt, std::string_view option1,
+                          std::string_view option2, std::string_view option3,
+                          ChoiceMode mode) override;
+    std::optional<size_t> PickFromList(std::string_view caption,
+                                        const std::vector<std::string>& items) override;
+    void Beep() override {}
+
+protected:
+    std::optional<std::string> PromptValue(std::string_view prompt,
+                                           std::string_view defaultText) override;
+
+private:
+    std::ostream& err_;
+};
+
+}  // namespace tolvane::cli

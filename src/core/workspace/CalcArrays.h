@@ -1,0 +1,38 @@
+#pragma once
+// The working arrays of one record calculation. They are rebuilt at the start of every record
+// calculation; the formula expansion and the special forms DER and INT read them while a
+// calculation runs. Per-variable vectors are indexed by variable record number, 0..VarCount+1.
+
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+struct CalcArrays {
+    std::vector<int> VarUsed;        // 1 when the formula being calculated uses the variable
+    std::vector<double> VarValue;    // current value; slot 0 holds the ScanOnly flag
+    std::vector<int> VarIndex;       // current sample number, 0-based
+    std::vector<double> VarStep;     // linear step; 0 for logarithmic variables
+    std::vector<double> VarDecades;  // decades spanned by a logarithmic variable
+
+    double SampleCount = 0;  // the count last worked out by SampleSetup
+    double ComboCount = 1;   // number of combinations
+    int VaryCount = 0;       // used variables with Minimum != Maximum
+    int FirstCombination = 1;
+
+    // Empties every array and sizes it for `varCount` variables (slots 0..varCount+1).
+    void Reset(int varCount) {
+        size_t n = static_cast<size_t>(varCount < 0 ? 0 : varCount) + 2;
+        VarUsed.assign(n, 0);
+        VarValue.assign(n, 0.0);
+        VarIndex.assign(n, 0);
+        VarStep.assign(n, 0.0);
+        VarDecades.assign(n, 0.0);
+        SampleCount = 0;
+        ComboCount = 1;
+        VaryCount = 0;
+        FirstCombination = 1;
+    }
+};
+
+}  // namespace tolvane

@@ -1,0 +1,54 @@
+#pragma once
+// A Ui for tests: answers come from queues filled by the test, and every message, prompt and
+// choice is written to a transcript that the test asserts on.
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/Ui.h"
+
+namespace tolvane::test {
+
+struct Shown {
+    std::string kind;   // "message", "prompt", "choice", "pick", "beep"
+    std::string title;  // message title, or the prompt text
+    std::string text;   // message text, or the default / options joined by "|"
+    Buttons buttons = Buttons::OK;
+    Icon icon = Icon::None;
+};
+
+class ScriptedUi : public Ui {
+public:
+    // Answers used in order; when a queue is empty the neutral answer is used (OK/Yes for a
+    // message, cancel for a prompt, a choice or a pick).
+    std::deque<Answer> answers;
+    std::deque<std::optional<std::string>> values;
+    std::deque<ChoiceFlags> choices;
+    std::deque<std::optional<size_t>> picks;
+    std::function<void()> onYield;  // e.g. to set the cancel word after N yields
+
+    std::vector<Shown> transcript;
+    int yields = 0;
+
+    Answer Message(std::string_view title, std::string_view text, Buttons buttons,
+                   Icon icon) override;
+    ChoiceFlags AskChoice(std::string_view prompt, std::string_view option1,
+                          std::string_view option2, std::string_view option3,
+                          ChoiceMode mode) override;
+    std::optional<size_t> PickFromList(std::string_view caption,
+                                        const std::vector<std::string>& items) override;
+    void Beep() override;
+    void Yield() override;
+
+    // The messages alone (kind "message"), as "TITLE: text" lines, for compact assertions.
+    std::vector<std::string> Messages() const;
+
+protected:
+    std::optional<std::string> PromptValue(std::string_view prompt,
+                                           std::string_view defaultText) override;
+};
+
+}  // namespace tolvane::test
