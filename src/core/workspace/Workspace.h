@@ -80,6 +80,7 @@ public:
     double NoLowLimit = NoLowLimitValue;
     double NoHighLimit = NoHighLimitValue;
     double AlertThreshold = 0.001;
+    double LastProbability = 0;  // the value OutsideProbability returned last
     int CellFitFactor = 23000;
     std::string ProgramFolder;
     int BackupMode = 0;
