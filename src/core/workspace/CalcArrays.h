@@ -15,6 +15,17 @@ struct CalcArrays {
     std::vector<double> VarStep;     // linear step; 0 for logarithmic variables
     std::vector<double> VarDecades;  // decades spanned by a logarithmic variable
 
+    // Filled by the formula expansion: the name of every variable it met, per variable.
+    std::vector<std::string> UsedVarNames;
+    // Application values of the Dynamic variables at the combinations that gave the smallest and
+    // the largest result; a record named ..._MIN / ..._MAX reads them instead of VarValue. They
+    // outlive Reset, because the worst-case records are calculated after their parent.
+    std::vector<double> MinAppValue;
+    std::vector<double> MaxAppValue;
+
+    int CalcRec = 0;    // record being calculated
+    int ComboDone = 0;  // evaluations made so far for CalcRec
+
     double SampleCount = 0;  // the count last worked out by SampleSetup
     double ComboCount = 1;   // number of combinations
     int VaryCount = 0;       // used variables with Minimum != Maximum
@@ -28,6 +39,7 @@ struct CalcArrays {
         VarIndex.assign(n, 0);
         VarStep.assign(n, 0.0);
         VarDecades.assign(n, 0.0);
+        UsedVarNames.assign(n, std::string());
         SampleCount = 0;
         ComboCount = 1;
         VaryCount = 0;

@@ -97,6 +97,12 @@ public:
     std::string CancelWord;    // "", "CancelRec", "CancelAll", "CancelIter", "CancelREC", "Error"
     CalcArrays Calc;
 
+    // Status propagation, read by the scan-only expansion. ChangedVar: the variable whose change
+    // is being propagated (0 none, -1 used up in this pass). RecordPropagation: 0 off, 1 on,
+    // -1 used up in this pass.
+    int ChangedVar = 0;
+    int RecordPropagation = 0;
+
     // Record counts, recomputed from the tables.
     int WorkMaxCalc() { return Work.MaxCalc(); }
     int VarMaxCalc() { return Var.MaxCalc(); }
