@@ -56,6 +56,17 @@ std::optional<size_t> ScriptedUi::PickFromList(std::string_view caption,
     return p;
 }
 
+std::optional<std::string> ScriptedUi::AskFilePath(FileDialog dialog, std::string_view title,
+                                                   std::string_view filter,
+                                                   std::string_view presetPath) {
+    transcript.push_back({dialog == FileDialog::Open ? "file-open" : "file-save",
+                          std::string(title), std::string(presetPath) + "|" + std::string(filter)});
+    if (paths.empty()) return std::nullopt;
+    auto p = paths.front();
+    paths.pop_front();
+    return p;
+}
+
 void ScriptedUi::Beep() { transcript.push_back({"beep", "", ""}); }
 
 void ScriptedUi::Yield() {

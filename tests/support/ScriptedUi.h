@@ -13,9 +13,9 @@
 namespace tolvane::test {
 
 struct Shown {
-    std::string kind;   // "message", "prompt", "choice", "pick", "beep"
+    std::string kind;   // "message", "prompt", "choice", "pick", "beep", "file-open", "file-save"
     std::string title;  // message title, or the prompt text
-    std::string text;   // message text, or the default / options joined by "|"
+    std::string text;   // message text, or the default / options / preset and filter joined by "|"
     Buttons buttons = Buttons::OK;
     Icon icon = Icon::None;
 };
@@ -28,6 +28,7 @@ public:
     std::deque<std::optional<std::string>> values;
     std::deque<ChoiceFlags> choices;
     std::deque<std::optional<size_t>> picks;
+    std::deque<std::optional<std::string>> paths;  // file dialog answers
     std::function<void()> onYield;  // e.g. to set the cancel word after N yields
 
     std::vector<Shown> transcript;
@@ -41,6 +42,9 @@ public:
     std::optional<size_t> PickFromList(std::string_view caption,
                                         const std::vector<std::string>& items) override;
     void Beep() override;
+    std::optional<std::string> AskFilePath(FileDialog dialog, std::string_view title,
+                                           std::string_view filter,
+                                           std::string_view presetPath) override;
     void Yield() override;
 
     // The messages alone (kind "message"), as "TITLE: text" lines, for compact assertions.

@@ -22,6 +22,8 @@ enum class Answer { OK, Cancel, Yes, No };
 // boxes and the "Create &Report" button.
 enum class ChoiceMode { Options = 0, CheckBoxes = 1 };
 
+enum class FileDialog { Open, Save };
+
 // The choice flags set by the choice dialog. Callers test ChoiceCancel before any other flag.
 struct ChoiceFlags {
     bool Choice1 = false;
@@ -62,6 +64,16 @@ public:
                                                 const std::vector<std::string>& items) = 0;
 
     virtual void Beep() = 0;
+
+    // The open or save file dialog, with a filter such as "Worksheets (*.TV)|*.TV" and a path
+    // preset. Returns the chosen full path, or nothing when the dialog was cancelled or left
+    // without a name.
+    virtual std::optional<std::string> AskFilePath(FileDialog dialog, std::string_view title,
+                                                   std::string_view filter,
+                                                   std::string_view presetPath) {
+        (void)dialog, (void)title, (void)filter, (void)presetPath;
+        return std::nullopt;
+    }
 
     // Lets the user act. The cancel word may change here (the progress window's buttons).
     virtual void Yield() {}
