@@ -43,8 +43,10 @@ public:
     // defaults.
     void Resize(int newRows) {
         newRows = std::max(newRows, 0);
+        size_t firstNew = static_cast<size_t>(std::min(rows_, newRows)) + 1;
         slots_.resize(static_cast<size_t>(newRows) + 2);
-        slots_[static_cast<size_t>(newRows) + 1] = Record{};
+        // The old spare becomes a row when the table grows; whatever was parked there goes.
+        for (size_t n = firstNew; n < slots_.size(); ++n) slots_[n] = Record{};
         rows_ = newRows;
         count_ = std::clamp(count_, 1, std::max(rows_, 1));
     }
