@@ -5,12 +5,18 @@
 #include <string_view>
 #include <vector>
 
+#include "EvalCommand.h"
+
 namespace {
 
 constexpr std::string_view Usage =
     "usage: tolvane-cli COMMAND [OPTIONS]\n"
     "\n"
     "commands:\n"
+    "  eval [--precision 3|5|9] FORMULA...\n"
+    "  eval [--precision 3|5|9] --stdin\n"
+    "                     print the value of each formula, a TAB, and the formula as the\n"
+    "                     evaluator leaves it (\"%\" + formula + \" \" + code on failure)\n"
     "  --version          print the version\n"
     "  --help             print this text\n";
 
@@ -25,6 +31,11 @@ int main(int argc, char** argv) {
     if (args[0] == "--version") {
         std::cout << "tolvane-cli " << TOLVANE_VERSION << '\n';
         return 0;
+    }
+    if (args[0] == "eval") {
+        std::ios::sync_with_stdio(false);
+        return tolvane::cli::RunEvalCommand({args.begin() + 1, args.end()}, std::cin, std::cout,
+                                            std::cerr);
     }
     std::cerr << "tolvane-cli: unknown command '" << args[0] << "'\n" << Usage;
     return 2;

@@ -12,22 +12,37 @@
 
 namespace tolvane {
 
-// The running sums of INT over one record calculation. Each integrated variable keeps its own
-// sum and the value at which the integral starts; both are cleared at the start of every
-// record calculation.
-struct IntegrationState {
-    std::vector<double> Sum;         // per variable record: the sum so far
-    std::vector<double> Start;       // per variable record: the lower end of the integral
-    std::vector<int> LastIndex;      // per variable record: sample index last added, -1 none
-    std::vector<int> StartAsked;     // per variable record: 1 once the start value is known
-
-    // Clears every sum and sizes the tables for `varCount` variables.
-    void Reset(int varCount = 0);
+// One INT of the formula being calculated. Each keeps its own start value, line counter and last
+// values, so two INT over the same variable integrate independently.
+struct IntegralSlot {
+    std::string Text;  // the INT piece as written in the symbolic formula
+    int Variable = 0;
+    int SampleCount = 0;  // the variable's sample count: k runs 0..SampleCount
+    int LineCount = 0;    // lines 0..LineCount-1: the evaluations that share one k
+    std::vector<double> Integrand;  // f at (line, k), line-major
+    std::vector<double> Integral;   // I at (line, k)
+    double Start = 0;      // the integral's value at the variable's Minimum
+    int LastIndex = -1;    // the sample number last seen, -1 before the first
+    int Line = 0;
+    double LastValue = 0;
+    double LastStep = 0;   // the last non-zero step
 };
 
+// The INT tables of one record calculation, created at the first INT met and cleared (so the
+// start values are asked again) at the start of every record calculation.
+struct IntegrationState {
+    bool Created = false;
+    std::vector<IntegralSlot> Slots;
+
+    void Reset();
+};
+
+// Asks for the value of the integral at its variable's Minimum ("0" when nothing is typed).
+void AskIntegralStart(Ui& ui, IntegralSlot& slot);
+
 struct FormulaContext {
-    Workspace& Ws;
-    Ui& UserUi;
+    Workspace& Ws;  // the variables and the running calculation's values
+    Ui& UserUi;     // the factorial and INT messages, the integral's start value
     IntegrationState Integration;
 };
 

@@ -14,6 +14,7 @@ struct CalcArrays {
     std::vector<int> VarIndex;       // current sample number, 0-based
     std::vector<double> VarStep;     // linear step; 0 for logarithmic variables
     std::vector<double> VarDecades;  // decades spanned by a logarithmic variable
+    std::vector<double> SampleCounts;  // the odometer's sample count per variable, -1 unknown
 
     // Filled by the formula expansion: the name of every variable it met, per variable.
     std::vector<std::string> UsedVarNames;
@@ -39,6 +40,7 @@ struct CalcArrays {
         VarIndex.assign(n, 0);
         VarStep.assign(n, 0.0);
         VarDecades.assign(n, 0.0);
+        SampleCounts.clear();
         UsedVarNames.assign(n, std::string());
         SampleCount = 0;
         ComboCount = 1;

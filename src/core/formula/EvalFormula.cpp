@@ -1,0 +1,283 @@
+#include "formula/EvalFormula.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "formula/Evaluator.h"
+#include "formula/FormulaText.h"
+#include "formula/SpecialFunctions.h"
+#include "shell/Keywords.h"
+#include "workspace/NumberText.h"
+
+namespace tolvane {
+
+std::string_view TwinFor(std::string_view piece, std::string_view symbolic) {
+    if (piece.starts_with("IF(") || piece.starts_with("DER(") || piece.starts_with("INT("))
+        return symbolic;
+    return "Error";
+}
+
+bool ReadNumber(std::string_view text, double& value) {
+    value = NumberValue(text);
+    return std::isfinite(value);
+}
+
+void SpliceNumber(std::string& text, size_t from, size_t to, double value) {
+    char buf[NumberTextMax];
+    text.replace(from, to - from, buf, NumberTextTo(buf, value));
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
+        text.replace(p, from.size(), to);
+}
+
+double EvalFormula(FormulaContext& ctx, std::string& text, std::string_view twin) {
+    std::string F = text;
+    std::string T(twin);
+    double value = 0;
+    int code = Evaluator(ctx, 0).Run(F, T, value);
+    if (code == NoFault) return value;
+    text = "%" + text + " " + std::to_string(code);
+    return 0;
+}
+
+int Evaluator::SubTerm(std::string_view piece, std::string_view twin, double& value) {
+    std::string F(piece);
+    std::string T(twin);
+    int code = Evaluator(ctx_, depth_ + 1).Run(F, T, value);
+    if (code == NoFault) return NoFault;
+    return code == TooComplex ? TooComplex : 9;
+}
+
+namespace {
+
+// Folds runs of signs: the first "++" becomes "+ ", else the first "-+" becomes "- ", else the
+// first "--" becomes "+ ", until none is left; then the blanks go. Each search starts where no
+// earlier match can be: only a "--" turned into "+ " can make a new pair, a "++" just before it.
+void SignFolding(std::string& F) {
+    size_t plusPlus = 0, minusPlus = 0, minusMinus = 0;
+    bool madePlusPlus = false;
+    bool replaced = false;
+    while (true) {
+        size_t at = F.find("++", plusPlus);
+        if (at != std::string::npos) {
+            F[at + 1] = ' ';
+            plusPlus = madePlusPlus ? F.size() : at + 1;
+            madePlusPlus = false;
+            replaced = true;
+            continue;
+        }
+        plusPlus = F.size();
+        at = F.find("-+", minusPlus);
+        if (at != std::string::npos) {
+            F[at + 1] = ' ';
+            minusPlus = at + 1;
+            replaced = true;
+            continue;
+        }
+        minusPlus = F.size();
+        at = F.find("--", minusMinus);
+        if (at == std::string::npos) break;
+        F[at] = '+';
+        F[at + 1] = ' ';
+        minusMinus = at + 1;
+        replaced = true;
+        if (at > 0 && F[at - 1] == '+') {
+            plusPlus = at - 1;
+            madePlusPlus = true;
+        }
+    }
+    if (replaced) F.erase(std::remove(F.begin(), F.end(), ' '), F.end());
+}
+
+}  // namespace
+
+int Evaluator::Run(std::string& F, std::string& T, double& value) {
+    if (F.empty()) return 1;
+    if (depth_ > MaxEvalDepth || F.size() > MaxFormulaLength) return TooComplex;
+    if (int code = SpecialForms(F, T); code != NoFault) return code;
+    if (F.find_first_of("<>=,") != std::string::npos) return 9;
+
+    for (const Constant& c : ConstantTable) ReplaceAll(F, c.Name, c.ValueText);
+    if (std::count(F.begin(), F.end(), '(') != std::count(F.begin(), F.end(), ')')) return 1;
+    if (F.find('%') != std::string::npos) return 2;
+    if (int code = Parentheses(F); code != NoFault) return code;
+
+    if (!ReadNumber(F, value)) return 0;
+    if (IsPlainNumber(F, value)) return NoFault;
+
+    for (auto step : {&Evaluator::Functions, &Evaluator::Factorials, &Evaluator::Powers}) {
+        if (int code = (this->*step)(F); code != NoFault) return code;
+    }
+    SignFolding(F);
+    for (auto step : {&Evaluator::MultiplyDivide, &Evaluator::AddSubtract}) {
+        if (int code = (this->*step)(F); code != NoFault) return code;
+    }
+    return ReadNumber(F, value) ? NoFault : 0;
+}
+
+int Evaluator::Parentheses(std::string& F) {
+    // Everything before the last worked parenthesis is numbers and operators by now.
+    for (size_t open = F.find('('); open != std::string::npos; open = F.find('(', open)) {
+        size_t close = MatchingParenthesis(F, open);
+        if (close == NoPosition) return 1;  // "1)+(2": equal counts, no match
+        std::string_view inner = std::string_view(F).substr(open + 1, close - open - 1);
+        double value = 0;
+        if (!ReadNumber(inner, value)) return 0;
+        if (!IsPlainNumber(inner, value)) {
+            if (inner.find('%') != std::string_view::npos) return 3;
+            if (int code = SubTerm(inner, TwinFor(inner, inner), value); code != NoFault)
+                return code;
+        }
+        SpliceNumber(F, open, close + 1, value);
+    }
+    return NoFault;
+}
+
+int Evaluator::Functions(std::string& F) {
+    for (size_t row = 0; row < FunctionTable.size(); ++row) {
+        std::string_view name = FunctionTable[row];
+        // A result is a number, so no name can start before the last one worked.
+        for (size_t at = F.find(name); at != std::string::npos; at = F.find(name, at)) {
+            size_t argument = at + name.size();
+            RightOperand x = ReadRightOperand(std::string_view(F).substr(argument));
+            if (!std::isfinite(x.Value)) return 0;
+            FunctionResult r = ApplyFunction(static_cast<int>(row) + 1, x.Value);
+            if (!r.Ok()) return r.Code;
+            SpliceNumber(F, at, argument + x.Length, r.Value);
+        }
+    }
+    return NoFault;
+}
+
+int Evaluator::Factorials(std::string& F) {
+    for (size_t bang = F.find('!'); bang != std::string::npos; bang = F.find('!', bang)) {
+        size_t first = bang;
+        while (first > 0 && IsDigitChar(F[first - 1])) --first;
+        if (bang - first >= 5) return 4;
+        double n = NumberValue(std::string_view(F).substr(first, bang - first));
+        if (n < 0 || n > 170) return 5;
+        double product = Factorial(ctx_.UserUi, n);
+        if (product < 0) return 1;
+        SpliceNumber(F, first, bang + 1, product);
+        bang = first;
+    }
+    return NoFault;
+}
+
+namespace {
+
+// The two operands of the binary operator at `op`.
+struct Operands {
+    size_t Start = 0;  // where the left operand begins
+    size_t End = 0;    // one past the right operand
+    double Left = 0;
+    double Right = 0;
+};
+
+bool ReadOperands(std::string_view F, size_t op, Operands& o) {
+    o.Start = LeftOperandStart(F, op);
+    if (!ReadNumber(F.substr(o.Start, op - o.Start), o.Left)) return false;
+    RightOperand right = ReadRightOperand(F.substr(op + 1));
+    o.Right = right.Value;
+    o.End = op + 1 + right.Length;
+    return std::isfinite(o.Right);
+}
+
+// A whole number within 32 bits, halves to even; false when it does not fit.
+bool ToInt32(double x, int64_t& out) {
+    double r = RoundHalfEven(x);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) return false;
+    out = static_cast<int64_t>(r);
+    return true;
+}
+
+// The value of a op b for * / \, or the error code.
+int MultiplyOrDivide(char op, double a, double b, double& result) {
+    if (op == '*') {
+        result = a * b;
+    } else if (op == '/') {
+        if (b == 0) return 9;
+        result = a / b;
+    } else {
+        if (b == 0) return 9;
+        int64_t ia = 0, ib = 0;
+        if (!ToInt32(a, ia) || !ToInt32(b, ib) || ib == 0) return 0;
+        int64_t q = ia / ib;  // truncates toward zero
+        if (q < INT32_MIN || q > INT32_MAX) return 0;
+        result = static_cast<double>(q);
+    }
+    return std::isfinite(result) ? NoFault : 0;
+}
+
+}  // namespace
+
+int Evaluator::Powers(std::string& F) {
+    for (size_t op = F.find('^'); op != std::string::npos; op = F.find('^', op)) {
+        if (op == 0) return 7;
+        Operands o;
+        if (!ReadOperands(F, op, o)) return 0;
+        if (o.Left < 0 && o.Right > 0 && o.Right < 1) return 9;
+        double result = std::pow(o.Left, o.Right);
+        if (!std::isfinite(result)) return 0;
+        SpliceNumber(F, o.Start, o.End, result);
+        op = o.Start;
+    }
+    return NoFault;
+}
+
+int Evaluator::MultiplyDivide(std::string& F) {
+    for (size_t op = F.find_first_of("*/\\"); op != std::string::npos && op + 1 < F.size();
+         op = F.find_first_of("*/\\", op)) {
+        if (op == 0) return 9;
+        Operands o;
+        if (!ReadOperands(F, op, o)) return 0;
+        double result = 0;
+        if (int code = MultiplyOrDivide(F[op], o.Left, o.Right, result); code != NoFault)
+            return code;
+        SpliceNumber(F, o.Start, o.End, result);
+        op = o.Start;
+    }
+    return NoFault;
+}
+
+namespace {
+
+// The first "+" or "-" at or after `from` (and never at position 0) that is not the sign of an
+// exponent.
+size_t FirstAddOperator(std::string_view F, char sign, size_t from) {
+    for (size_t p = F.find(sign, std::max<size_t>(from, 1)); p != std::string_view::npos;
+         p = F.find(sign, p + 1)) {
+        if (F[p - 1] != 'D' && F[p - 1] != 'E') return p;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+int Evaluator::AddSubtract(std::string& F) {
+    // Each step that works takes away an operator, or leaves a negative result behind text that
+    // is no number ("X-4"), which the next step would write back unchanged forever.
+    size_t budget = 2 * static_cast<size_t>(std::count_if(F.begin(), F.end(), [](char c) {
+                        return c == '+' || c == '-';
+                    })) + 2;
+    size_t from = 1;
+    while (true) {
+        size_t op = std::min(FirstAddOperator(F, '+', from), FirstAddOperator(F, '-', from));
+        if (op == std::string::npos || op + 1 == F.size()) return NoFault;
+        if (budget-- == 0) return 9;
+        Operands o;
+        if (!ReadOperands(F, op, o)) return 0;
+        double result = F[op] == '+' ? o.Left + o.Right : o.Left - o.Right;
+        if (!std::isfinite(result)) return 0;
+        char buf[NumberTextMax];
+        std::string_view written(buf, NumberTextTo(buf, result));
+        if (std::string_view(F).substr(o.Start, o.End - o.Start) == written) return 9;
+        F.replace(o.Start, o.End - o.Start, written);
+        from = o.Start;
+    }
+}
+
+}  // namespace tolvane

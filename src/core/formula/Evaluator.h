@@ -1,0 +1,65 @@
+#pragma once
+// The working parts of EvalFormula, shared by its two source files: the steps that rewrite the
+// formula text (EvalFormula.cpp) and the special forms IF, ATAN2, DER and INT (SpecialForms.cpp).
+
+#include <string>
+#include <string_view>
+
+#include "formula/EvalFormula.h"
+
+namespace tolvane {
+
+inline constexpr int NoFault = -1;
+inline constexpr int TooComplex = 6;  // too deep or too large to work
+
+// Deeper nesting than this (parentheses and special forms inside each other) fails with code 6
+// instead of running the stack out.
+inline constexpr int MaxEvalDepth = 200;
+// Every step rewrites the text, so the work grows with the square of its length; longer texts
+// fail with code 6 instead of running for minutes.
+inline constexpr size_t MaxFormulaLength = 100000;
+
+class Evaluator {
+public:
+    Evaluator(FormulaContext& ctx, int depth) : ctx_(ctx), depth_(depth) {}
+
+    // Works F with its twin T. Returns NoFault and the value, or the error code.
+    int Run(std::string& F, std::string& T, double& value);
+
+    // Evaluates a piece of the formula on its own. A failing piece gives 9 (or 6 when it was
+    // too complex, so the caller can say so).
+    int SubTerm(std::string_view piece, std::string_view twin, double& value);
+
+private:
+    int SpecialForms(std::string& F, std::string& T);
+    int WorkIf(std::string& F, size_t at);
+    int WorkAtan2(std::string& F, size_t at);
+    int WorkDer(std::string& F, std::string& T, size_t at);
+    int WorkInt(std::string& F, std::string& T, size_t at);
+
+    int Parentheses(std::string& F);
+    int Functions(std::string& F);
+    int Factorials(std::string& F);
+    int Powers(std::string& F);
+    int MultiplyDivide(std::string& F);
+    int AddSubtract(std::string& F);
+
+    FormulaContext& ctx_;
+    int depth_;
+};
+
+// The twin a piece is evaluated with: the piece itself when it begins with a special form that
+// needs one, "Error" otherwise.
+std::string_view TwinFor(std::string_view piece, std::string_view symbolic);
+
+// NumberValue, refusing a number too large for a double.
+bool ReadNumber(std::string_view text, double& value);
+
+// Replaces text[from, to) by NumberText(value).
+void SpliceNumber(std::string& text, size_t from, size_t to, double value);
+
+// Replaces every occurrence of `from` in text by `to`, left to right, never rescanning the
+// replacement.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+
+}  // namespace tolvane

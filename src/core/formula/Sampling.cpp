@@ -1,0 +1,125 @@
+#include "formula/Sampling.h"
+
+#include <cmath>
+
+#include "formula/SpecialFunctions.h"
+
+namespace tolvane {
+
+namespace {
+
+bool IsWordChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+int VarCountOf(const Workspace& ws) {
+    int arrays = static_cast<int>(ws.Calc.VarValue.size()) - 2;
+    return std::min(ws.Var.Count(), arrays);
+}
+
+// The sample count of v for the odometer; a variable whose count cannot be worked out counts 0.
+double CountOf(Workspace& ws, int v) {
+    CalcArrays& c = ws.Calc;
+    if (c.SampleCounts.size() != c.VarValue.size()) c.SampleCounts.assign(c.VarValue.size(), -1);
+    double& cached = c.SampleCounts[static_cast<size_t>(v)];
+    if (cached < 0) cached = SampleSetup(ws, v) ? c.SampleCount : 0;
+    return cached;
+}
+
+}  // namespace
+
+bool SampleSetup(Workspace& ws, int v) {
+    const VariableRecord& var = ws.Var[v];
+    CalcArrays& c = ws.Calc;
+    double count = 0;
+    if (var.Scale == 0) {
+        if (var.Samples == 1) return false;
+        double step = (var.Maximum - var.Minimum) / (var.Samples - 1);
+        if (!std::isfinite(step)) return false;
+        c.VarStep[static_cast<size_t>(v)] = step;
+        count = var.Samples;
+    } else {
+        if (var.Minimum <= 0 || var.Maximum <= 0) return false;
+        double decades =
+            std::log(var.Maximum) / SamplingLn10 - std::log(var.Minimum) / SamplingLn10;
+        c.VarDecades[static_cast<size_t>(v)] = decades;
+        count = 1 + decades * (var.Samples - 1);
+        if (count < 2) count = 2;
+    }
+    c.SampleCount = RoundHalfEven(count);
+    return true;
+}
+
+double NextSampleValue(const Workspace& ws, int v, double previous, int k, double count) {
+    const VariableRecord& var = ws.Var[v];
+    if (k == static_cast<int>(count) - 1) return var.Maximum;
+    if (var.Scale == 0) return previous + ws.Calc.VarStep[static_cast<size_t>(v)];
+    return var.Minimum * std::pow(10.0, static_cast<double>(k) / (var.Samples - 1));
+}
+
+void CountCombinations(Workspace& ws) {
+    CalcArrays& c = ws.Calc;
+    int varCount = VarCountOf(ws);
+    c.ComboCount = 1;
+    c.VaryCount = 0;
+    for (int v = 1; v <= varCount; ++v) {
+        const VariableRecord& var = ws.Var[v];
+        size_t i = static_cast<size_t>(v);
+        if (c.VarUsed[i] == 1 && var.Minimum != var.Maximum && SampleSetup(ws, v)) {
+            if (c.SampleCount != 0) c.ComboCount *= c.SampleCount;
+            ++c.VaryCount;
+        }
+        c.VarValue[i] = var.Minimum;
+        c.VarIndex[i] = 0;
+    }
+    c.FirstCombination = 1;
+    c.SampleCounts.clear();
+}
+
+void NextCombination(Workspace& ws) {
+    CalcArrays& c = ws.Calc;
+    int varCount = VarCountOf(ws);
+    // Variable 0 counts 0 samples, so it is always past its end and carries into variable 1:
+    // every call advances the counter by one. Its VarValue slot is the ScanOnly flag.
+    for (int v = 0; v < varCount; ++v) {
+        size_t i = static_cast<size_t>(v);
+        size_t next = i + 1;
+        double count = v == 0 ? 0 : CountOf(ws, v);
+        double nextCount = CountOf(ws, v + 1);
+        if (c.VarIndex[i] <= count - 1) continue;
+        if (v > 0) c.VarValue[i] = ws.Var[v].Minimum;
+        c.VarIndex[i] = 0;
+        if (c.FirstCombination != 1) {
+            int k = c.VarIndex[next] + 1;
+            c.VarValue[next] = NextSampleValue(ws, v + 1, c.VarValue[next], k, nextCount);
+            c.VarIndex[next] = k;
+        }
+        const VariableRecord& nextVar = ws.Var[v + 1];
+        // A variable that does not vary passes every carry straight on.
+        if (c.VarUsed[next] != 1 || nextVar.Minimum == nextVar.Maximum) c.VarIndex[next] = 32000;
+    }
+    if (varCount >= 1) c.SampleCount = CountOf(ws, varCount);
+    c.FirstCombination = 0;
+}
+
+std::string SubstituteName(std::string_view text, std::string_view name, std::string_view value) {
+    std::string result(text);
+    if (result.empty() || name.empty()) return result;
+    size_t blanks = value.find_first_not_of(' ');
+    value = blanks == std::string_view::npos ? std::string_view() : value.substr(blanks);
+    for (size_t p = result.find(name); p != std::string::npos;) {
+        size_t after = p + name.size();
+        bool wordBefore = p > 0 && IsWordChar(result[p - 1]);
+        bool wordAfter =
+            after < result.size() && (IsWordChar(result[after]) || result[after] == '_');
+        if (wordBefore || wordAfter) {
+            p = result.find(name, p + 1);
+            continue;
+        }
+        result.replace(p, name.size(), "(" + std::string(value) + ")");
+        p = result.find(name, p + value.size() + 1);
+    }
+    return result;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,38 @@
+#pragma once
+// The sample points of the variables and the odometer that steps through every combination of
+// them, and the whole-word replacement that writes numbers into formula texts.
+
+#include <string>
+#include <string_view>
+
+#include "workspace/Workspace.h"
+
+namespace tolvane {
+
+// Base-10 logarithms of the sampling use this divisor, as written, not the exact ln 10.
+inline constexpr double SamplingLn10 = 2.30258509;
+
+// Works out Calc.SampleCount and VarStep(v) (linear) or VarDecades(v) (logarithmic) for
+// variable v. Returns false, leaving SampleCount as it was, when the arithmetic fails (one
+// sample, or a logarithmic bound of 0 or less).
+bool SampleSetup(Workspace& ws, int v);
+
+// The value of sample k of variable v as the odometer reaches it: linear samples are the
+// previous value plus VarStep, logarithmic ones Minimum * 10^(k/(Samples-1)), and the last
+// sample is Maximum.
+double NextSampleValue(const Workspace& ws, int v, double previous, int k, double count);
+
+// Counts the combinations of a record: every used variable whose Minimum differs from its
+// Maximum is set up and multiplies ComboCount; every variable starts at its Minimum with sample
+// number 0, and the odometer is made ready for its first call. VarUsed must be filled in.
+void CountCombinations(Workspace& ws);
+
+// Moves VarValue and VarIndex of every variable to the next combination; variable 1 changes
+// fastest. The first call for a record leaves every variable at its Minimum.
+void NextCombination(Workspace& ws);
+
+// text with every whole-word occurrence of name replaced by "(" + value + ")". A letter, digit
+// on either side, or an "_" after it, makes an occurrence part of a longer word.
+std::string SubstituteName(std::string_view text, std::string_view name, std::string_view value);
+
+}  // namespace tolvane

@@ -1,0 +1,314 @@
+// The special forms IF, ATAN2, DER and INT. IF and ATAN2 are read from the formula at their last
+// occurrence, so the innermost is worked first; DER and INT are read from the symbolic twin,
+// where the name of their variable still stands.
+
+#include <cmath>
+
+#include "formula/Evaluator.h"
+#include "formula/FormulaText.h"
+#include "formula/Sampling.h"
+#include "formula/SpecialFunctions.h"
+#include "workspace/NumberText.h"
+
+namespace tolvane {
+
+void IntegrationState::Reset() {
+    Created = false;
+    Slots.clear();
+}
+
+namespace {
+
+// A form "NAME(" ... ")" at `at`: where its inside starts and where its ")" stands.
+struct FormPiece {
+    size_t At = 0;
+    size_t Inside = 0;
+    size_t Close = NoPosition;
+
+    std::string_view InsideOf(std::string_view text) const {
+        return text.substr(Inside, Close - Inside);
+    }
+    std::string_view Whole(std::string_view text) const {
+        return text.substr(At, Close + 1 - At);
+    }
+};
+
+bool FindPiece(std::string_view text, size_t at, size_t nameLength, FormPiece& piece) {
+    piece.At = at;
+    piece.Inside = at + nameLength;
+    piece.Close = MatchingParenthesis(text, piece.Inside - 1);
+    return piece.Close != NoPosition;
+}
+
+// The term and the variable name of DER(term, var) or INT(term, var).
+bool SplitTermAndVariable(std::string_view inside, std::string_view& term,
+                          std::string_view& var) {
+    size_t comma = DepthZeroComma(inside, 0);
+    if (comma == NoPosition) return false;
+    term = inside.substr(0, comma);
+    var = inside.substr(comma + 1);
+    return true;
+}
+
+// The variable record named exactly `name` that the running calculation has values for.
+int FindVariable(const Workspace& ws, std::string_view name) {
+    for (int v = 1; v <= ws.Var.Rows(); ++v) {
+        if (ws.Var[v].Name == name) {
+            return static_cast<size_t>(v) < ws.Calc.VarValue.size() &&
+                           static_cast<size_t>(v) < ws.Calc.VarIndex.size() &&
+                           static_cast<size_t>(v) < ws.Calc.VarStep.size()
+                       ? v
+                       : 0;
+        }
+    }
+    return 0;
+}
+
+void ReplacePiece(std::string& text, const FormPiece& piece, double value) {
+    SpliceNumber(text, piece.At, piece.Close + 1, value);
+}
+
+}  // namespace
+
+int Evaluator::SpecialForms(std::string& F, std::string& T) {
+    for (size_t at = T.find("DER("); at != std::string::npos; at = T.find("DER("))
+        if (int code = WorkDer(F, T, at); code != NoFault) return code;
+    for (size_t at = T.find("INT("); at != std::string::npos; at = T.find("INT("))
+        if (int code = WorkInt(F, T, at); code != NoFault) return code;
+    for (size_t at = F.rfind("IF("); at != std::string::npos; at = F.rfind("IF("))
+        if (int code = WorkIf(F, at); code != NoFault) return code;
+    for (size_t at = F.rfind("ATAN2("); at != std::string::npos; at = F.rfind("ATAN2("))
+        if (int code = WorkAtan2(F, at); code != NoFault) return code;
+    return NoFault;
+}
+
+int Evaluator::WorkIf(std::string& F, size_t at) {
+    FormPiece piece;
+    if (!FindPiece(F, at, 3, piece)) return 9;
+    std::string_view inside = piece.InsideOf(F);
+    size_t compare = inside.find('>');
+    if (compare == NoPosition) compare = inside.find('<');
+    if (compare == NoPosition) compare = inside.find('=');
+    if (compare == NoPosition) return 9;
+    std::string_view term1 = inside.substr(0, compare);
+    double a = 0, b = 0;
+    if (int code = SubTerm(term1, TwinFor(term1, term1), a); code != NoFault) return code;
+    size_t comma1 = DepthZeroComma(inside, compare + 1);
+    if (comma1 == NoPosition) return 9;
+    std::string_view term2 = inside.substr(compare + 1, comma1 - compare - 1);
+    if (int code = SubTerm(term2, TwinFor(term2, term2), b); code != NoFault) return code;
+    size_t comma2 = DepthZeroComma(inside, comma1 + 1);
+    if (comma2 == NoPosition) return 9;
+    char op = inside[compare];
+    bool first = op == '>' ? a > b : (op == '<' ? a < b : a == b);
+    std::string_view chosen = first ? inside.substr(comma1 + 1, comma2 - comma1 - 1)
+                                    : inside.substr(comma2 + 1);
+    double result = 0;
+    if (int code = SubTerm(chosen, TwinFor(chosen, chosen), result); code != NoFault) return code;
+    ReplacePiece(F, piece, result);
+    return NoFault;
+}
+
+int Evaluator::WorkAtan2(std::string& F, size_t at) {
+    FormPiece piece;
+    if (!FindPiece(F, at, 6, piece)) return 9;
+    std::string_view inside = piece.InsideOf(F);
+    size_t comma = DepthZeroComma(inside, 0);
+    if (comma == NoPosition) return 9;
+    std::string_view xText = inside.substr(0, comma);
+    std::string_view yText = inside.substr(comma + 1);
+    double x = 0, y = 0;
+    if (int code = SubTerm(xText, TwinFor(xText, xText), x); code != NoFault) return code;
+    if (int code = SubTerm(yText, TwinFor(yText, yText), y); code != NoFault) return code;
+
+    double result = 0;
+    if (x == 0) {
+        result = (y > 0 ? 1 : (y < 0 ? -1 : 0)) * Atan2Pi / 2;
+    } else {
+        double ratio = y / x;
+        if (!std::isfinite(ratio)) return 0;
+        if (x > 0) result = std::atan(ratio);
+        if (x < 0 && y >= 0) result = Atan2Pi + std::atan(ratio);
+        // Applied after the rule above, so a point on the negative x axis gives -P.
+        if (x < 0 && y <= 0) result = std::atan(ratio) - Atan2Pi;
+    }
+    ReplacePiece(F, piece, result);
+    return NoFault;
+}
+
+namespace {
+
+// The distances from sample k of variable v to its two neighbours.
+bool DerivativeSteps(const Workspace& ws, int v, double& back, double& forward) {
+    const VariableRecord& var = ws.Var[v];
+    size_t i = static_cast<size_t>(v);
+    if (var.Scale == 0) {
+        back = forward = ws.Calc.VarStep[i];
+        return true;
+    }
+    double k = ws.Calc.VarIndex[i];
+    double span = var.Samples - 1;
+    back = var.Minimum * (std::pow(10.0, k / span) - std::pow(10.0, (k - 1) / span));
+    forward = var.Minimum * (std::pow(10.0, (k + 1) / span) - std::pow(10.0, k / span));
+    return std::isfinite(back) && std::isfinite(forward);
+}
+
+}  // namespace
+
+int Evaluator::WorkDer(std::string& F, std::string& T, size_t at) {
+    FormPiece symbolic;
+    if (!FindPiece(T, at, 4, symbolic)) return 9;
+    std::string_view term, varName;
+    if (!SplitTermAndVariable(symbolic.InsideOf(T), term, varName)) return 9;
+    int v = FindVariable(ctx_.Ws, varName);
+    if (v == 0) return 9;
+    FormPiece numeric;
+    size_t inF = F.find("DER(");
+    if (inF == std::string::npos || !FindPiece(F, inF, 4, numeric)) return 9;
+
+    double back = 0, forward = 0;
+    if (!DerivativeSteps(ctx_.Ws, v, back, forward)) return 0;
+    CalcArrays& calc = ctx_.Ws.Calc;
+    size_t i = static_cast<size_t>(v);
+    const double x = calc.VarValue[i];
+    const int k = calc.VarIndex[i];
+    // The term is worked at both neighbours; the variable is put back however that ends.
+    auto valueAt = [&](double at, int index, double& f) {
+        calc.VarValue[i] = at;
+        calc.VarIndex[i] = index;
+        std::string copy = SubstituteName(term, varName, NumberText(at));
+        int code = SubTerm(copy, TwinFor(copy, term), f);
+        calc.VarValue[i] = x;
+        calc.VarIndex[i] = k;
+        return code;
+    };
+    double f1 = 0, f2 = 0;
+    if (int code = valueAt(x - back, k - 1, f1); code != NoFault) return code;
+    if (int code = valueAt(x + forward, k + 1, f2); code != NoFault) return code;
+    double result = (f2 - f1) / (back + forward);
+    if (!std::isfinite(result)) return 0;
+
+    ReplacePiece(T, symbolic, result);
+    ReplacePiece(F, numeric, result);
+    return NoFault;
+}
+
+namespace {
+
+// Beyond this many table cells per INT the record is too large to integrate.
+constexpr double MaxIntegralCells = 8e6;
+
+IntegralSlot* FindOrMakeSlot(IntegrationState& state, std::string_view text, bool& made) {
+    made = false;
+    for (IntegralSlot& slot : state.Slots)
+        if (slot.Text == text) return &slot;
+    for (IntegralSlot& slot : state.Slots) {
+        if (slot.Text.empty()) {
+            slot.Text = text;
+            made = true;
+            return &slot;
+        }
+    }
+    // A twin with more INT than the record's formula counted (a nested sub-term's) gets a
+    // slot of its own rather than sharing one.
+    state.Slots.emplace_back().Text = text;
+    made = true;
+    return &state.Slots.back();
+}
+
+// Sizes the slot's tables for variable v: lines 0..ComboCount/count + 1, samples 0..count.
+int SizeTables(Workspace& ws, IntegralSlot& slot, int v) {
+    if (!SampleSetup(ws, v)) return 0;
+    double count = ws.Calc.SampleCount;
+    if (!(count >= 1)) return 0;
+    double lines = std::floor(ws.Calc.ComboCount / count) + 2;
+    if (!(lines * (count + 1) <= MaxIntegralCells)) return TooComplex;
+    slot.Variable = v;
+    slot.SampleCount = static_cast<int>(count);
+    slot.LineCount = static_cast<int>(lines);
+    size_t cells = static_cast<size_t>(lines) * static_cast<size_t>(count + 1);
+    slot.Integrand.assign(cells, 0.0);
+    slot.Integral.assign(cells, 0.0);
+    return NoFault;
+}
+
+}  // namespace
+
+void AskIntegralStart(Ui& ui, IntegralSlot& slot) {
+    std::string answer =
+        ui.AskValue("Please enter the initial value of the integral " + slot.Text, "0");
+    slot.LastIndex = -1;
+    slot.Start = NumberValue(answer);
+}
+
+int Evaluator::WorkInt(std::string& F, std::string& T, size_t at) {
+    FormPiece symbolic;
+    if (!FindPiece(T, at, 4, symbolic)) return 9;
+    std::string_view term, varName;
+    if (!SplitTermAndVariable(symbolic.InsideOf(T), term, varName)) return 9;
+    int v = FindVariable(ctx_.Ws, varName);
+    if (v == 0) return 9;
+
+    IntegrationState& state = ctx_.Integration;
+    const Preferences& prefs = ctx_.Ws.Prefs;
+    bool quick = prefs.QCalcOn != 0 || prefs.QScanOn != 0;
+    if (!state.Created) {
+        state.Created = true;
+        size_t count = 0;
+        for (size_t p = T.find("INT("); p != std::string::npos; p = T.find("INT(", p + 1)) ++count;
+        state.Slots.assign(count, IntegralSlot{});
+        ctx_.UserUi.Beep();
+        if (quick) {
+            ctx_.UserUi.Message("CALCULATE", "  Can't use integrate (INT) function for Quick Calc",
+                                Buttons::OK, Icon::None);
+        }
+    }
+    if (quick) return 1;
+
+    FormPiece numeric;
+    size_t inF = F.find("INT(");
+    if (inF == std::string::npos || !FindPiece(F, inF, 4, numeric)) return 9;
+    size_t comma = DepthZeroComma(numeric.InsideOf(F), 0);
+    if (comma == NoPosition) return 9;
+    std::string_view integrand = numeric.InsideOf(F).substr(0, comma);
+
+    bool made = false;
+    IntegralSlot& slot = *FindOrMakeSlot(state, symbolic.Whole(T), made);
+    if (made) {
+        if (int code = SizeTables(ctx_.Ws, slot, v); code != NoFault) return code;
+        AskIntegralStart(ctx_.UserUi, slot);
+    }
+    const CalcArrays& calc = ctx_.Ws.Calc;
+    int k = calc.VarIndex[static_cast<size_t>(v)];
+    double x = calc.VarValue[static_cast<size_t>(v)];
+    if (k == slot.LastIndex) {
+        ++slot.Line;
+    } else {
+        slot.Line = 0;
+        slot.LastIndex = k;
+    }
+    // Only the Standard Calc's order of visits fits the tables; anything else is refused.
+    if (k < 0 || k > slot.SampleCount || slot.Line >= slot.LineCount) return 9;
+
+    double f = 0;
+    if (int code = SubTerm(integrand, TwinFor(integrand, term), f); code != NoFault) return code;
+    size_t row = static_cast<size_t>(slot.Line) * static_cast<size_t>(slot.SampleCount + 1);
+    size_t cell = row + static_cast<size_t>(k);
+    slot.Integrand[cell] = f;
+    double integral = slot.Start;
+    if (k > 0) {
+        if (x - slot.LastValue != 0) slot.LastStep = x - slot.LastValue;
+        slot.LastValue = x;
+        integral = slot.Integral[cell - 1] + (slot.Integrand[cell - 1] + f) / 2 * slot.LastStep;
+        if (!std::isfinite(integral)) return 0;
+    } else {
+        slot.LastValue = ctx_.Ws.Var[v].Minimum;
+    }
+    slot.Integral[cell] = integral;
+
+    ReplacePiece(T, symbolic, integral);
+    ReplacePiece(F, numeric, integral);
+    return NoFault;
+}
+
+}  // namespace tolvane
