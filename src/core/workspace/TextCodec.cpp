@@ -93,4 +93,14 @@ std::string Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    while (!text.empty()) {
+        char32_t c = 0;
+        size_t len = DecodeOne(text, c);
+        if (len == 0) return false;
+        text.remove_prefix(len);
+    }
+    return true;
+}
+
 }  // namespace tolvane

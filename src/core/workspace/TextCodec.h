@@ -16,4 +16,7 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // sequence (stray continuation bytes, truncated or overlong sequences, surrogates).
 std::string Utf8ToCp1252(std::string_view text);
 
+// Whether text is well-formed UTF-8 (ASCII included).
+bool IsValidUtf8(std::string_view text);
+
 }  // namespace tolvane

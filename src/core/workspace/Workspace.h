@@ -19,6 +19,7 @@ struct WindowRect {
     double Left = 0;
     double Height = 0;
     double Width = 0;
+    bool Saved = false;  // read from the settings file or captured; an unsaved one is written empty
     bool operator==(const WindowRect&) const = default;
 };
 

@@ -45,23 +45,30 @@ struct ReplaceCase {
     const char* name;
     std::string utf8;
     std::string cp1252;
+    bool wellFormed;
 };
 
 TEST(TextCodec, ReplacesWhatWindows1252CannotHold) {
     const ReplaceCase cases[] = {
-        {"Greek omega", "\xCE\xA9=1k", "?=1k"},
-        {"CJK", "\xE4\xB8\xAD", "?"},
-        {"emoji", "x\xF0\x9F\x98\x80y", "x?y"},
-        {"stray continuation", "a\x80" "b", "a?b"},
-        {"truncated 2-byte", "a\xC3", "a?"},
-        {"truncated 3-byte", "\xE2\x82", "??"},
-        {"overlong slash", "\xC0\xAF", "??"},
-        {"surrogate", "\xED\xA0\x80", "???"},
-        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "????"},
-        {"invalid lead", "\xFE\xFF", "??"},
-        {"bad continuation", "\xC3(", "?("},
+        {"Greek omega", "\xCE\xA9=1k", "?=1k", true},
+        {"CJK", "\xE4\xB8\xAD", "?", true},
+        {"emoji", "x\xF0\x9F\x98\x80y", "x?y", true},
+        {"stray continuation", "a\x80" "b", "a?b", false},
+        {"truncated 2-byte", "a\xC3", "a?", false},
+        {"truncated 3-byte", "\xE2\x82", "??", false},
+        {"overlong slash", "\xC0\xAF", "??", false},
+        {"surrogate", "\xED\xA0\x80", "???", false},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "????", false},
+        {"invalid lead", "\xFE\xFF", "??", false},
+        {"bad continuation", "\xC3(", "?(", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.name;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.name;
+        EXPECT_EQ(IsValidUtf8(c.utf8), c.wellFormed) << c.name;
+    }
+    EXPECT_TRUE(IsValidUtf8(""));
+    EXPECT_TRUE(IsValidUtf8("plain ASCII"));
+    EXPECT_TRUE(IsValidUtf8("\xC3\xA9t\xC3\xA9"));
 }
 
 }  // namespace
