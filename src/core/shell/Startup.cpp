@@ -1,0 +1,136 @@
+#include "shell/Startup.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "shell/FileErrors.h"
+#include "shell/Settings.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+// The scratch and temporary notes files of a run. "TVDATA.*" also matches a bare "TVDATA".
+bool IsRunFile(std::string_view name) {
+    if (name == "TVDATA" || StartsWith(name, "TVDATA.")) return true;
+    if (name == "BufNote.rtf") return true;
+    if (EndsWith(name, ".rtf") && (StartsWith(name, "TempEqNote") || StartsWith(name, "TempWorkNote")))
+        return true;
+    return false;
+}
+
+void DeleteRunFiles(const fs::path& folder) {
+    std::error_code ec;
+    std::vector<fs::path> doomed;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && IsRunFile(it->path().filename().string()))
+            doomed.push_back(it->path());
+    }
+    for (const auto& p : doomed) fs::remove(p, ec);
+}
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return {};
+}
+
+}  // namespace
+
+fs::path ProgramFolderFor(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute())
+        return fs::path(xdgDataHome) / "tolvane";
+    fs::path base = home && *home ? fs::path(home) : fs::temp_directory_path();
+    return base / ".local" / "share" / "tolvane";
+}
+
+fs::path DefaultProgramFolder() {
+    std::string home = HomeFolder();
+    return ProgramFolderFor(std::getenv("XDG_DATA_HOME"), home.c_str());
+}
+
+void SetStartUpDefaults(Workspace& ws) {
+    ws.Work.Saved = ws.Var.Saved = ws.Eq.Saved = 1;
+    ws.NoLowLimit = NoLowLimitValue;
+    ws.NoHighLimit = NoHighLimitValue;
+    ws.Work.Clear();
+    ws.Var.Clear();
+    ws.Eq.Clear();
+    ws.AlertThreshold = 0.001;
+    ws.CellFitFactor = 23000;
+}
+
+bool StartUp(Workspace& ws, Ui& ui, const fs::path& programFolder) {
+    ws.WorkOpen = ws.VarOpen = ws.EqOpen = ws.HelpOpen = ws.ResultsOpen = ws.GraphOpen = 0;
+
+    std::error_code ec;
+    fs::path folder = fs::absolute(programFolder, ec);
+    if (!ec) fs::create_directories(folder, ec);
+    if (!ec) fs::current_path(folder, ec);
+    if (ec) {
+        ws.LastFileName = programFolder.filename().string();
+        ReportFileError(ws, ui, FileErrorFrom(ec, folder));
+        return false;
+    }
+    ws.ProgramFolder = folder.lexically_normal().string();
+    while (ws.ProgramFolder.size() > 1 && ws.ProgramFolder.back() == '/')
+        ws.ProgramFolder.pop_back();
+
+    bool found = ReadSettings(folder / SettingsFileName, ws.Prefs);
+    // An empty folder would send the file dialogs nowhere; treat it as a first run's.
+    if (!found || ws.Prefs.WorkFolder.empty()) ws.Prefs.WorkFolder = ws.ProgramFolder;
+
+    SetStartUpDefaults(ws);
+    return true;
+}
+
+void DONE(Workspace& ws) {
+    if (!ws.ProgramFolder.empty()) {
+        fs::path folder(ws.ProgramFolder);
+        std::error_code ec;
+        fs::current_path(folder, ec);
+        DeleteRunFiles(folder);
+    }
+    if (ws.Prefs.LayoutSaved == 1) ws.Prefs.LayoutSaved = -1;
+    Prefs(ws);
+}
+
+bool QueryExit(Workspace& ws, Ui& ui, const SaveCommands& save) {
+    if (ui.Message("TOLVANE", "Exit Tolvane?", Buttons::YesNo, Icon::None) != Answer::Yes)
+        return false;
+    // Each flag is read when its question comes: saving the Worksheet also saves its library.
+    struct Document {
+        const int* saved;
+        const char* question;
+        const char* title;
+        const std::function<void()>* command;
+    };
+    const Document documents[] = {
+        {&ws.Work.Saved, "Save Worksheet?", "WORKSHEET", &save.SaveWorksheet},
+        {&ws.Var.Saved, "Save Variables File?", "VARIABLES", &save.SaveVariables},
+        {&ws.Eq.Saved, "Save Equations File?", "EQUATIONS", &save.SaveEquations},
+    };
+    for (const auto& d : documents) {
+        if (*d.saved != 0) continue;
+        if (ui.Message(d.title, d.question, Buttons::YesNo, Icon::None) == Answer::Yes &&
+            *d.command)
+            (*d.command)();
+    }
+    DONE(ws);
+    return true;
+}
+
+}  // namespace tolvane
