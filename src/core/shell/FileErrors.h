@@ -15,20 +15,20 @@ namespace tolvane {
 // The values are the error numbers the messages are keyed on.
 enum class FileErrorKind : int {
     None = 0,
-    Overflow = 6,             // a number too large for its field
+    Overflow = 6,  // a number too large for its field
     BadFileName = 52,
     BadFileNumber = 64,
     FileNotFound = 53,
-    WrongAccess = 54,         // the file cannot be opened for that kind of access
+    WrongAccess = 54,  // the file cannot be opened for that kind of access
     AlreadyOpen = 55,
     DeviceIO = 57,
     DiskFull = 61,
-    ReadPastEnd = 62,         // a truncated file: a read went beyond its end
+    ReadPastEnd = 62,  // a truncated file: a read went beyond its end
     DeviceUnavailable = 68,
     DiskNotReady = 71,
     PathNotFound = 76,
-    NoFileFound = 31037,      // the file dialog found nothing
-    Other = -1,               // anything else
+    NoFileFound = 31037,  // the file dialog found nothing
+    Other = -1,           // anything else
 };
 
 // Maps a platform failure to its kind. For "no such file or directory" the path, when given,

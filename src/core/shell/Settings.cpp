@@ -23,7 +23,9 @@ struct Field {
     bool quoted = false;
 };
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 // Splits the file into fields: commas and line ends both separate; a quoted text runs to the
 // next double quote, line ends included; blanks before a field are skipped.
@@ -56,7 +58,7 @@ std::vector<Field> SplitFields(std::string_view t) {
 }
 
 class FieldCursor {
-public:
+  public:
     explicit FieldCursor(std::vector<Field> fields) : fields_(std::move(fields)) {}
 
     // The next field when it holds something; nothing for a missing or empty field.
@@ -101,12 +103,14 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<Field> fields_;
     size_t pos_ = 0;
 };
 
-void AppendNumber(std::string& out, double x) { out += NumberText(x); }
+void AppendNumber(std::string& out, double x) {
+    out += NumberText(x);
+}
 
 }  // namespace
 

@@ -26,7 +26,8 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
 bool IsRunFile(std::string_view name) {
     if (name == "TVDATA" || StartsWith(name, "TVDATA.")) return true;
     if (name == "BufNote.rtf") return true;
-    if (EndsWith(name, ".rtf") && (StartsWith(name, "TempEqNote") || StartsWith(name, "TempWorkNote")))
+    if (EndsWith(name, ".rtf") &&
+        (StartsWith(name, "TempEqNote") || StartsWith(name, "TempWorkNote")))
         return true;
     return false;
 }

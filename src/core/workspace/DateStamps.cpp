@@ -6,8 +6,8 @@
 namespace tolvane {
 namespace {
 
-constexpr std::array<std::string_view, 7> DayNames = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                      "Thursday", "Friday", "Saturday"};
 constexpr std::array<std::string_view, 12> MonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
@@ -16,7 +16,9 @@ std::string TwoDigits(int n) {
     return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
 }
 
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : v > hi ? hi : v;
+}
 
 }  // namespace
 
@@ -26,7 +28,9 @@ DateTime LocalDateTime(std::time_t t) {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-DateTime Now() { return LocalDateTime(std::time(nullptr)); }
+DateTime Now() {
+    return LocalDateTime(std::time(nullptr));
+}
 
 int DayOfWeek(int year, int month, int day) {
     // Days from 1970-01-01 (a Thursday) by the civil-from-days inverse.
@@ -60,6 +64,8 @@ std::string LongTime(const DateTime& d) {
            (hour < 12 ? " AM" : " PM");
 }
 
-std::string LibrarySaveStamp(const DateTime& d) { return LongDate(d) + " " + LongTime(d); }
+std::string LibrarySaveStamp(const DateTime& d) {
+    return LongDate(d) + " " + LongTime(d);
+}
 
 }  // namespace tolvane

@@ -12,7 +12,9 @@ namespace {
 // Digits kept from the text. Rounding never looks further than the 15th significant digit.
 constexpr int KeptDigits = 15;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view Trim(std::string_view t) {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);

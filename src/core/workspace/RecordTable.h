@@ -24,7 +24,7 @@ struct DocumentState {
 
 template <class Record>
 class RecordTable : public DocumentState {
-public:
+  public:
     RecordTable() { Resize(MinimumRows); }
 
     int Rows() const { return rows_; }
@@ -101,7 +101,7 @@ public:
     // Sets the count as stored in a file (readers only).
     void SetCount(int n) { count_ = std::clamp(n, 1, std::max(rows_, 1)); }
 
-private:
+  private:
     std::vector<Record> slots_;
     int rows_ = 0;
     int count_ = 1;

@@ -1,5 +1,3 @@
-#include "shell/FileErrors.h"
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -7,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "shell/FileErrors.h"
 #include "support/ScriptedUi.h"
 
 namespace tolvane {
@@ -17,7 +16,7 @@ using test::ScriptedUi;
 
 // Records the file-error busy flag as it stands while each box is up.
 class BusyWatchingUi : public ScriptedUi {
-public:
+  public:
     explicit BusyWatchingUi(const Workspace& ws) : ws_(ws) {}
     std::vector<bool> busyDuringBox;
     Answer Message(std::string_view title, std::string_view text, Buttons buttons,
@@ -26,7 +25,7 @@ public:
         return ScriptedUi::Message(title, text, buttons, icon);
     }
 
-private:
+  private:
     const Workspace& ws_;
 };
 
@@ -46,8 +45,7 @@ TEST(ReportFileError, ShowsOneFixedBoxPerListedKind) {
         {FileErrorKind::FileNotFound, "FILE ERROR", "File Pump.TV not found", Icon::Exclamation},
         {FileErrorKind::WrongAccess, "DISK ERROR", "Can't open your file for that type of access.",
          Icon::Exclamation},
-        {FileErrorKind::AlreadyOpen, "DISK ERROR", "This file is already open.",
-         Icon::Exclamation},
+        {FileErrorKind::AlreadyOpen, "DISK ERROR", "This file is already open.", Icon::Exclamation},
         {FileErrorKind::DeviceIO, "DISK ERROR", "Internal disk error.", Icon::Exclamation},
         {FileErrorKind::DiskFull, "DISK ERROR", "Disk is full", Icon::Exclamation},
         {FileErrorKind::ReadPastEnd, "DISK ERROR",
@@ -58,8 +56,7 @@ TEST(ReportFileError, ShowsOneFixedBoxPerListedKind) {
          Icon::Exclamation},
         {FileErrorKind::DiskNotReady, "DISK ERROR",
          "Insert a disk in the drive and close the door.", Icon::Exclamation},
-        {FileErrorKind::PathNotFound, "DISK ERROR", "That path doesn't exist.",
-         Icon::Exclamation},
+        {FileErrorKind::PathNotFound, "DISK ERROR", "That path doesn't exist.", Icon::Exclamation},
         {FileErrorKind::NoFileFound, "DISK ERROR", "No file found", Icon::Exclamation},
     };
     for (const auto& c : cases) {
@@ -130,20 +127,18 @@ TEST(FileErrorFrom, MapsPlatformFailures) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FileErrorFromErrno(c.err), c.kind) << c.err;
-        EXPECT_EQ(FileErrorFrom(std::error_code(c.err, std::generic_category())), c.kind)
-            << c.err;
-        EXPECT_EQ(FileErrorFrom(std::error_code(c.err, std::system_category())), c.kind)
-            << c.err;
+        EXPECT_EQ(FileErrorFrom(std::error_code(c.err, std::generic_category())), c.kind) << c.err;
+        EXPECT_EQ(FileErrorFrom(std::error_code(c.err, std::system_category())), c.kind) << c.err;
     }
 }
 
 class FileErrorOnDisk : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("tolvane-fileerrors-" + std::to_string(::testing::UnitTest::GetInstance()
-                                                           ->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("tolvane-fileerrors-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }

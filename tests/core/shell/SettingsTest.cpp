@@ -1,5 +1,3 @@
-#include "shell/Settings.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,13 +5,15 @@
 #include <functional>
 #include <sstream>
 
+#include "shell/Settings.h"
+
 namespace tolvane {
 namespace {
 
 namespace fs = std::filesystem;
 
 class SettingsFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("tolvane-settings-" + std::to_string(::getpid()) + "-" +
@@ -168,7 +168,9 @@ TEST_F(SettingsFile, DamagedFilesNeverStopTheReading) {
              EXPECT_EQ(p.ShowEntryHelp, 0);
          }},
         {"words in number fields", "top,left,x,y\r\n",
-         [](const Preferences& p) { EXPECT_EQ(p.Rects[0], (WindowRect{0, 0, 0, 0, true})); }},
+         [](const Preferences& p) {
+             EXPECT_EQ(p.Rects[0], (WindowRect{0, 0, 0, 0, true}));
+         }},
         {"numbers out of range",
          "1E+400,-1E+400,5,6\r\n" + std::string(8 * 4, ',') + "\"f\",1E+300\r\n",
          [](const Preferences& p) {

@@ -1,5 +1,3 @@
-#include "shell/Startup.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <sstream>
 
 #include "shell/Settings.h"
+#include "shell/Startup.h"
 #include "support/ScriptedUi.h"
 
 namespace tolvane {
@@ -37,7 +36,7 @@ TEST(ProgramFolder, FollowsTheDataHomeConvention) {
 }
 
 class StartupFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_cwd_ = fs::current_path();
         root_ = fs::temp_directory_path() /
@@ -139,11 +138,20 @@ TEST_F(StartupFolder, DoneDeletesTheRunFilesOnly) {
         bool deleted;
     };
     const Case cases[] = {
-        {"TVDATA.1", true},          {"TVDATA.127", true},        {"TVDATA", true},
-        {"BufNote.rtf", true},       {"TempEqNote3.rtf", true},   {"TempEqNote.rtf", true},
-        {"TempWorkNote12.rtf", true}, {"TVDATA1", false},         {"Pump.TV", false},
-        {"TempEqNote3.txt", false},  {"MyTempWorkNote1.rtf", false}, {"bufnote.rtf", false},
-        {"BufNote.rtf.bak", false},  {"Welcome.doc", false},
+        {"TVDATA.1", true},
+        {"TVDATA.127", true},
+        {"TVDATA", true},
+        {"BufNote.rtf", true},
+        {"TempEqNote3.rtf", true},
+        {"TempEqNote.rtf", true},
+        {"TempWorkNote12.rtf", true},
+        {"TVDATA1", false},
+        {"Pump.TV", false},
+        {"TempEqNote3.txt", false},
+        {"MyTempWorkNote1.rtf", false},
+        {"bufnote.rtf", false},
+        {"BufNote.rtf.bak", false},
+        {"Welcome.doc", false},
     };
     for (const auto& c : cases) Touch(folder_ / c.name);
     fs::create_directory(folder_ / "TVDATA.d");
@@ -196,25 +204,36 @@ TEST_F(StartupFolder, ExitAsksAboutEachModifiedDocumentInOrder) {
     };
     const Case cases[] = {
         {"refused", {Answer::No}, 0, 0, 0, false, false, {"TOLVANE: Exit Tolvane?"}, ""},
-        {"nothing modified", {Answer::Yes}, 1, 1, 1, false, true, {"TOLVANE: Exit Tolvane?"},
-         ""},
+        {"nothing modified", {Answer::Yes}, 1, 1, 1, false, true, {"TOLVANE: Exit Tolvane?"}, ""},
         {"worksheet and library modified",
          {Answer::Yes, Answer::Yes, Answer::No},
-         0, 0, 1, false, true,
+         0,
+         0,
+         1,
+         false,
+         true,
          {"TOLVANE: Exit Tolvane?", "WORKSHEET: Save Worksheet?",
           "VARIABLES: Save Variables File?"},
          "W"},
         {"saving the worksheet saves its library",
          {Answer::Yes, Answer::Yes},
-         0, 0, 0, true, true,
+         0,
+         0,
+         0,
+         true,
+         true,
          {"TOLVANE: Exit Tolvane?", "WORKSHEET: Save Worksheet?",
           "EQUATIONS: Save Equations File?"},
          "WE"},
         {"all declined",
          {Answer::Yes, Answer::No, Answer::No, Answer::No},
-         0, 0, 0, false, true,
-         {"TOLVANE: Exit Tolvane?", "WORKSHEET: Save Worksheet?",
-          "VARIABLES: Save Variables File?", "EQUATIONS: Save Equations File?"},
+         0,
+         0,
+         0,
+         false,
+         true,
+         {"TOLVANE: Exit Tolvane?", "WORKSHEET: Save Worksheet?", "VARIABLES: Save Variables File?",
+          "EQUATIONS: Save Equations File?"},
          ""},
     };
     for (const auto& c : cases) {

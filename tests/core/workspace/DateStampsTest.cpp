@@ -1,8 +1,8 @@
-#include "workspace/DateStamps.h"
-
 #include <gtest/gtest.h>
 
 #include <ctime>
+
+#include "workspace/DateStamps.h"
 
 namespace tolvane {
 namespace {

@@ -1,5 +1,3 @@
-#include "workspace/FormatValue.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,6 +6,7 @@
 #include <limits>
 #include <new>
 
+#include "workspace/FormatValue.h"
 #include "workspace/Workspace.h"
 
 // Counts heap allocations so that the formatter's promise not to allocate can be checked.
@@ -22,8 +21,12 @@ void* operator new(std::size_t size) {
 // GCC cannot see that the replaced new above is malloc-based.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace tolvane {
@@ -111,10 +114,14 @@ TEST(FormatValue, FormatsNumberTextsByMagnitudeAndPrecision) {
 }
 
 TEST(FormatValue, PassesTextsThatAreNotNumbersThrough) {
-    const char* texts[] = {"",        "Not Applicable", "Obsolete", "12abc", "1.2.3",
-                           "--5",     "E5",             ".",        "-",     "1E",
-                           "1E+",     "1 2",            "Inf",      "NaN",   "1,5",
-                           "$12"};
+    const char* texts[] = {"",         "Not Applicable",
+                           "Obsolete", "12abc",
+                           "1.2.3",    "--5",
+                           "E5",       ".",
+                           "-",        "1E",
+                           "1E+",      "1 2",
+                           "Inf",      "NaN",
+                           "1,5",      "$12"};
     for (const char* t : texts) {
         double precision = Precision5;
         EXPECT_EQ(FormatValue(t, precision), t);
@@ -123,7 +130,11 @@ TEST(FormatValue, PassesTextsThatAreNotNumbersThrough) {
 }
 
 TEST(FormatValue, UnsetOrDamagedPrecisionBecomesFiveDigits) {
-    const double damaged[] = {0, 0.5, -1, 3, 1e-4 * 1.0000001,
+    const double damaged[] = {0,
+                              0.5,
+                              -1,
+                              3,
+                              1e-4 * 1.0000001,
                               std::numeric_limits<double>::quiet_NaN(),
                               std::numeric_limits<double>::infinity()};
     for (double bad : damaged) {
@@ -155,12 +166,9 @@ struct NumberCase {
 TEST(FormatNumber, ShowsWhatTheTextSaysNotTheBinaryNoise) {
     const NumberCase cases[] = {
         {Precision3, 1.0005, "1.001"},  // binary 1.000499999...
-        {Precision3, 2.0005, "2.001"},
-        {Precision3, 0.1 + 0.2, "0.3"},
-        {Precision5, 1.0 / 3, "0.33333"},
-        {Precision5, -2.5e6, "-2.5E+6"},
-        {Precision5, 0, "-0-"},
-        {Precision9, 1e15, "1.0E+15"},
+        {Precision3, 2.0005, "2.001"},    {Precision3, 0.1 + 0.2, "0.3"},
+        {Precision5, 1.0 / 3, "0.33333"}, {Precision5, -2.5e6, "-2.5E+6"},
+        {Precision5, 0, "-0-"},           {Precision9, 1e15, "1.0E+15"},
     };
     for (const auto& c : cases) {
         double precision = c.precision;

@@ -1,9 +1,8 @@
-#include "workspace/RecordTable.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "workspace/RecordTable.h"
 #include "workspace/Records.h"
 #include "workspace/Workspace.h"
 
@@ -104,8 +103,8 @@ TEST(RecordTable, CountIsTheLastNonBlankRecord) {
         int count;
     };
     const Case cases[] = {
-        {20, {}, 1},          {20, {1}, 1},     {20, {2}, 2},         {20, {3, 7}, 7},
-        {20, {20}, 20},       {25, {1, 24}, 24}, {20, {1, 2, 3}, 3},  {40, {39, 5}, 39},
+        {20, {}, 1},    {20, {1}, 1},      {20, {2}, 2},       {20, {3, 7}, 7},
+        {20, {20}, 20}, {25, {1, 24}, 24}, {20, {1, 2, 3}, 3}, {40, {39, 5}, 39},
     };
     for (const auto& c : cases) {
         WorkTable t;

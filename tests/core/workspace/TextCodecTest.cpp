@@ -1,8 +1,8 @@
-#include "workspace/TextCodec.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "workspace/TextCodec.h"
 
 namespace tolvane {
 namespace {
@@ -16,12 +16,15 @@ TEST(TextCodec, ConvertsBetweenTheTwoEncodings) {
     const CodecCase cases[] = {
         {"", ""},
         {"R1*R2/(R1+R2)", "R1*R2/(R1+R2)"},
-        {"\x80", "\xE2\x82\xAC"},          // euro sign
-        {"\xB5", "\xC2\xB5"},              // micro sign
-        {"\xB1" "5%", "\xC2\xB1" "5%"},    // plus-minus
+        {"\x80", "\xE2\x82\xAC"},  // euro sign
+        {"\xB5", "\xC2\xB5"},      // micro sign
+        {"\xB1"
+         "5%",
+         "\xC2\xB1"
+         "5%"},  // plus-minus
         {"\xE9t\xE9", "\xC3\xA9t\xC3\xA9"},
-        {"\x96", "\xE2\x80\x93"},          // en dash
-        {"\x9F", "\xC5\xB8"},              // Y with diaeresis
+        {"\x96", "\xE2\x80\x93"},  // en dash
+        {"\x9F", "\xC5\xB8"},      // Y with diaeresis
         {"\xFF", "\xC3\xBF"},
         {"a\r\nb", "a\r\nb"},
         {std::string("a\0b", 3), std::string("a\0b", 3)},
@@ -53,7 +56,10 @@ TEST(TextCodec, ReplacesWhatWindows1252CannotHold) {
         {"Greek omega", "\xCE\xA9=1k", "?=1k", true},
         {"CJK", "\xE4\xB8\xAD", "?", true},
         {"emoji", "x\xF0\x9F\x98\x80y", "x?y", true},
-        {"stray continuation", "a\x80" "b", "a?b", false},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         "a?b", false},
         {"truncated 2-byte", "a\xC3", "a?", false},
         {"truncated 3-byte", "\xE2\x82", "??", false},
         {"overlong slash", "\xC0\xAF", "??", false},
