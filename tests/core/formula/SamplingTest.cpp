@@ -1,0 +1,149 @@
+#include "formula/Sampling.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "workspace/NumberText.h"
+
+namespace tolvane {
+namespace {
+
+VariableRecord Variable(const char* name, double minimum, double maximum, int scale,
+                        int samples) {
+    VariableRecord v;
+    v.Name = name;
+    v.Minimum = minimum;
+    v.Maximum = maximum;
+    v.Scale = scale;
+    v.Samples = samples;
+    return v;
+}
+
+// Sets up the calculation arrays for the given variables, the used ones marked.
+void Prepare(Workspace& ws, const std::vector<std::pair<VariableRecord, bool>>& vars) {
+    for (size_t i = 0; i < vars.size(); ++i) ws.Var[static_cast<int>(i) + 1] = vars[i].first;
+    ws.Var.MaxCalc();
+    ws.Calc.Reset(ws.Var.Count());
+    for (size_t i = 0; i < vars.size(); ++i) ws.Calc.VarUsed[i + 1] = vars[i].second ? 1 : 0;
+    CountCombinations(ws);
+}
+
+// The values of variable v over every combination the odometer visits.
+std::vector<double> Visit(Workspace& ws, int v) {
+    std::vector<double> seen;
+    for (double n = 0; n < ws.Calc.ComboCount; ++n) {
+        NextCombination(ws);
+        seen.push_back(ws.Calc.VarValue[static_cast<size_t>(v)]);
+    }
+    return seen;
+}
+
+struct CountCase {
+    double minimum, maximum;
+    int scale, samples;
+    double count;
+};
+
+TEST(Sampling, SampleCounts) {
+    const CountCase cases[] = {
+        {1, 2, 0, 5, 5},      {0, 10, 0, 11, 11},   {1, 1000, 1, 3, 7},   {1, 20, 1, 3, 4},
+        {1, 5, 1, 2, 2},      {1, 1000, 1, 2, 4},   {1, 2, 0, 2, 2},      {10, 1, 0, 3, 3},
+    };
+    for (const CountCase& c : cases) {
+        Workspace ws;
+        Prepare(ws, {{Variable("X", c.minimum, c.maximum, c.scale, c.samples), true}});
+        ASSERT_TRUE(SampleSetup(ws, 1));
+        EXPECT_EQ(ws.Calc.SampleCount, c.count) << c.minimum << ".." << c.maximum;
+    }
+}
+
+TEST(Sampling, FailedSetupLeavesTheCount) {
+    Workspace ws;
+    Prepare(ws, {{Variable("X", 0, 10, 1, 3), true}, {Variable("Y", 1, 2, 0, 1), true}});
+    ws.Calc.SampleCount = 17;
+    EXPECT_FALSE(SampleSetup(ws, 1));  // logarithmic from 0
+    EXPECT_FALSE(SampleSetup(ws, 2));  // one sample
+    EXPECT_EQ(ws.Calc.SampleCount, 17);
+}
+
+struct PointsCase {
+    VariableRecord var;
+    std::vector<double> points;
+};
+
+TEST(Sampling, SamplePoints) {
+    const PointsCase cases[] = {
+        {Variable("X", 1, 2, 0, 5), {1, 1.25, 1.5, 1.75, 2}},
+        {Variable("X", 3, 7, 0, 2), {3, 7}},
+        {Variable("X", 1, 20, 1, 3), {1, std::pow(10.0, 0.5), 10, 20}},
+        {Variable("X", 1, 5, 1, 2), {1, 5}},
+        {Variable("X", 1, 1000, 1, 2), {1, 10, 100, 1000}},
+        // Linear points are sums of steps, so the rounding of each step adds up; the last
+        // point is the Maximum itself.
+        {Variable("X", 0, 1, 0, 4), {0, 1.0 / 3, 1.0 / 3 + 1.0 / 3, 1}},
+    };
+    for (const PointsCase& c : cases) {
+        Workspace ws;
+        Prepare(ws, {{c.var, true}});
+        EXPECT_EQ(Visit(ws, 1), c.points) << c.var.Minimum << ".." << c.var.Maximum;
+    }
+}
+
+TEST(Sampling, OdometerSkipsUnusedAndConstantVariables) {
+    Workspace ws;
+    Prepare(ws, {{Variable("A", 0, 2, 0, 3), true},
+                 {Variable("U", 5, 9, 0, 4), false},
+                 {Variable("B", 10, 11, 0, 2), true},
+                 {Variable("C", 4, 4, 0, 3), true}});
+    EXPECT_EQ(ws.Calc.ComboCount, 6);
+    EXPECT_EQ(ws.Calc.VaryCount, 2);
+    std::vector<std::pair<double, double>> order;
+    for (int n = 0; n < 6; ++n) {
+        NextCombination(ws);
+        order.emplace_back(ws.Calc.VarValue[1], ws.Calc.VarValue[3]);
+        EXPECT_EQ(ws.Calc.VarValue[4], 4) << "a constant variable keeps its value";
+        EXPECT_EQ(ws.Calc.VarValue[0], 0) << "slot 0 is the ScanOnly flag";
+    }
+    const std::vector<std::pair<double, double>> expected = {{0, 10}, {1, 10}, {2, 10},
+                                                             {0, 11}, {1, 11}, {2, 11}};
+    EXPECT_EQ(order, expected);
+}
+
+TEST(Sampling, NoVaryingVariableMeansOneCombination) {
+    Workspace ws;
+    Prepare(ws, {{Variable("X", 3, 3, 0, 5), true}, {Variable("Y", 1, 9, 0, 5), false}});
+    EXPECT_EQ(ws.Calc.ComboCount, 1);
+    EXPECT_EQ(ws.Calc.VaryCount, 0);
+    NextCombination(ws);
+    EXPECT_EQ(ws.Calc.VarValue[1], 3);
+    EXPECT_EQ(ws.Calc.VarValue[2], 1);
+}
+
+struct SubstituteCase {
+    const char* text;
+    const char* name;
+    const char* value;
+    const char* result;
+};
+
+TEST(Sampling, SubstituteNameReplacesWholeWords) {
+    const SubstituteCase cases[] = {
+        {"R1*R10+(R1)", "R1", "4.7", "(4.7)*R10+((4.7))"},
+        {"X*XA+X_1", "X", "5", "(5)*XA+X_1"},
+        {"_X+AX+X2+X", "X", "1", "_(1)+AX+X2+(1)"},  // "_" before does not matter
+        {"X", "X", "  -2", "(-2)"},                   // leading blanks of the value go
+        {"XX", "X", "3", "XX"},
+        {"", "X", "3", ""},
+        {"X+1", "", "3", "X+1"},
+        {"X+X", "X", "X", "(X)+(X)"},                 // the value is never searched again
+    };
+    for (const SubstituteCase& c : cases)
+        EXPECT_EQ(SubstituteName(c.text, c.name, c.value), c.result) << c.text;
+}
+
+}  // namespace
+}  // namespace tolvane
