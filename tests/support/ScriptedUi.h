@@ -34,6 +34,12 @@ public:
     std::vector<Shown> transcript;
     int yields = 0;
 
+    // The progress window and the window captions, apart from the transcript: every caption
+    // set, as "Progress: text" or "<window>: text", and the last state of the Cancel button.
+    std::vector<std::string> captions;
+    bool cancelShown = false;
+    int lastProgress = -1;
+
     Answer Message(std::string_view title, std::string_view text, Buttons buttons,
                    Icon icon) override;
     ChoiceFlags AskChoice(std::string_view prompt, std::string_view option1,
@@ -46,6 +52,10 @@ public:
                                            std::string_view filter,
                                            std::string_view presetPath) override;
     void Yield() override;
+    void ProgressCaption(std::string_view text) override;
+    void ProgressValue(int percent) override { lastProgress = percent; }
+    void ShowCancelButton(bool shown) override { cancelShown = shown; }
+    void WindowCaption(std::string_view window, std::string_view text) override;
 
     // The messages alone (kind "message"), as "TITLE: text" lines, for compact assertions.
     std::vector<std::string> Messages() const;

@@ -89,6 +89,14 @@ public:
     virtual void ProgressValue(int percent) { (void)percent; }
     virtual void ShowIteration(bool shown, std::string_view text) { (void)shown, (void)text; }
     virtual void ShowStopIteration(bool shown) { (void)shown; }
+    virtual void ShowProgressBar(bool shown) { (void)shown; }
+    virtual void ShowCancelButton(bool shown) { (void)shown; }
+
+    // The caption of another window that follows the record being calculated: window is
+    // "Summary" (the Worksheet's summary frame), "Results" or "Notes".
+    virtual void WindowCaption(std::string_view window, std::string_view text) {
+        (void)window, (void)text;
+    }
 
 protected:
     // The text the user typed, or nothing when the prompt was cancelled.

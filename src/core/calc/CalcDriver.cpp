@@ -1,0 +1,130 @@
+#include "calc/CalcDriver.h"
+
+#include <algorithm>
+
+#include "calc/CalcRecord.h"
+#include "calc/StandardCalc.h"
+#include "stats/RecordDistribution.h"
+#include "stats/RecordStatus.h"
+
+namespace tolvane {
+
+namespace {
+
+bool IsMinMaxName(const std::string& name) {
+    return name.ends_with("_MIN") || name.ends_with("_MAX");
+}
+
+void RecordCaptions(CalcRun& run, int rec) {
+    std::string name = LeadingBlanksRemoved(run.Ws.Work[rec].Name);
+    run.UserUi.WindowCaption("Summary", "Analysis Summary for " + name);
+    run.UserUi.WindowCaption("Results", "Results for Analysis " + name);
+    run.UserUi.WindowCaption("Notes", "NOTES for " + name);
+}
+
+int CalcThisRecord(CalcRun& run, int r) {
+    Workspace& ws = run.Ws;
+    const WorksheetRecord& rec = ws.Work[r];
+    if (IsMinMaxName(rec.Name)) {
+        run.UserUi.Message("Tolvane", "Can't calculate Min/Max records.", Buttons::OK, Icon::None);
+        return 0;
+    }
+    if (rec.Name.empty() || rec.Formula.empty()) {
+        run.UserUi.Beep();
+        run.UserUi.Message("TV Calculate", "No Record to Calculate", Buttons::OK, Icon::None);
+        return 0;
+    }
+    ws.CancelWord.clear();
+    CalcRecord(run, r);
+    RecordCaptions(run, r);
+    return 1;
+}
+
+int CalcAllRecords(CalcRun& run, int notedRow) {
+    Workspace& ws = run.Ws;
+    int calculated = 0;
+    ws.WorkMaxCalc();
+    // The bound is read afresh each round: worst-case records inserted by the run are reached.
+    for (int r = 1; r <= ws.Work.Count(); ++r) {
+        const WorksheetRecord& rec = ws.Work[r];
+        if (IsMinMaxName(rec.Name)) continue;
+        if (!(r == notedRow || rec.Status == "Incomplete")) continue;
+        if (rec.Name.empty() || rec.Formula.empty()) continue;
+        ws.CancelWord.clear();
+        CalcRecord(run, r);
+        ++calculated;
+        bool cancelAll = ws.CancelWord == "CancelAll";
+        RecordCaptions(run, r);
+        SetRecordStatus(ws, r);
+        if (cancelAll) break;
+    }
+    run.UserUi.Beep();
+    return calculated;
+}
+
+}  // namespace
+
+int CalcRecords(CalcRun& run, CalcScope scope, int currentRow) {
+    Workspace& ws = run.Ws;
+    Ui& ui = run.UserUi;
+    ws.Busy.RecordCalc = true;
+    ui.ShowIteration(false, "");
+    ui.ShowStopIteration(false);
+    ui.ShowProgress();
+    ui.DisableWindows("");
+    ws.RunBusy = 1;
+    run.CalcScope = scope == CalcScope::AllRecords ? "AllRec" : "ThisRec";
+
+    int calculated = 0;
+    bool rowValid = currentRow >= 1 && currentRow <= ws.Work.Rows();
+    if (scope == CalcScope::ThisRecord) {
+        if (rowValid) {
+            calculated = CalcThisRecord(run, currentRow);
+        } else {
+            ui.Beep();
+            ui.Message("TV Calculate", "No Record to Calculate", Buttons::OK, Icon::None);
+        }
+    } else {
+        calculated = CalcAllRecords(run, currentRow);
+    }
+
+    ui.EnableWindows("");
+    ws.RunBusy = 0;
+    ui.HideProgress();
+    if (rowValid) {
+        RecordCaptions(run, currentRow);
+        RecordDistribution(ws, currentRow);
+    }
+    // The worst-case records have been made; the application values end with the run.
+    std::fill(ws.Calc.MinAppValue.begin(), ws.Calc.MinAppValue.end(), 0.0);
+    std::fill(ws.Calc.MaxAppValue.begin(), ws.Calc.MaxAppValue.end(), 0.0);
+    ws.Busy.RecordCalc = false;
+    return calculated;
+}
+
+void AskCancel(CalcRun& run) {
+    Workspace& ws = run.Ws;
+    run.UserUi.Beep();
+    std::string second = run.CalcScope == "AllRec" ? "cancel &All calculations" : "";
+    ChoiceFlags c = run.UserUi.AskChoice("Calculations Halted",
+                                         "Cancel calculations for " + run.RecordName(), second, "",
+                                         ChoiceMode::Options);
+    if (c.ChoiceCancel) {
+        ws.CancelWord.clear();
+        return;
+    }
+    if (c.Choice1) ws.CancelWord = "CancelRec";
+    if (c.Choice2) ws.CancelWord = "CancelAll";
+}
+
+void SwitchToStandard(CalcRun& run, std::string_view message) {
+    if (run.CalcScope != "AllRec")
+        run.UserUi.Message("TV Calculate", message, Buttons::OK, Icon::None);
+    Preferences& p = run.Ws.Prefs;
+    p.StdCalcOn = 1;
+    p.QCalcOn = 0;
+    p.QScanOn = 0;
+    StandardCalc(run);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,143 @@
+#include "calc/CalcRecord.h"
+
+#include "calc/FinishRecord.h"
+#include "calc/StandardCalc.h"
+#include "formula/Sampling.h"
+
+namespace tolvane {
+
+namespace {
+
+bool IsMinMaxName(const std::string& name) {
+    return name.ends_with("_MIN") || name.ends_with("_MAX");
+}
+
+void ResetRecordState(CalcRun& run, int rec) {
+    Workspace& ws = run.Ws;
+    CalcArrays& c = ws.Calc;
+    ws.WorkMaxCalc();
+    int varCount = ws.VarMaxCalc();
+    ws.Work[rec].CalcState = 1;  // an interrupted calculation leaves the record Incomplete
+
+    run.Rec = RecordCalcState{};
+    run.Expansion.UndefinedTerms.clear();
+    run.Expansion.CircularName.clear();
+    run.Expansion.ExpansionText.clear();
+    c.ComboDone = 0;
+    ws.Work[rec].OutsideProb = 0;
+    run.Ctx.Integration.Reset();
+    c.Reset(varCount);
+    // The worst-case records read their parent's application values.
+    if (!run.MinMaxPass) {
+        c.MinAppValue.assign(static_cast<size_t>(varCount) + 2, 0.0);
+        c.MaxAppValue.assign(static_cast<size_t>(varCount) + 2, 0.0);
+    } else {
+        c.MinAppValue.resize(static_cast<size_t>(varCount) + 2, 0.0);
+        c.MaxAppValue.resize(static_cast<size_t>(varCount) + 2, 0.0);
+    }
+    run.Data.Reset();
+}
+
+// Returns false when no search ran: no method chosen, or the method's search is not present.
+bool RunSearch(CalcRun& run) {
+    if (run.StdCalcOn()) {
+        StandardCalc(run);
+        return true;
+    }
+    bool quick = run.QCalcOn() || (run.QScanOn() && IsMinMaxName(run.Record().Name));
+    const auto& search = quick ? run.Hooks.QuickCalc : run.Hooks.QuickScan;
+    if (!(quick || run.QScanOn()) || !search) return false;
+    search(run);
+    return true;
+}
+
+}  // namespace
+
+void AnalyseFormula(CalcRun& run) {
+    Workspace& ws = run.Ws;
+    CalcArrays& c = ws.Calc;
+    WorksheetRecord& r = run.Record();
+    run.Expansion.Reset(ws.Work.Count());
+    run.Expansion.CircularRec = 0;
+    if (!r.Formula.empty()) {
+        c.VarValue[0] = 1;
+        std::string text = r.Formula;
+        double value = 0;
+        ExpandFormula(run.Ctx, run.Expansion, text, value, 0);
+        c.VarValue[0] = 0;
+    }
+    run.Rec.HasVariables = false;
+    run.Rec.HasDynamic = false;
+    for (int v = 1; v <= ws.Var.Rows() && static_cast<size_t>(v) < c.VarUsed.size(); ++v) {
+        auto i = static_cast<size_t>(v);
+        if (i < c.UsedVarNames.size() && !c.UsedVarNames[i].empty()) run.Rec.HasVariables = true;
+        const VariableRecord& var = ws.Var[v];
+        if (c.VarUsed[i] == 1 && ws.Prefs.MakeMinMaxOn && var.Type == "Dyn" &&
+            var.Minimum != var.Maximum && var.Minimum != ws.NoLowLimit)
+            run.Rec.HasDynamic = true;
+    }
+}
+
+bool ReportFormulaErrors(CalcRun& run) {
+    Workspace& ws = run.Ws;
+    ExpansionState& st = run.Expansion;
+    WorksheetRecord& r = run.Record();
+    bool errors = false;
+    if (st.CircularRec != 0) {
+        st.UndefinedTerms.clear();
+        if (st.CircularRec == -1) {
+            run.UserUi.Beep();
+            r.CalcState = 1;
+            run.UserUi.Message("TV Calculate",
+                               run.RecordName() +
+                                   " has an unresolvable self-reference. Try combining equations.",
+                               Buttons::OK, Icon::None);
+            errors = true;
+        }
+    }
+    // Each term stands between two plus signs: "+A++B+".
+    const std::string& terms = st.UndefinedTerms;
+    for (size_t p = 0; p < terms.size();) {
+        size_t end = terms.find('+', p + 1);
+        if (terms[p] != '+' || end == std::string::npos) break;
+        std::string term = terms.substr(p + 1, end - p - 1);
+        run.UserUi.Message("TV Calculate",
+                           "Record " + std::to_string(ws.Calc.CalcRec) +
+                               " contains the following undefined term: " + term + "\r" +
+                               run.RecordName() + " = " + r.Formula,
+                           Buttons::OK, Icon::None);
+        errors = true;
+        p = end + 1;
+    }
+    return errors;
+}
+
+void CalcRecord(CalcRun& run, int rec) {
+    Workspace& ws = run.Ws;
+    if (rec < 1 || rec > ws.Work.Rows()) return;
+    ws.Calc.CalcRec = rec;
+    run.SetCaption("Calculating " + run.RecordName());
+    run.UserUi.ShowCancelButton(true);
+
+    ResetRecordState(run, rec);
+    AnalyseFormula(run);
+    run.Rec.FormulaErrors = ReportFormulaErrors(run);
+    if (run.Rec.FormulaErrors) {
+        ws.Work[rec].CalcState = 1;
+        EndRecordCalc(run);
+        return;
+    }
+
+    CountCombinations(ws);
+    if (ws.Prefs.RawDataOn && run.Hooks.RawDataOpen) run.Hooks.RawDataOpen(run);
+    if (!RunSearch(run)) EndRecordCalc(run);
+}
+
+void EndRecordCalc(CalcRun& run) {
+    if (run.MinMaxPass) return;
+    if (run.Ws.Prefs.RawDataOn && run.Hooks.RawDataClose) run.Hooks.RawDataClose(run);
+    run.UserUi.ShowStopIteration(false);
+    run.UserUi.ShowIteration(false, "");
+}
+
+}  // namespace tolvane

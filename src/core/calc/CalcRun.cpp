@@ -1,0 +1,26 @@
+#include "calc/CalcRun.h"
+
+#include <chrono>
+
+namespace tolvane {
+
+CalcRun::CalcRun(Workspace& ws, Ui& ui) : Ws(ws), UserUi(ui), Ctx{ws, ui, {}}, Clock(SteadySeconds) {}
+
+void CalcRun::SetCaption(std::string text) {
+    Caption = std::move(text);
+    UserUi.ProgressCaption(Caption);
+}
+
+std::string CalcRun::RecordName() { return LeadingBlanksRemoved(Record().Name); }
+
+std::string LeadingBlanksRemoved(const std::string& text) {
+    size_t i = text.find_first_not_of(' ');
+    return i == std::string::npos ? std::string() : text.substr(i);
+}
+
+double SteadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,113 @@
+#include "calc/EvaluateCombination.h"
+
+#include "calc/CalcDriver.h"
+#include "workspace/FormatValue.h"
+
+namespace tolvane {
+
+namespace {
+
+void KeepApplicationValues(CalcRun& run, std::vector<double>& appValues) {
+    if (run.MinMaxPass) return;
+    Workspace& ws = run.Ws;
+    const CalcArrays& c = ws.Calc;
+    for (int v = 1; v <= ws.Var.Rows(); ++v) {
+        auto i = static_cast<size_t>(v);
+        if (i >= c.VarUsed.size() || c.VarUsed[i] != 1 || ws.Var[v].Type != "Dyn") continue;
+        if (appValues.size() <= i) appValues.resize(i + 1, 0.0);
+        appValues[i] = c.VarValue[i];
+    }
+}
+
+void RecordExtremes(CalcRun& run) {
+    RecordCalcState& s = run.Rec;
+    double r = s.ComboResult;
+    // Strict tests: among equal results the first combination in odometer order stays.
+    if (r > s.RunMax) {
+        s.RunMax = r;
+        s.MaxText = run.Expansion.ExpansionText + " = " + FormatNumber(r, run.Ws.DisplayPrecision);
+        KeepApplicationValues(run, run.Ws.Calc.MaxAppValue);
+    }
+    if (r < s.RunMin) {
+        s.RunMin = r;
+        s.MinText = run.Expansion.ExpansionText + " = " + FormatNumber(r, run.Ws.DisplayPrecision);
+        KeepApplicationValues(run, run.Ws.Calc.MinAppValue);
+    }
+}
+
+void ReportFailure(CalcRun& run) {
+    Workspace& ws = run.Ws;
+    ws.CancelWord = "CancelRec";
+    run.UserUi.Beep();
+    run.Record().CalcState = 1;
+    if (run.CalcScope != "ThisRec") return;
+    const std::string& marked = run.Rec.LastText;
+    if (!marked.empty() && marked.back() == '6')
+        run.UserUi.Message("TV Calculate",
+                           "Can't calculate...equation too large/complex for available memory",
+                           Buttons::OKCancel, Icon::None);
+    else
+        run.UserUi.Message("TV Calculate", EvaluationErrorText(run.RecordName(), marked),
+                           Buttons::OK, Icon::None);
+}
+
+void ShowProgress(CalcRun& run) {
+    CalcArrays& c = run.Ws.Calc;
+    double p = 100 * (c.ComboDone + 1.0) / c.ComboCount;
+    if (p < 100) {
+        run.UserUi.ProgressValue(static_cast<int>(p));
+    } else {
+        run.UserUi.ProgressValue(100);
+        run.SetCaption("Processing Results for " + run.Record().Name);
+        run.UserUi.ShowCancelButton(false);
+    }
+    ++c.ComboDone;
+}
+
+}  // namespace
+
+std::string EvaluationErrorText(const std::string& recordName, const std::string& markedText) {
+    std::string term = markedText;
+    if (!term.empty() && term.front() == '%')
+        term = term.size() >= 2 ? term.substr(1, term.size() - 2) : std::string();
+    return "Can't calculate... " + recordName + " contains this undefined or invalid term: " + term;
+}
+
+void EvaluateCombination(CalcRun& run) {
+    Workspace& ws = run.Ws;
+    RecordCalcState& s = run.Rec;
+    ws.CancelWord.clear();
+    run.Expansion.Reset(ws.Work.Count());
+    run.Expansion.CircularRec = 0;
+    run.Expansion.ExpansionText.clear();
+    for (std::string& name : ws.Calc.UsedVarNames) name.clear();
+
+    std::string text = run.Record().Formula;
+    RemoveBlanks(text);
+    s.ComboResult = 0;
+    if (!text.empty()) ExpandFormula(run.Ctx, run.Expansion, text, s.ComboResult, ws.Calc.CalcRec);
+    s.LastText = text;
+
+    if (ws.Prefs.RawDataOn && run.Hooks.RawDataLine) run.Hooks.RawDataLine(run);
+    RecordExtremes(run);
+    s.ResultSum += s.ComboResult;
+
+    if (run.Expansion.CircularRec == -1) {
+        // The search goes on; the next evaluation clears the word again.
+        ws.CancelWord = "CancelREC";
+        return;
+    }
+    if (ws.CancelWord == "Error") {
+        ReportFailure(run);
+        return;
+    }
+
+    ShowProgress(run);
+    run.UserUi.Yield();
+    if (ws.CancelWord == "CancelRec") AskCancel(run);
+    if (s.HasVariables) run.Data.Add(ws, s.ComboResult, s.ScanVar, ws.Calc.ComboCount);
+    if (s.ComboResult < s.LowSeen) s.LowSeen = s.ComboResult;
+    if (s.ComboResult > s.HighSeen) s.HighSeen = s.ComboResult;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,210 @@
+// One record's calculation: the numbers and texts it writes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/CalcRecord.h"
+#include "calc/FinishRecord.h"
+#include "CalcFixture.h"
+
+namespace tolvane::test {
+namespace {
+
+// Results worked out by hand: A runs over its samples (and B over its own, A fastest).
+struct RecordCase {
+    const char* label;
+    std::vector<CalcVar> vars;
+    const char* formula;
+    double minimum, plainAverage, maximum;
+    double comboCount;
+    bool typicalIsAverage;  // the nominal point lies on an end of the range
+    double typical;         // when it does not
+};
+
+class RecordNumbers : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(RecordNumbers, MinimumAverageMaximumTypical) {
+    const RecordCase& c = GetParam();
+    CalcSetup s(c.vars, {{"R", c.formula}});
+    CalcRecord(*s.run, 1);
+    const WorksheetRecord& r = s.ws.Work[1];
+    EXPECT_EQ(r.CalcState, 0);
+    EXPECT_DOUBLE_EQ(r.Minimum, c.minimum);
+    EXPECT_DOUBLE_EQ(r.Maximum, c.maximum);
+    EXPECT_DOUBLE_EQ(s.ws.Calc.ComboCount, c.comboCount);
+    EXPECT_EQ(s.ws.Calc.ComboDone, static_cast<int>(c.comboCount));
+    EXPECT_DOUBLE_EQ(s.run->Rec.ResultSum / c.comboCount, c.plainAverage);
+    EXPECT_DOUBLE_EQ(r.Typical, c.typicalIsAverage ? c.plainAverage : c.typical);
+    EXPECT_DOUBLE_EQ(r.Estimate, c.plainAverage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordNumbers,
+    ::testing::Values(
+        // No variable: one evaluation, all three equal; the typical value is the average.
+        RecordCase{"constant", {}, "2*3+1", 7, 7, 7, 1, true, 0},
+        // 0, 1, 2: nominal point at Skew 0 is the Minimum itself, so Typical becomes Average.
+        RecordCase{"typicalAtMinimum", {{"A", 0, 2, 3, "Stat", 0.0}}, "A", 0, 1, 2, 3, true, 0},
+        RecordCase{"typicalAtMaximum", {{"A", 0, 2, 3, "Stat", 1.0}}, "A*3", 0, 3, 6, 3, true, 0},
+        RecordCase{"typicalInside", {{"A", 0, 4, 5, "Stat", 0.25}}, "A*A", 0, 6, 16, 5, false, 1},
+        // A in {1, 3}, B in {10, 20, 30}: A-B from -29 to -7, mean 2 - 20 = -18; nominal 2-20.
+        RecordCase{"twoVariables", {{"A", 1, 3, 2}, {"B", 10, 30, 3}}, "A-B", -29, -18, -7, 6,
+                   false, -18}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CalcRecord, ConstantFormulaAverageEqualsMinimumAndMaximum) {
+    CalcSetup s({{"A", 1, 5, 3}}, {{"R", "10/4"}});
+    CalcRecord(*s.run, 1);
+    const WorksheetRecord& r = s.ws.Work[1];
+    EXPECT_DOUBLE_EQ(r.Minimum, 2.5);
+    EXPECT_DOUBLE_EQ(r.Average, 2.5);
+    EXPECT_DOUBLE_EQ(r.Maximum, 2.5);
+    EXPECT_EQ(s.ws.Calc.ComboDone, 1);
+    EXPECT_FALSE(s.run->Rec.HasVariables);
+    EXPECT_EQ(s.run->Data.Entries(), 0);
+    EXPECT_EQ(r.Status, "INFO");
+}
+
+// Among equal extreme results the first combination in odometer order gives the texts and the
+// application values. A (Dynamic) runs fastest; B decides the result alone.
+struct FirstCase {
+    const char* formula;
+    double minApp, maxApp;  // A's application values
+};
+
+TEST(CalcRecord, FirstOfEqualExtremesKeepsTextsAndApplicationValues) {
+    const FirstCase cases[] = {
+        {"B+A*0", 1, 1},   // min at (A=1,B=0) first, max at (A=1,B=1) first
+        {"-B+A*0", 1, 1},  // mirrored
+    };
+    for (const FirstCase& c : cases) {
+        SCOPED_TRACE(c.formula);
+        CalcSetup s({{"A", 1, 3, 3, "Dyn"}, {"B", 0, 1, 2}}, {{"R", c.formula}});
+        CalcRecord(*s.run, 1);
+        EXPECT_DOUBLE_EQ(s.ws.Calc.MinAppValue[1], c.minApp);
+        EXPECT_DOUBLE_EQ(s.ws.Calc.MaxAppValue[1], c.maxApp);
+        // The texts show A at its first value, 1.
+        std::string a = "(" + s.Format(1) + ")";
+        EXPECT_NE(s.run->Rec.MinText.find(a), std::string::npos) << s.run->Rec.MinText;
+        EXPECT_NE(s.run->Rec.MaxText.find(a), std::string::npos) << s.run->Rec.MaxText;
+    }
+}
+
+TEST(CalcRecord, ResultsTextLayout) {
+    struct Case {
+        std::vector<CalcVar> vars;
+        const char* name;
+        const char* formula;
+        double min, typ, max;
+        std::string expansionMin, expansionTyp, expansionMax;  // "" for a formula without names
+    };
+    const Case cases[] = {
+        {{}, "  K", "4 + 1", 5, 5, 5, "", "", ""},
+        {{{"A", 1, 3, 2}}, "Out", "A * 2", 2, 4, 6, "(1)*2", "(2)*2", "(3)*2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        CalcSetup s(c.vars, {{c.name, c.formula}});
+        CalcRecord(*s.run, 1);
+        auto shown = [&](std::string expansion, double v) {
+            // The expansion shows each value formatted as the user sees it.
+            for (size_t p = expansion.find('('); p != std::string::npos; p = expansion.find('(', p + 1)) {
+                size_t q = expansion.find(')', p);
+                double x = std::stod(expansion.substr(p + 1, q - p - 1));
+                std::string f = s.Format(x);
+                expansion.replace(p + 1, q - p - 1, f);
+                p += f.size();
+            }
+            return expansion + " = " + s.Format(v);
+        };
+        std::string name = LeadingBlanksRemoved(c.name);
+        std::string expected = "  " + name + " minimum = " + c.formula + " = " +
+                               shown(c.expansionMin, c.min) + "\r\n" + "  " + name +
+                               " typical = " + c.formula + " = " + shown(c.expansionTyp, c.typ) +
+                               "\r\n" + "  " + name + " maximum = " + c.formula + " = " +
+                               shown(c.expansionMax, c.max);
+        EXPECT_EQ(s.ws.Work[1].ResultsText, expected);
+    }
+}
+
+TEST(CalcRecord, SensitivityPercentsOfSumAndDifference) {
+    struct Case {
+        const char* formula;
+        const char* first;  // listed first: the larger share
+        double firstPercent, secondPercent;
+    };
+    const Case cases[] = {
+        {"A+2*B", "B", 200.0 / 3, 100.0 / 3},
+        {"A-B", "A", 50, -50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        CalcSetup s({{"A", 0, 1, 3}, {"B", 0, 1, 3}}, {{"R", c.formula, "Incomplete", -10, 10}});
+        CalcRecord(*s.run, 1);
+        const auto& rows = s.run->Rec.Sensitivities;
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0].Name, c.first);
+        EXPECT_NEAR(rows[0].Percent, c.firstPercent, 1e-9);
+        EXPECT_NEAR(rows[1].Percent, c.secondPercent, 1e-9);
+        EXPECT_EQ(s.ws.Work[1].SensitivityText.rfind("@0@2@" + std::string(c.first) + "@", 0), 0u);
+    }
+}
+
+TEST(CalcRecord, ConstantResultOfVaryingVariablesHasNoOptimum) {
+    CalcSetup s({{"A", 0, 1, 3}}, {{"R", "A-A", "Incomplete", -1, 1}});
+    CalcRecord(*s.run, 1);
+    const auto& rows = s.run->Rec.Sensitivities;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Percent, 0);
+    EXPECT_FALSE(rows[0].OptimumApplies);
+    EXPECT_NE(s.ws.Work[1].SensitivityText.find("Not Applicable"), std::string::npos);
+}
+
+TEST(CalcRecord, UndefinedTermsAreReportedAndNothingIsEvaluated) {
+    CalcSetup s({{"A", 0, 1, 2}}, {{"R", "A+Q*P+Q"}});
+    CalcRecord(*s.run, 1);
+    EXPECT_EQ(s.ws.Calc.ComboDone, 0);
+    EXPECT_EQ(s.ws.Work[1].CalcState, 1);
+    EXPECT_TRUE(s.run->Rec.FormulaErrors);
+    std::vector<std::string> expected = {
+        "TV Calculate: Record 1 contains the following undefined term: Q\rR = A+Q*P+Q",
+        "TV Calculate: Record 1 contains the following undefined term: P\rR = A+Q*P+Q"};
+    EXPECT_EQ(s.ui.Messages(), expected);
+}
+
+TEST(CalcRecord, UnresolvableSelfReference) {
+    CalcSetup s({}, {{" Loop", "Loop*2+Other"}, {"Other", "Loop+1"}});
+    CalcRecord(*s.run, 1);
+    EXPECT_EQ(s.ws.Calc.ComboDone, 0);
+    EXPECT_EQ(s.ws.Work[1].CalcState, 1);
+    std::vector<std::string> msgs = s.ui.Messages();
+    ASSERT_FALSE(msgs.empty());
+    EXPECT_EQ(msgs.back(),
+              "TV Calculate: Loop has an unresolvable self-reference. Try combining equations.");
+}
+
+TEST(CalcRecord, NominalPointOfLogarithmicVariableStaysInRange) {
+    struct Case {
+        double min, max, skew, expected;
+    };
+    const Case cases[] = {
+        {1000, 100000, 0.5, 10000},
+        {1000, 100000, 0.3, std::pow(10.0, 3 + 0.3 * 2)},
+        {1000, 100000, 0.0, 1000},
+        {10, 1000, 1.0, 1000},
+    };
+    for (const Case& c : cases) {
+        VariableRecord v;
+        v.Minimum = c.min;
+        v.Maximum = c.max;
+        v.Skew = c.skew;
+        v.Scale = 1;
+        EXPECT_NEAR(NominalPoint(v), c.expected, c.expected * 1e-12);
+        EXPECT_GE(NominalPoint(v), c.min * (1 - 1e-12));
+        EXPECT_LE(NominalPoint(v), c.max * (1 + 1e-12));
+    }
+}
+
+}  // namespace
+}  // namespace tolvane::test
