@@ -8,6 +8,7 @@
 #include <string>
 
 #include "workspace/CalcArrays.h"
+#include "workspace/RecordClipboard.h"
 #include "workspace/RecordTable.h"
 #include "workspace/Records.h"
 
@@ -86,6 +87,8 @@ public:
     std::string ProgramFolder;
     int BackupMode = 0;
     int LoadFailed = 0;
+
+    RecordClipboard Clipboard;  // empty at start-up, never saved
 
     Preferences Prefs;
     double& DisplayPrecision = Prefs.DisplayPrecision;
