@@ -1,0 +1,101 @@
+#include "files/DiskFiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#define TOLVANE_HAVE_FSYNC 1
+#endif
+
+namespace tolvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+}  // namespace
+
+FileErrorKind ReadWholeFile(const fs::path& path, std::string& bytes) {
+    bytes.clear();
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return FileErrorKind::WrongAccess;
+    errno = 0;
+    FilePtr f(std::fopen(path.string().c_str(), "rb"));
+    if (!f) return FileErrorFromErrno(errno ? errno : ENOENT, path);
+    std::vector<char> chunk(1 << 16);
+    while (true) {
+        size_t n = std::fread(chunk.data(), 1, chunk.size(), f.get());
+        if (bytes.size() + n > MaxFileBytes) {
+            bytes.clear();
+            return FileErrorKind::Other;
+        }
+        bytes.append(chunk.data(), n);
+        if (n < chunk.size()) break;
+    }
+    if (std::ferror(f.get())) {
+        bytes.clear();
+        return FileErrorKind::DeviceIO;
+    }
+    return FileErrorKind::None;
+}
+
+fs::path SavingPathFor(const fs::path& path) {
+    fs::path saving = path;
+    saving += ".saving";
+    return saving;
+}
+
+FileErrorKind WriteFileReplacing(const fs::path& path, std::string_view bytes,
+                                 Durability durability) {
+    fs::path saving = SavingPathFor(path);
+    errno = 0;
+    std::FILE* raw = std::fopen(saving.string().c_str(), "wb");
+    if (!raw) return FileErrorFromErrno(errno ? errno : EACCES, saving);
+    FilePtr f(raw);
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
+    ok = ok && std::fflush(f.get()) == 0;
+#ifdef TOLVANE_HAVE_FSYNC
+    if (durability == Durability::Durable) ok = ok && ::fsync(fileno(f.get())) == 0;
+#else
+    (void)durability;
+#endif
+    int err = errno;
+    std::FILE* toClose = f.release();
+    ok = (std::fclose(toClose) == 0) && ok;
+    if (!ok) {
+        if (err == 0) err = errno;
+        std::error_code ignored;
+        fs::remove(saving, ignored);
+        return FileErrorFromErrno(err ? err : EIO, path);
+    }
+    std::error_code ec;
+    fs::rename(saving, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(saving, ignored);
+        return FileErrorFrom(ec, path);
+    }
+    return FileErrorKind::None;
+}
+
+void DeleteMatching(const fs::path& folder, std::string_view prefix, std::string_view suffix) {
+    std::error_code ec;
+    std::vector<fs::path> doomed;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.size() >= prefix.size() + suffix.size() && name.starts_with(prefix) &&
+            name.ends_with(suffix))
+            doomed.push_back(it->path());
+    }
+    for (const auto& p : doomed) fs::remove(p, ec);
+}
+
+}  // namespace tolvane

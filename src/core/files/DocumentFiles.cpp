@@ -1,0 +1,76 @@
+#include "files/DocumentFiles.h"
+
+#include "files/DiskFiles.h"
+#include "files/DocumentFormats.h"
+#include "files/FileNames.h"
+#include "files/RtfPlainText.h"
+
+namespace tolvane {
+
+namespace {
+
+// Raises one busy flag for the length of a scope.
+class BusyScope {
+public:
+    explicit BusyScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+    ~BusyScope() { flag_ = old_; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& flag_;
+    bool old_;
+};
+
+}  // namespace
+
+int CheckedCount(const FieldReader& in, int stored, int fieldsPerRecord) {
+    if (stored < 0) return 0;
+    // Every field takes at least its separator, except the file's very last one.
+    size_t needed = static_cast<size_t>(stored) * static_cast<size_t>(fieldsPerRecord);
+    if (needed > in.Remaining() + 1) throw FileFault{FileErrorKind::ReadPastEnd};
+    if (stored > MaxStoredRecords) throw FileFault{FileErrorKind::Other};
+    return stored;
+}
+
+std::string OldNoteToRtf(const std::string& text) { return PlainTextToRtf(text, "Terminal"); }
+
+bool ReadDocumentBytes(FileSession& s, const std::string& path, std::string& bytes) {
+    s.ws.LastFileName = FileNamePart(path);
+    FileErrorKind kind = ReadWholeFile(FindFileIgnoringCase(path), bytes);
+    if (kind == FileErrorKind::None) return true;
+    ReportFileError(s.ws, s.ui, kind);
+    return false;
+}
+
+bool WriteDocumentBytes(FileSession& s, const std::string& path, const std::string& bytes) {
+    s.ws.LastFileName = FileNamePart(path);
+    FileErrorKind kind = WriteFileReplacing(path, bytes);
+    if (kind == FileErrorKind::None) return true;
+    ReportFileError(s.ws, s.ui, kind);
+    return false;
+}
+
+bool LoadDocument(FileSession& s, std::string_view kind, const std::string& path) {
+    BusyScope busy(s.ws.Busy.FileLoad);
+    int failedBefore = s.ws.LoadFailed;
+    s.ws.LoadFailed = 0;
+    if (kind == ".TV")
+        LoadWorksheet(s, path);
+    else if (kind == ".VAR")
+        LoadVariables(s, path);
+    else if (kind == ".EQ")
+        LoadEquations(s, path);
+    bool ok = s.ws.LoadFailed == 0;
+    if (ok) s.ws.LoadFailed = failedBefore;
+    return ok;
+}
+
+bool SaveDocument(FileSession& s, std::string_view kind, const std::string& path) {
+    if (kind == ".TV") return SaveWorksheet(s, path);
+    if (kind == ".VAR") return SaveVariables(s, path);
+    if (kind == ".EQ") return SaveEquations(s, path);
+    return false;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,30 @@
+#pragma once
+// The three document layouts, used by DocumentFiles.cpp.
+
+#include <string>
+
+#include "files/FieldReader.h"
+#include "files/FileSession.h"
+
+namespace tolvane {
+
+void LoadWorksheet(FileSession& s, const std::string& path);
+bool SaveWorksheet(FileSession& s, const std::string& path);
+void LoadVariables(FileSession& s, const std::string& path);
+bool SaveVariables(FileSession& s, const std::string& path);
+void LoadEquations(FileSession& s, const std::string& path);
+bool SaveEquations(FileSession& s, const std::string& path);
+
+// A stored record count, refused (by throwing FileFault) when it is beyond any real document or
+// more than the rest of the file could hold at fieldsPerRecord fields of at least one byte.
+int CheckedCount(const FieldReader& in, int stored, int fieldsPerRecord);
+
+// A note kept as text inside an old document, as the RTF of a temporary note.
+std::string OldNoteToRtf(const std::string& text);
+
+// Reads the whole file; a failure is reported and gives false.
+bool ReadDocumentBytes(FileSession& s, const std::string& path, std::string& bytes);
+// Writes a document's bytes beside path and renames them over it; a failure is reported.
+bool WriteDocumentBytes(FileSession& s, const std::string& path, const std::string& bytes);
+
+}  // namespace tolvane

@@ -1,0 +1,28 @@
+#pragma once
+// The File menu commands New, Open, Save, Backup and Delete of the Worksheet, Variables and
+// Equations windows. They ask the user through the Ui port and leave the drawing of the windows
+// to the session's hooks.
+
+#include "files/FileSession.h"
+
+namespace tolvane {
+
+void WorkNew(FileSession& s);
+void WorkLoad(FileSession& s);
+void WorkSave(FileSession& s);
+void WorkBackup(FileSession& s);
+void WorkErase(FileSession& s);
+
+void VarNew(FileSession& s);
+void VarLoad(FileSession& s);
+void VarSave(FileSession& s);
+void VarBackup(FileSession& s);
+void VarErase(FileSession& s);
+
+void EqNew(FileSession& s);
+void EqLoad(FileSession& s);
+void EqSave(FileSession& s);
+void EqBackup(FileSession& s);
+void EqErase(FileSession& s);
+
+}  // namespace tolvane

@@ -1,0 +1,148 @@
+// The Variables Library file: a header line, one line per variable, the save stamp, and one
+// line per variable with its distribution shape and type. Older files store the scale as a
+// word and leave the type out.
+
+#include "files/DocumentFiles.h"
+#include "files/DocumentFormats.h"
+#include "files/FieldWriter.h"
+#include "files/DiskFiles.h"
+#include "files/FileNames.h"
+#include "files/StoredStamp.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int FieldsPerRecord = 6;
+
+int ScaleFromField(const std::string& raw, double version) {
+    if (version < 5) {
+        return (raw == "0" || raw == "LIN") ? 0 : 1;
+    }
+    double value = 0;
+    if (!ParseNumberField(raw, value)) throw FileFault{FileErrorKind::Other};
+    return value != 0 ? 1 : 0;
+}
+
+std::string TypeFromWord(const std::string& word) {
+    if (word == "Prod") return "Stat";
+    if (word == "App") return "Dyn";
+    return word;
+}
+
+void StartNew(FileSession& s) {
+    s.ws.Var.Clear();
+    s.ws.Var.Stamp = s.hooks.Today();
+    s.ws.Var.FileName = std::string(NewVarName);
+    s.ws.Var.Saved = 1;
+    if (s.hooks.DocumentShown) s.hooks.DocumentShown(".VAR");
+}
+
+// The type of each variable of a file that does not store it, asked of the user.
+std::string AskType(FileSession& s, const VariableRecord& r) {
+    ChoiceFlags c = s.ui.AskChoice("Enter Type of Variable for " + r.Name + ":", "Static",
+                                   "Dynamic", "", ChoiceMode::Options);
+    return (!c.ChoiceCancel && c.Choice2) ? "Dyn" : "Stat";
+}
+
+// Returns whether MarkWork ran while the shapes were read.
+bool ReadShapes(FileSession& s, FieldReader& in, double version, int count) {
+    auto& var = s.ws.Var;
+    for (int n = 1; n <= count; ++n) {
+        var[n].Peaking = in.Number();
+        var[n].Skew = in.Number();
+        var[n].Type = version >= 5.1 ? TypeFromWord(in.Text()) : AskType(s, var[n]);
+    }
+    if (version >= 5.1) return false;
+    if (s.hooks.MarkWork) s.hooks.MarkWork();
+    return true;
+}
+
+void ReadVariables(FileSession& s, const std::string& path, const std::string& bytes) {
+    Workspace& ws = s.ws;
+    FieldReader in(bytes);
+    std::string magic = in.Text();
+    if (magic != "TVVAR" && magic != "WCAVAR") {
+        ws.LoadFailed = 1;
+        s.ui.Message("VARIABLES", path + " is not a Tolvane Variables file", Buttons::OK,
+                     Icon::None);
+        StartNew(s);
+        return;
+    }
+    int stored = in.WholeNumber();
+    std::string stamp = in.Text();
+    double version = in.Number();
+    int count = CheckedCount(in, stored, FieldsPerRecord);
+    ws.Var.SizeForLoad(count);
+    for (int n = 1; n <= count; ++n) {
+        VariableRecord& r = ws.Var[n];
+        r.Name = in.Text();
+        r.Minimum = in.Number();
+        r.Maximum = in.Number();
+        r.Scale = ScaleFromField(in.RawField(), version);
+        r.Samples = in.WholeNumber();
+        r.Description = in.Text();
+    }
+    ws.VarSaveStamp = in.Text();
+    bool marked = !in.AtEnd() && ReadShapes(s, in, version, count);
+    ws.Var.Stamp = ToGeneralDate(stamp);
+    if (!marked && !ws.WorkVarStamp.empty() && ws.WorkVarStamp != ws.VarSaveStamp &&
+        s.hooks.MarkWork)
+        s.hooks.MarkWork();
+    ws.Var.FileName = FileNamePart(path);
+    ws.Var.Folder = FolderPart(path);
+    ws.Var.MaxCalc();
+    ws.Var.Saved = 1;
+    if (s.hooks.DocumentShown) s.hooks.DocumentShown(".VAR");
+}
+
+}  // namespace
+
+void LoadVariables(FileSession& s, const std::string& path) {
+    Workspace& ws = s.ws;
+    ws.Var.Clear();
+    if (path == NewVarName) {
+        StartNew(s);
+        return;
+    }
+    std::string bytes;
+    ws.LastFileName = FileNamePart(path);
+    if (ReadWholeFile(FindFileIgnoringCase(path), bytes) != FileErrorKind::None) {
+        ws.LoadFailed = 1;
+        s.ui.Message("VARIABLES", "Can't locate Variables Library associated with Worksheet",
+                     Buttons::OK, Icon::None);
+        StartNew(s);
+        return;
+    }
+    try {
+        ReadVariables(s, path, bytes);
+    } catch (const FileFault& fault) {
+        ReportFileError(ws, s.ui, fault.kind);
+        StartNew(s);
+        ws.LoadFailed = 1;
+    }
+}
+
+bool SaveVariables(FileSession& s, const std::string& path) {
+    Workspace& ws = s.ws;
+    int count = ws.Var.MaxCalc();
+    FieldWriter w;
+    w.Text("TVVAR").Number(count).Text(ws.Var.Stamp).Number(5.1).EndLine();
+    for (int n = 1; n <= count; ++n) {
+        const VariableRecord& r = ws.Var[n];
+        w.Text(r.Name).Number(r.Minimum).Number(r.Maximum).Number(r.Scale).Number(r.Samples);
+        w.Text(r.Description).EndLine();
+    }
+    std::string saveStamp = s.hooks.SaveStampNow();
+    w.Text(saveStamp).EndLine();
+    for (int n = 1; n <= count; ++n) {
+        const VariableRecord& r = ws.Var[n];
+        w.Number(r.Peaking).Number(r.Skew).Text(r.Type).EndLine();
+    }
+    if (!WriteDocumentBytes(s, path, w.Bytes())) return false;
+    ws.VarSaveStamp = saveStamp;
+    ws.Var.Saved = 1;
+    return true;
+}
+
+}  // namespace tolvane
