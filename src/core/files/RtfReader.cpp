@@ -1,7 +1,6 @@
 #include "files/RtfReader.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <vector>
 
@@ -28,44 +27,21 @@ struct GroupState {
 };
 
 // Destinations whose contents are not note text.
-constexpr std::array<std::string_view, 34> SkippedDestinations = {"stylesheet",
-                                                                  "info",
-                                                                  "pict",
-                                                                  "object",
-                                                                  "header",
-                                                                  "headerl",
-                                                                  "headerr",
-                                                                  "headerf",
-                                                                  "footer",
-                                                                  "footerl",
-                                                                  "footerr",
-                                                                  "footerf",
-                                                                  "footnote",
-                                                                  "annotation",
-                                                                  "fldinst",
-                                                                  "themedata",
-                                                                  "colorschememapping",
-                                                                  "latentstyles",
-                                                                  "datastore",
-                                                                  "listtable",
-                                                                  "listoverridetable",
-                                                                  "rsidtbl",
-                                                                  "xmlnstbl",
-                                                                  "generator",
-                                                                  "mmathPr",
-                                                                  "pgdsctbl",
-                                                                  "revtbl",
-                                                                  "nonshppict",
-                                                                  "shpinst",
-                                                                  "pn",
-                                                                  "atnid",
-                                                                  "atnauthor",
-                                                                  "bkmkstart",
-                                                                  "bkmkend"};
+constexpr std::string_view SkippedDestinations =
+    " stylesheet info pict object header headerl headerr headerf footer footerl"
+    " footerr footerf footnote annotation fldinst themedata colorschememapping"
+    " latentstyles datastore listtable listoverridetable rsidtbl xmlnstbl generator"
+    " mmathPr pgdsctbl revtbl nonshppict shpinst pn atnid atnauthor bkmkstart bkmkend ";
 
 bool IsSkippedDestination(std::string_view word) {
-    return std::find(SkippedDestinations.begin(), SkippedDestinations.end(), word) !=
-           SkippedDestinations.end();
+    if (word.empty()) return false;
+    size_t at = SkippedDestinations.find(word);
+    while (at != std::string_view::npos) {
+        if (SkippedDestinations[at - 1] == ' ' && SkippedDestinations[at + word.size()] == ' ')
+            return true;
+        at = SkippedDestinations.find(word, at + 1);
+    }
+    return false;
 }
 
 bool IsLetter(char c) {
