@@ -58,6 +58,23 @@ int HexValue(char c) {
     return -1;
 }
 
+// Control words that stand for one character.
+struct WordCharacter {
+    std::string_view Word;
+    char32_t Character;
+};
+constexpr WordCharacter WordCharacters[] = {
+    {"line", '\n'},        {"tab", '\t'},         {"cell", '\t'},     {"emdash", 0x2014},
+    {"endash", 0x2013},    {"bullet", 0x2022},    {"lquote", 0x2018}, {"rquote", 0x2019},
+    {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", ' '},   {"enspace", ' '},
+    {"qmspace", ' '}};
+
+char32_t CharacterOfWord(std::string_view word) {
+    for (const WordCharacter& w : WordCharacters)
+        if (w.Word == word) return w.Character;
+    return 0;
+}
+
 // The characters a note can hold: no control characters but the tab and the line break.
 bool IsNoteCharacter(char32_t c) {
     return (c >= 0x20 && c < 0x7F) || c >= 0xA0 || c == '\t' || c == '\n';
@@ -343,26 +360,8 @@ void Reader::Word(std::string_view word, bool hasParam, int param) {
         defaultFont_ = param;
     } else if (word == "par" || word == "sect" || word == "page" || word == "row") {
         EndParagraph();
-    } else if (word == "line") {
-        Text('\n');
-    } else if (word == "tab" || word == "cell") {
-        Text('\t');
-    } else if (word == "emdash") {
-        Text(0x2014);
-    } else if (word == "endash") {
-        Text(0x2013);
-    } else if (word == "bullet") {
-        Text(0x2022);
-    } else if (word == "lquote") {
-        Text(0x2018);
-    } else if (word == "rquote") {
-        Text(0x2019);
-    } else if (word == "ldblquote") {
-        Text(0x201C);
-    } else if (word == "rdblquote") {
-        Text(0x201D);
-    } else if (word == "emspace" || word == "enspace" || word == "qmspace") {
-        Text(' ');
+    } else if (char32_t c = CharacterOfWord(word); c != 0) {
+        Text(c);
     } else {
         CharacterWord(word, hasParam, param);
     }
