@@ -13,8 +13,7 @@
 namespace tolvane {
 
 void SetAlertThreshold(Workspace& ws, Ui& ui, int currentRow) {
-    const std::string prompt =
-        "Enter max allowable error in percent\rbefore ALERT is generated:";
+    const std::string prompt = "Enter max allowable error in percent\rbefore ALERT is generated:";
     for (;;) {
         std::string offered = FormatNumber(100 * ws.AlertThreshold, ws.DisplayPrecision);
         std::string answer = ui.AskValue(prompt, offered);

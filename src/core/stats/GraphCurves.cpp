@@ -17,7 +17,8 @@ void GraphCurves::Reset(int sampleCount) {
 }
 
 bool GraphCurves::Reached(int k) const {
-    return k >= 0 && k < SampleCount() && Low[static_cast<size_t>(k)] <= High[static_cast<size_t>(k)];
+    return k >= 0 && k < SampleCount() &&
+           Low[static_cast<size_t>(k)] <= High[static_cast<size_t>(k)];
 }
 
 void GraphCurves::Add(int k, double result) {

@@ -51,17 +51,16 @@ std::vector<GraphEntry> ParseGraphText(std::string_view text) {
     size_t pos = 0;
     while ((pos = text.find('&', pos)) != std::string_view::npos) {
         size_t end = text.find('#', pos + 1);
-        std::string_view body = text.substr(pos + 1, end == std::string_view::npos
-                                                         ? std::string_view::npos
-                                                         : end - pos - 1);
+        std::string_view body = text.substr(
+            pos + 1, end == std::string_view::npos ? std::string_view::npos : end - pos - 1);
         pos = end == std::string_view::npos ? text.size() : end + 1;
 
         std::vector<std::string_view> f;
         size_t start = 0;
         for (;;) {
             size_t at = body.find('@', start);
-            f.push_back(body.substr(start, at == std::string_view::npos ? std::string_view::npos
-                                                                        : at - start));
+            f.push_back(body.substr(
+                start, at == std::string_view::npos ? std::string_view::npos : at - start));
             if (at == std::string_view::npos) break;
             start = at + 1;
         }

@@ -35,8 +35,9 @@ std::vector<int> GraphVariables(const Workspace& ws, int rec, bool* anyCandidate
         names.push_back(var.Name);
     }
     if (anyCandidate) *anyCandidate = any;
-    std::stable_sort(names.begin(), names.end(),
-                     [](const std::string& a, const std::string& b) { return Folded(a) < Folded(b); });
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return Folded(a) < Folded(b);
+    });
 
     std::vector<int> vars;
     for (const std::string& name : names) {

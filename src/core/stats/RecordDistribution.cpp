@@ -31,12 +31,15 @@ RecordPicture RecordDistribution(Workspace& ws, int rec) {
         pic.Drawn = true;
         pic.MinMarker.Shown = !(r.Minimum > r.MaxLimit) && hasMinLimit;
         pic.MaxMarker.Shown = !(r.Maximum < r.MinLimit) && hasMaxLimit;
-        if (pic.MinMarker.Shown) pic.MinMarker.Scroll = LimitScrollValue(r.MinLimit, r.Minimum, range);
-        if (pic.MaxMarker.Shown) pic.MaxMarker.Scroll = LimitScrollValue(r.MaxLimit, r.Minimum, range);
+        if (pic.MinMarker.Shown)
+            pic.MinMarker.Scroll = LimitScrollValue(r.MinLimit, r.Minimum, range);
+        if (pic.MaxMarker.Shown)
+            pic.MaxMarker.Scroll = LimitScrollValue(r.MaxLimit, r.Minimum, range);
     }
 
     if (range == 0 && r.CalcState <= 0 && !r.Name.empty()) {
-        pic.ConstantText = "\n\n\n" + r.Name + " is a Constant = " + FormatNumber(r.Average, ws.DisplayPrecision);
+        pic.ConstantText =
+            "\n\n\n" + r.Name + " is a Constant = " + FormatNumber(r.Average, ws.DisplayPrecision);
         if (r.Status.ends_with("ALERT") && (hasMinLimit || hasMaxLimit)) {
             pic.ConstantText += "\n\nALERT 100%";
             pic.ConstantAlert = true;

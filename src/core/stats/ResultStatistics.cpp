@@ -35,7 +35,9 @@ double OutsideProbability(Workspace& ws, int rec) {
     double maxLimit = r.MaxLimit >= ws.NoHighLimit ? hi : r.MaxLimit;
 
     double result = 0;
-    bool fault = !(m - lo != 0) || !(hi - m != 0);
+    // The mode must lie strictly inside the range: on an end the sides divide by zero, and
+    // beyond an end (an average pulled out by a failed evaluation's 0) the powers turn over.
+    bool fault = !(m > lo && m < hi);
     if (!fault) {
         double k = (hi - m) / (m - lo);
         double upper = 0;
@@ -55,7 +57,7 @@ double OutsideProbability(Workspace& ws, int rec) {
             lower = 2 - PowerOrFault(v, p * k, fault);
         }
         result = std::min(1.0, 0.5 * (upper + lower));
-        if (fault || !std::isfinite(result)) result = 0;
+        if (fault || !(result >= 0)) result = 0;
     }
     ws.LastProbability = result;
     return result;

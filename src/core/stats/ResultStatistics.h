@@ -11,8 +11,8 @@ class Workspace;
 
 // The probability, 0 to 1, that record rec's result lies below its MinLimit or above its
 // MaxLimit, from the record's Minimum, Maximum, Average (the mode) and ResultPeaking. A missing
-// limit counts as the range's own end. An arithmetic fault (mode on an end of the range) gives
-// 0. Also kept in the workspace's LastProbability.
+// limit counts as the range's own end. An arithmetic fault (mode on or beyond an end of the
+// range) gives 0. Also kept in the workspace's LastProbability.
 double OutsideProbability(Workspace& ws, int rec);
 
 // Sum over the used, varying variables of |raw sensitivity / result range|; 1 when that sum is

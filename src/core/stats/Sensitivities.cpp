@@ -17,7 +17,9 @@ bool IsUsed(const Workspace& ws, int v) {
     return i < ws.Calc.VarUsed.size() && ws.Calc.VarUsed[i] == 1;
 }
 
-bool EndsWith(const std::string& s, const char* tail) { return s.ends_with(tail); }
+bool EndsWith(const std::string& s, const char* tail) {
+    return s.ends_with(tail);
+}
 
 double At(const std::vector<double>& xs, int v) {
     auto i = static_cast<size_t>(v);
@@ -76,9 +78,10 @@ std::vector<SensitivityRow> SensitivityRows(const Workspace& ws, int rec,
         }
         rows.push_back(row);
     }
-    std::stable_sort(rows.begin(), rows.end(), [&](const SensitivityRow& a, const SensitivityRow& b) {
-        return std::fabs(At(raw, a.Var)) > std::fabs(At(raw, b.Var));
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const SensitivityRow& a, const SensitivityRow& b) {
+                         return std::fabs(At(raw, a.Var)) > std::fabs(At(raw, b.Var));
+                     });
     return rows;
 }
 
@@ -100,8 +103,8 @@ std::string SensitivityTextOf(Workspace& ws, int scanVar, const std::vector<Sens
 
 std::vector<SensitivityRow> BuildSensitivityText(Workspace& ws, int rec,
                                                  const SensitivityExtremes& extremes,
-                                                 const std::vector<double>& raw,
-                                                 double sensTotal, int scanVar) {
+                                                 const std::vector<double>& raw, double sensTotal,
+                                                 int scanVar) {
     ws.Work[rec].SensitivityText.clear();
     std::vector<SensitivityRow> rows = SensitivityRows(ws, rec, extremes, raw, sensTotal);
     ws.Work[rec].SensitivityText = SensitivityTextOf(ws, scanVar, rows);
@@ -122,6 +125,8 @@ void OptimumObsolete(std::string& text) {
     }
 }
 
-void OptimumObsolete(Workspace& ws, int row) { OptimumObsolete(ws.Work[row].SensitivityText); }
+void OptimumObsolete(Workspace& ws, int row) {
+    OptimumObsolete(ws.Work[row].SensitivityText);
+}
 
 }  // namespace tolvane

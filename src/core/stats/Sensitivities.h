@@ -41,8 +41,8 @@ std::string SensitivityTextOf(Workspace& ws, int scanVar, const std::vector<Sens
 // Rebuilds record rec's SensitivityText; returns the rows it was made from.
 std::vector<SensitivityRow> BuildSensitivityText(Workspace& ws, int rec,
                                                  const SensitivityExtremes& extremes,
-                                                 const std::vector<double>& raw,
-                                                 double sensTotal, int scanVar);
+                                                 const std::vector<double>& raw, double sensTotal,
+                                                 int scanVar);
 
 // After a limit changed: every numeric optimum reads "#Obsolete#" and every "#Not Applicable#"
 // loses its two "#". A text that already says "Obsolete" is left alone.

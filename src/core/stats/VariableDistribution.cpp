@@ -1,5 +1,6 @@
 #include "stats/VariableDistribution.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "workspace/FormatValue.h"
@@ -7,7 +8,9 @@
 
 namespace tolvane {
 
-double PeakingFromScroll(int value) { return value / 10.0; }
+double PeakingFromScroll(int value) {
+    return value / 10.0;
+}
 
 double SkewFromScroll(int value) {
     double skew = value / 200.0;
@@ -21,13 +24,14 @@ VariablePicture VariableDistribution(Workspace& ws, int row) {
     VariableRecord& v = ws.Var[row];
     if (!(v.Skew >= 0 && v.Skew <= 1)) v.Skew = 0.5;
     if (!(v.Peaking >= 1)) v.Peaking = 2.8;
-    if (v.Peaking >= 20) pic.PeakingScrollMax = static_cast<int>(std::lround(v.Peaking * 10 + 1));
+    if (v.Peaking >= 20)
+        pic.PeakingScrollMax = static_cast<int>(std::lround(std::min(v.Peaking, 1e8) * 10 + 1));
 
     bool unavailable = v.Minimum > v.Maximum || v.Minimum <= ws.NoLowLimit ||
                        v.Maximum >= ws.NoHighLimit || v.Maximum == v.Minimum;
     if (unavailable) {
-        bool constant = v.Minimum == v.Maximum && v.Minimum > ws.NoLowLimit &&
-                        v.Maximum > ws.NoLowLimit;
+        bool constant =
+            v.Minimum == v.Maximum && v.Minimum > ws.NoLowLimit && v.Maximum > ws.NoLowLimit;
         if (!v.Name.empty() && constant)
             pic.ConstantText =
                 "\n" + v.Name + " is a Constant = " + FormatNumber(v.Minimum, ws.DisplayPrecision);
@@ -36,7 +40,7 @@ VariablePicture VariableDistribution(Workspace& ws, int row) {
     }
     pic.Available = true;
     pic.AverageShown = !v.Name.empty();
-    pic.PeakingScroll = static_cast<int>(std::lround(v.Peaking * 10));
+    pic.PeakingScroll = static_cast<int>(std::lround(std::min(v.Peaking, 1e8) * 10));
     pic.SkewScroll = static_cast<int>(std::lround(v.Skew * 200));
     pic.Mode = v.Minimum + v.Skew * (v.Maximum - v.Minimum);
     pic.Bars = DistributionBars(v.Minimum, v.Maximum, pic.Mode, v.Peaking);

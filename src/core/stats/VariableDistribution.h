@@ -17,9 +17,9 @@ struct VariablePicture {
     // "\n" Name " is a Constant = " value for a named constant; empty otherwise.
     std::string ConstantText;
     bool AverageShown = false;
-    int PeakingScroll = 0;      // round(Peaking x 10)
-    int SkewScroll = 0;         // round(Skew x 200)
-    int PeakingScrollMax = 200; // raised for a typed Peaking of 20 or more
+    int PeakingScroll = 0;       // round(Peaking x 10)
+    int SkewScroll = 0;          // round(Skew x 200)
+    int PeakingScrollMax = 200;  // raised for a typed Peaking of 20 or more
 };
 
 // Puts a Skew outside 0..1 back to 0.5 and a Peaking below 1 back to 2.8 (stored in the record),

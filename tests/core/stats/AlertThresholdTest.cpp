@@ -1,8 +1,7 @@
-#include "stats/AlertThreshold.h"
-
 #include <gtest/gtest.h>
 
 #include "StatsFixture.h"
+#include "stats/AlertThreshold.h"
 #include "support/ScriptedUi.h"
 
 namespace tolvane {
@@ -20,16 +19,28 @@ struct ThresholdCase {
 
 TEST(SetAlertThreshold, AsksAgainUntilTheAnswerIsInRange) {
     const ThresholdCase cases[] = {
-        {"150 comes back as 100, then 0.5 is taken", 0.001, {"150", "0.5"}, {"0.1", "100.0"},
+        {"150 comes back as 100, then 0.5 is taken",
+         0.001,
+         {"150", "0.5"},
+         {"0.1", "100.0"},
          0.005},
         {"a negative answer comes back as zero", 0.001, {"-3", "2"}, {"0.1", "-0-"}, 0.02},
-        {"cancelled after a correction keeps the corrected value", 0.001, {"400", std::nullopt},
-         {"0.1", "100.0"}, 1},
+        {"cancelled after a correction keeps the corrected value",
+         0.001,
+         {"400", std::nullopt},
+         {"0.1", "100.0"},
+         1},
         {"a text that is not a number reads as 0", 0.001, {"abc"}, {"0.1"}, 0},
         {"exactly 100 is accepted", 0.001, {"100"}, {"0.1"}, 1},
-        {"cancel keeps an unrounded threshold as it is", 0.0123456789, {std::nullopt},
-         {"1.23457"}, 0.0123456789},
-        {"the offered text confirmed keeps it as well", 0.0123456789, {"1.23457"}, {"1.23457"},
+        {"cancel keeps an unrounded threshold as it is",
+         0.0123456789,
+         {std::nullopt},
+         {"1.23457"},
+         0.0123456789},
+        {"the offered text confirmed keeps it as well",
+         0.0123456789,
+         {"1.23457"},
+         {"1.23457"},
          0.0123456789},
     };
     for (const auto& c : cases) {

@@ -1,8 +1,8 @@
-#include "stats/DistributionModel.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "stats/DistributionModel.h"
 
 namespace tolvane {
 namespace {
@@ -100,9 +100,9 @@ TEST(DistributionBars, NothingWhenTheModeIsNotInsideTheRange) {
         const char* what;
         double lo, hi, m;
     } cases[] = {
-        {"mode at the low end", 0, 10, 0},  {"mode at the high end", 0, 10, 10},
-        {"mode below", 0, 10, -1},          {"mode above", 0, 10, 12},
-        {"empty range", 5, 5, 5},           {"reversed range", 10, 0, 5},
+        {"mode at the low end", 0, 10, 0}, {"mode at the high end", 0, 10, 10},
+        {"mode below", 0, 10, -1},         {"mode above", 0, 10, 12},
+        {"empty range", 5, 5, 5},          {"reversed range", 10, 0, 5},
     };
     for (const auto& c : cases) {
         auto r = DistributionBars(c.lo, c.hi, c.m, 2.8);

@@ -1,9 +1,9 @@
-#include "stats/GraphText.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
+
+#include "stats/GraphText.h"
 
 namespace tolvane {
 namespace {
@@ -28,8 +28,7 @@ GraphEntry Sample() {
 }
 
 TEST(GraphText, WritesTheEntryLayout) {
-    EXPECT_EQ(GraphEntryText(Sample()),
-              "&0@0@A@1@1@0@10@3@0@R1@0@30@0@20@10@5@25@15@10@30@20@#");
+    EXPECT_EQ(GraphEntryText(Sample()), "&0@0@A@1@1@0@10@3@0@R1@0@30@0@20@10@5@25@15@10@30@20@#");
 }
 
 TEST(GraphText, NumbersAsPlainNumberText) {
@@ -49,7 +48,9 @@ TEST(GraphText, NumbersAsPlainNumberText) {
 
 // Numbers travel as 15 significant digits: equal to that many digits, and the text of what was
 // read is the text that was written.
-bool Close(double a, double b) { return std::fabs(a - b) <= 1e-14 * std::fabs(b); }
+bool Close(double a, double b) {
+    return std::fabs(a - b) <= 1e-14 * std::fabs(b);
+}
 
 bool Close(const std::vector<double>& a, const std::vector<double>& b) {
     if (a.size() != b.size()) return false;

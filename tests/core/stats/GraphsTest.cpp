@@ -1,10 +1,9 @@
-#include "stats/Graphs.h"
-
 #include <gtest/gtest.h>
 
 #include "StatsFixture.h"
 #include "stats/GraphCurves.h"
 #include "stats/GraphText.h"
+#include "stats/Graphs.h"
 
 namespace tolvane {
 namespace {
@@ -78,8 +77,9 @@ struct Swept {
         SetVariables(ws, vars);
         SetRecord(ws, 1, name, 0, 0, 0);
         data.Reset({0, 3, samplesA, 0});
-        SweepAll(ws, 1, 2, [](const auto& x) { return 2 * x[1] + x[2]; },
-                 [&](double r) { data.AddCombination(ws, r); });
+        SweepAll(
+            ws, 1, 2, [](const auto& x) { return 2 * x[1] + x[2]; },
+            [&](double r) { data.AddCombination(ws, r); });
         WorksheetRecord& r = ws.Work[1];
         data.FinishMid((r.Average - r.Minimum) / (r.Maximum - r.Minimum));
     }

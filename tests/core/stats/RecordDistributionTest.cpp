@@ -1,10 +1,9 @@
-#include "stats/RecordDistribution.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "StatsFixture.h"
+#include "stats/RecordDistribution.h"
 #include "stats/RecordStatus.h"
 #include "stats/ResultStatistics.h"
 
@@ -19,8 +18,7 @@ constexpr double NoLow = NoLowLimitValue;
 constexpr double NoHigh = NoHighLimitValue;
 
 // What a finished calculation leaves before the picture: statistics, then the status word.
-WorksheetRecord& Finished(Workspace& ws, double min, double max, double minLimit,
-                          double maxLimit) {
+WorksheetRecord& Finished(Workspace& ws, double min, double max, double minLimit, double maxLimit) {
     const VarSpec vars[] = {{"A", 0, 1, 1}};
     SetVariables(ws, vars);
     WorksheetRecord& r = SetRecord(ws, 1, "R", min, (min + max) / 2, max);

@@ -1,7 +1,6 @@
-#include "stats/RecordStatus.h"
-
 #include <gtest/gtest.h>
 
+#include "stats/RecordStatus.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {
@@ -37,8 +36,7 @@ TEST(SetRecordStatus, WordFromStateProbabilityAndLimits) {
         {"Quick-Calc gets Q/", -1, 0, 2, 20, 0, 5, 10, "", "R", "A", "Q/OK", -1},
         {"Quick-Calc ALERT", -1, 0.3, 2, 20, 0, 5, 10, "", "R", "A", "Q/ALERT", -1},
         {"Quick-Calc INFO", -1, 0, NoLow, NoHigh, 0, 5, 10, "", "R", "A", "Q/INFO", -1},
-        {"constant result above the max limit", 0, 0, NoLow, 4, 5, 5, 5, "", "R", "A", "ALERT",
-         0},
+        {"constant result above the max limit", 0, 0, NoLow, 4, 5, 5, 5, "", "R", "A", "ALERT", 0},
         {"constant result below the min limit", -1, 0, 6, NoHigh, 5, 5, 5, "", "R", "A", "ALERT",
          -1},
         {"constant result within the limits", 0, 0, 4, 6, 5, 5, 5, "", "R", "A", "OK", 0},

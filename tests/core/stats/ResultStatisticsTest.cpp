@@ -1,11 +1,10 @@
-#include "stats/ResultStatistics.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "StatsFixture.h"
 #include "stats/DistributionModel.h"
+#include "stats/ResultStatistics.h"
 
 namespace tolvane {
 namespace {
@@ -37,6 +36,8 @@ TEST(OutsideProbability, WorkedExamples) {
         {"limits crossing over: capped at 1", 0, 5, 10, 1, 8, 2, 1},
         {"mode at the minimum is a fault", 0, 0, 10, 2.8, 2, 8, 0},
         {"mode at the maximum is a fault", 0, 10, 10, 2.8, 2, 8, 0},
+        {"mode below the minimum is a fault", 0, -1, 10, 2.8, 2, 8, 0},
+        {"mode above the maximum is a fault", 0, 12, 10, 2.8, 2, 8, 0},
     };
     for (const auto& c : cases) {
         Workspace ws;
@@ -56,7 +57,7 @@ TEST(OutsideProbability, EqualsTheTailsOfTheModel) {
     struct Case {
         double mode, peaking, minLimit, maxLimit;
     } cases[] = {
-        {3, 2.8, 1, 8}, {3, 2.8, 4, 9}, {3, 2.8, 0.5, 2}, {8, 4.2, 1, 9.5},
+        {3, 2.8, 1, 8},   {3, 2.8, 4, 9},   {3, 2.8, 0.5, 2}, {8, 4.2, 1, 9.5},
         {8, 1.5, 8.5, 9}, {5, 7, 4.9, 5.1}, {1, 2, 0.2, 0.4}, {9.9, 2.8, 9.95, 9.99},
     };
     for (const auto& c : cases) {

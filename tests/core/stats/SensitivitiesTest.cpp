@@ -1,11 +1,10 @@
-#include "stats/Sensitivities.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "StatsFixture.h"
 #include "stats/ResultStatistics.h"
+#include "stats/Sensitivities.h"
 #include "stats/SensitivityExtremes.h"
 
 namespace tolvane {
@@ -35,7 +34,8 @@ Finished Finish(Workspace& ws, int n, const std::function<double(const std::vect
     WorksheetRecord& r = ws.Work[1];
     std::vector<double> xs(static_cast<size_t>(n) + 1);
     for (int v = 1; v <= n; ++v)
-        xs[static_cast<size_t>(v)] = ws.Var[v].Minimum + 0.5 * (ws.Var[v].Maximum - ws.Var[v].Minimum);
+        xs[static_cast<size_t>(v)] =
+            ws.Var[v].Minimum + 0.5 * (ws.Var[v].Maximum - ws.Var[v].Minimum);
     r.Typical = f(xs);
     out.raw = RawSensitivities(ws, out.extremes, scanVar);
     double total = ResultStatistics(ws, 1, out.raw, true);
@@ -52,10 +52,15 @@ struct PercentCase {
 
 TEST(Sensitivities, PercentsShareOutTheResultRange) {
     const PercentCase cases[] = {
-        {"A + 2B", [](const auto& x) { return x[1] + 2 * x[2]; }, {"B", "A"}, {200.0 / 3, 100.0 / 3}},
+        {"A + 2B",
+         [](const auto& x) { return x[1] + 2 * x[2]; },
+         {"B", "A"},
+         {200.0 / 3, 100.0 / 3}},
         {"A - B", [](const auto& x) { return x[1] - x[2]; }, {"A", "B"}, {50, -50}},
-        {"B - A: equal sizes keep record order", [](const auto& x) { return x[2] - x[1]; },
-         {"A", "B"}, {-50, 50}},
+        {"B - A: equal sizes keep record order",
+         [](const auto& x) { return x[2] - x[1]; },
+         {"A", "B"},
+         {-50, 50}},
         {"3A - B", [](const auto& x) { return 3 * x[1] - x[2]; }, {"A", "B"}, {75, -25}},
         {"A alone", [](const auto& x) { return x[1]; }, {"A", "B"}, {100, 0}},
     };
@@ -86,8 +91,7 @@ TEST(Sensitivities, TextOfAPlusTwoB) {
     Finished fin = Finish(ws, 2, [](const auto& x) { return x[1] + 2 * x[2]; });
     // B at 0: results 0..10, at 10: 20..30; A at 0: 0..20, at 10: 10..30. Typical 15, target
     // 10: B would have to be 2.5, A 0 (shown as the zero dash).
-    EXPECT_EQ(r.SensitivityText,
-              "@0@2@B@5.0@25.0@66.66667@#2.5#@A@10.0@20.0@33.33333@#-0-#@");
+    EXPECT_EQ(r.SensitivityText, "@0@2@B@5.0@25.0@66.66667@#2.5#@A@10.0@20.0@33.33333@#-0-#@");
     EXPECT_TRUE(fin.rows[0].OptimumApplies);
     EXPECT_DOUBLE_EQ(fin.rows[0].Optimum, 2.5);
     EXPECT_DOUBLE_EQ(fin.rows[1].Optimum, 0);
@@ -102,9 +106,12 @@ TEST(Sensitivities, OptimumNotApplicable) {
         int scaleA;
         const char* expected;
     } cases[] = {
-        {"no max limit", 0, NoHigh, 0, "@0@2@B@5.0@25.0@66.66667@#Not Applicable#@A@10.0@20.0@33.33333@#Not Applicable#@"},
-        {"no min limit", NoLow, 20, 0, "@0@2@B@5.0@25.0@66.66667@#Not Applicable#@A@10.0@20.0@33.33333@#Not Applicable#@"},
-        {"logarithmic variable at an optimum of 0", 0, 20, 1, "@0@2@B@5.0@25.0@66.66667@#2.5#@A@10.0@20.0@33.33333@#Not Applicable#@"},
+        {"no max limit", 0, NoHigh, 0,
+         "@0@2@B@5.0@25.0@66.66667@#Not Applicable#@A@10.0@20.0@33.33333@#Not Applicable#@"},
+        {"no min limit", NoLow, 20, 0,
+         "@0@2@B@5.0@25.0@66.66667@#Not Applicable#@A@10.0@20.0@33.33333@#Not Applicable#@"},
+        {"logarithmic variable at an optimum of 0", 0, 20, 1,
+         "@0@2@B@5.0@25.0@66.66667@#2.5#@A@10.0@20.0@33.33333@#Not Applicable#@"},
     };
     for (const auto& c : cases) {
         Workspace ws;
@@ -117,8 +124,9 @@ TEST(Sensitivities, OptimumNotApplicable) {
         ws.Var[1].Scale = 0;
         SensitivityExtremes ex;
         ex.Reset(ws.Var.Rows());
-        SweepAll(ws, 1, 2, [](const auto& x) { return x[1] + 2 * x[2]; },
-                 [&](double res) { ex.AddCombination(ws, res); });
+        SweepAll(
+            ws, 1, 2, [](const auto& x) { return x[1] + 2 * x[2]; },
+            [&](double res) { ex.AddCombination(ws, res); });
         ws.Var[1].Scale = c.scaleA;
         r.Typical = 15;
         std::vector<double> raw = RawSensitivities(ws, ex, 0);
@@ -151,7 +159,8 @@ TEST(Sensitivities, ScanVariableIsListedWithoutShare) {
     WorksheetRecord& r = SetRecord(ws, 1, "R", 0, 0, 0);
     r.MinLimit = 0;
     r.MaxLimit = 20;
-    Finished fin = Finish(ws, 2, [](const auto& x) { return x[1] * x[2]; }, 1);
+    Finished fin = Finish(
+        ws, 2, [](const auto& x) { return x[1] * x[2]; }, 1);
     EXPECT_EQ(fin.raw[1], 0);
     EXPECT_EQ(r.SensitivityText, "@1@2@A@-0-@20.0@-0-@#Not Applicable#@");
 }

@@ -1,8 +1,7 @@
-#include "stats/SensitivityExtremes.h"
-
 #include <gtest/gtest.h>
 
 #include "StatsFixture.h"
+#include "stats/SensitivityExtremes.h"
 
 namespace tolvane {
 namespace {
@@ -78,7 +77,8 @@ TEST(SensitivityExtremes, CombinationsAreKeptInSinglePrecision) {
 
 TEST(SinglePrecision, RoundsLikeAFloat) {
     const double values[] = {0.1, 1.0 / 3, -2.718281828459045, 123456789.0, 1e-30, 3e38, 0};
-    for (double v : values) EXPECT_EQ(SinglePrecision(v), static_cast<double>(static_cast<float>(v))) << v;
+    for (double v : values)
+        EXPECT_EQ(SinglePrecision(v), static_cast<double>(static_cast<float>(v))) << v;
     // Beyond the single-precision range nothing can be rounded.
     EXPECT_EQ(SinglePrecision(1e300), 1e300);
     EXPECT_EQ(SinglePrecision(-1e39), -1e39);

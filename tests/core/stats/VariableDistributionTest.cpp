@@ -1,7 +1,6 @@
-#include "stats/VariableDistribution.h"
-
 #include <gtest/gtest.h>
 
+#include "stats/VariableDistribution.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {
@@ -26,8 +25,7 @@ TEST(VariableDistribution, WhatThePictureShows) {
         {"skew 1.3 is put back to 0.5", "R1", 0, 10, 2.8, 1.3, true, 2.8, 0.5, "", true},
         {"negative skew is put back", "R1", 0, 10, 2.8, -0.1, true, 2.8, 0.5, "", true},
         {"peaking 0.5 is put back to 2.8", "R1", 0, 10, 0.5, 0.5, true, 2.8, 0.5, "", true},
-        {"named constant", "V", 5, 5, 2.8, 0.5, false, 2.8, 0.5, "\nV is a Constant = 5.0",
-         false},
+        {"named constant", "V", 5, 5, 2.8, 0.5, false, 2.8, 0.5, "\nV is a Constant = 5.0", false},
         {"unnamed constant", "", 5, 5, 2.8, 0.5, false, 2.8, 0.5, "", false},
         {"maximum not entered", "V", 5, NoLow, 2.8, 0.5, false, 2.8, 0.5, "", true},
         {"both not entered", "V", NoLow, NoLow, 2.8, 0.5, false, 2.8, 0.5, "", false},
