@@ -1,0 +1,463 @@
+#include "formula/ExpandFormula.h"
+
+#include <cmath>
+
+#include "formula/Sampling.h"
+#include "shell/Keywords.h"
+#include "workspace/FormatValue.h"
+#include "workspace/NumberText.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr std::string_view TokenBreakers = "()+-*^/\\!,<>=";
+
+// Whether the expansion goes on, or has to end at once (every enclosing level ends too).
+enum class Flow { Go, Stop };
+
+bool IsTokenBreaker(char c) {
+    return TokenBreakers.find(c) != std::string_view::npos;
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAlnum(char c) {
+    return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A number is left alone. It must start like one: "E1" is a name, not an exponent without
+// its mantissa.
+bool IsNumberToken(std::string_view token) {
+    if (token.empty() || !(IsDigit(token[0]) || token[0] == '.')) return false;
+    return token.find_first_not_of("E.0123456789") == std::string_view::npos;
+}
+
+// The "E" of an exponent ("1E+5") is passed over with the operators, but only right after a
+// digit or the point of a number.
+bool IsExponentSign(const std::string& text, size_t p) {
+    if (p == 0 || p + 1 >= text.size() || text[p] != 'E') return false;
+    char prev = text[p - 1], next = text[p + 1];
+    return (IsDigit(prev) || prev == '.') && (next == '+' || next == '-' || IsDigit(next));
+}
+
+std::string_view WithoutLeadingBlanks(std::string_view s) {
+    size_t i = s.find_first_not_of(' ');
+    return i == std::string_view::npos ? std::string_view() : s.substr(i);
+}
+
+bool IsScanOnly(const Workspace& ws) {
+    return !ws.Calc.VarValue.empty() && ws.Calc.VarValue[0] == 1;
+}
+
+bool CancelledOrFailed(const Workspace& ws) {
+    return ws.CancelWord == "CancelRec" || ws.CancelWord == "Error";
+}
+
+bool ValidRecord(const Workspace& ws, int r) {
+    return r >= 1 && r <= ws.Work.Rows();
+}
+
+void ShowUnsolvable(FormulaContext& ctx, const ExpansionState& st) {
+    if (IsScanOnly(ctx.Ws)) return;
+    ctx.UserUi.Message("CALCULATE", std::string(UnsolvableMessage) + st.CircularName, Buttons::OK,
+                       Icon::None);
+}
+
+Flow Unsolvable(FormulaContext& ctx, ExpansionState& st, std::string_view name) {
+    st.CircularRec = -1;
+    st.CircularName = std::string(name);
+    ShowUnsolvable(ctx, st);
+    return Flow::Stop;
+}
+
+void EnsureSolvedSlots(ExpansionState& st, int record) {
+    size_t need = static_cast<size_t>(record) + 1;
+    if (st.SolvedNames.size() < need) st.SolvedNames.resize(need);
+    if (st.SolvedValues.size() < need) st.SolvedValues.resize(need, 0.0);
+}
+
+void StoreSolved(ExpansionState& st, int record, std::string_view name, double value) {
+    EnsureSolvedSlots(st, record);
+    st.SolvedNames[static_cast<size_t>(record)] = std::string(name);
+    st.SolvedValues[static_cast<size_t>(record)] = value;
+}
+
+int FindRecord(const Workspace& ws, std::string_view name) {
+    for (int r = 1; r <= ws.Work.Count(); ++r) {
+        std::string_view n = WithoutLeadingBlanks(ws.Work[r].Name);
+        if (!n.empty() && n == name) return r;
+    }
+    return 0;
+}
+
+int FindVariable(const Workspace& ws, std::string_view name) {
+    for (int v = 1; v <= ws.Var.Count(); ++v) {
+        const std::string& n = ws.Var[v].Name;
+        if (!n.empty() && n == name) return v;
+    }
+    return 0;
+}
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+template <class T>
+T Slot(const std::vector<T>& values, int i) {
+    return i >= 0 && static_cast<size_t>(i) < values.size() ? values[static_cast<size_t>(i)] : T{};
+}
+
+// A variable's value in this evaluation. The worst-case records read the application values of
+// the Dynamic variables.
+double VariableValue(Workspace& ws, int v) {
+    const CalcArrays& calc = ws.Calc;
+    if (ws.Var[v].Type == "Dyn" && ValidRecord(ws, calc.CalcRec)) {
+        const std::string& recordName = ws.Work[calc.CalcRec].Name;
+        if (EndsWith(recordName, "_MIN")) return Slot(calc.MinAppValue, v);
+        if (EndsWith(recordName, "_MAX")) return Slot(calc.MaxAppValue, v);
+    }
+    return Slot(calc.VarValue, v);
+}
+
+void MarkVariableUsed(Workspace& ws, int v, std::string_view name) {
+    CalcArrays& calc = ws.Calc;
+    auto i = static_cast<size_t>(v);
+    if (i < calc.VarUsed.size()) calc.VarUsed[i] = 1;
+    if (calc.UsedVarNames.size() <= i) calc.UsedVarNames.resize(i + 1);
+    calc.UsedVarNames[i] = std::string(name);
+    if (ws.ChangedVar == v && ValidRecord(ws, calc.CalcRec) &&
+        ws.Work[calc.CalcRec].CalcState <= 0) {
+        ws.Work[calc.CalcRec].CalcState = 1;
+        ws.ChangedVar = -1;
+    }
+}
+
+void PropagateRecordChange(Workspace& ws, int w) {
+    int rec = ws.Calc.CalcRec;
+    if (ws.RecordPropagation == 1 && ws.Work[w].CalcState == 1 && ValidRecord(ws, rec) &&
+        ws.Work[rec].CalcState <= 0) {
+        ws.Work[rec].CalcState = 1;
+        ws.RecordPropagation = -1;
+    }
+}
+
+Flow SolveCircular(FormulaContext& ctx, ExpansionState& st, int w, double& value);
+
+Flow ResolveRecord(FormulaContext& ctx, ExpansionState& st, int w, std::string_view name,
+                   double& value) {
+    Workspace& ws = ctx.Ws;
+    if (!IsScanOnly(ws) && WithoutLeadingBlanks(ws.Work[w].Formula).empty()) {
+        ws.CancelWord = "Error";
+        return Flow::Stop;
+    }
+    PropagateRecordChange(ws, w);
+    auto slot = static_cast<size_t>(w);
+    if (slot < st.SolvedNames.size() && st.SolvedNames[slot] == name) {
+        value = st.SolvedValues[slot];
+        return Flow::Go;
+    }
+    TraceReference(st, name);
+    if (st.CircularRec == -1) {
+        ShowUnsolvable(ctx, st);
+        return Flow::Stop;
+    }
+    if (st.CircularRec == -2) return SolveCircular(ctx, st, w, value);
+
+    ws.CancelWord.clear();
+    std::string formula = ws.Work[w].Formula;
+    ExpandFormula(ctx, st, formula, value, 0);
+    if (st.CircularRec == -1 || CancelledOrFailed(ws)) return Flow::Stop;
+    StoreSolved(st, w, name, value);
+    return Flow::Go;
+}
+
+// The value of one name of the walk; `keyword` is set for a reserved word, which stays.
+Flow ResolveName(FormulaContext& ctx, ExpansionState& st, std::string_view name, double& value,
+                 bool& keyword) {
+    Workspace& ws = ctx.Ws;
+    value = 0;
+    keyword = false;
+    if (int w = FindRecord(ws, name)) return ResolveRecord(ctx, st, w, name, value);
+    if (int v = FindVariable(ws, name)) {
+        value = VariableValue(ws, v);
+        MarkVariableUsed(ws, v, name);
+        return Flow::Go;
+    }
+    if (IsKeyword(name)) {
+        keyword = true;
+        return Flow::Go;
+    }
+    std::string entry = "+" + std::string(name) + "+";
+    if (st.CircularRec != -1 && st.UndefinedTerms.find(entry) == std::string::npos)
+        st.UndefinedTerms += entry;
+    return Flow::Go;
+}
+
+// The circular record's formula with the other records written out until its own name turns
+// up again; false when that never happens or the text grows past reason.
+bool BuildCircularFormula(const Workspace& ws, int w, std::string_view name, std::string& x) {
+    int count = std::max(ws.Work.Count(), w);
+    x = ws.Work[w].Formula;
+    int pointer = w;
+    int idle = 0;
+    while (!ContainsWholeWord(x, name)) {
+        std::string_view pointed = WithoutLeadingBlanks(ws.Work[pointer].Name);
+        std::string next = SubstituteName(x, pointed, ws.Work[pointer].Formula);
+        idle = next == x ? idle + 1 : 0;
+        x = std::move(next);
+        if (idle >= count || x.size() > MaxCircularFormula) return false;
+        pointer = pointer % count + 1;
+    }
+    return true;
+}
+
+// One value of the residual g(x) = x - f(x).
+Flow EvaluateResidual(FormulaContext& ctx, ExpansionState& st, const std::string& residual,
+                      std::string_view name, double x, double& g) {
+    std::string text = SubstituteName(residual, name, NumberText(x));
+    ExpandFormula(ctx, st, text, g, 0);
+    if (st.CircularRec == -1 || ctx.Ws.CancelWord == "CancelRec") return Flow::Stop;
+    // A record without a formula fails without marking the text.
+    bool failed =
+        (!text.empty() && text[0] == '%') || (!IsScanOnly(ctx.Ws) && ctx.Ws.CancelWord == "Error");
+    if (failed) {
+        ctx.Ws.CancelWord = "Error";
+        return Flow::Stop;
+    }
+    return Flow::Go;
+}
+
+double AnswerValue(const std::string& answer) {
+    double v = NumberValue(answer);
+    return std::isfinite(v) ? v : 0;
+}
+
+enum class StopChoice { Resume, NewEstimate, Quit };
+
+// The Stop Iteration button was pressed: quit, or go on from a new estimate.
+StopChoice AskAfterStop(FormulaContext& ctx, double& x) {
+    Workspace& ws = ctx.Ws;
+    ChoiceFlags c =
+        ctx.UserUi.AskChoice("Circular Reference: ", "Enter new estimate of the solution", "Quit",
+                             "", ChoiceMode::Options);
+    if (!c.ChoiceCancel && c.Choice2) {
+        ws.CancelWord = "CancelRec";
+        return StopChoice::Quit;
+    }
+    ws.CancelWord.clear();
+    if (c.ChoiceCancel || !c.Choice1) return StopChoice::Resume;
+    x = AnswerValue(ctx.UserUi.AskValue("Enter new estimate of the solution:", NumberText(x)));
+    return StopChoice::NewEstimate;
+}
+
+void AskEstimate(FormulaContext& ctx, int w) {
+    Workspace& ws = ctx.Ws;
+    if (ws.Calc.ComboDone != 0 || ws.Work[w].Estimate != 0) return;
+    std::string prompt =
+        ws.Work[w].Name + " is a circular reference.\rPlease enter its estimated value";
+    ws.Work[w].Estimate = AnswerValue(ctx.UserUi.AskValue(prompt, ""));
+}
+
+Flow SolveCircular(FormulaContext& ctx, ExpansionState& st, int w, double& value) {
+    Workspace& ws = ctx.Ws;
+    const bool scanOnly = IsScanOnly(ws);
+    const std::string name(WithoutLeadingBlanks(ws.Work[w].Name));
+    st.CircularRec = w;
+
+    std::string x_formula;
+    if (!BuildCircularFormula(ws, w, name, x_formula)) return Unsolvable(ctx, st, name);
+    const std::string residual = name + "-(" + x_formula + ")";
+
+    if (!scanOnly) {
+        ctx.UserUi.ShowStopIteration(true);
+        AskEstimate(ctx, w);
+    }
+    double& estimate = ws.Work[w].Estimate;
+    if (estimate > -1e-30 && estimate < 1e-30) estimate = 0.001;
+    double x = estimate;
+    const double tolerance = 1e-6 * std::fabs(x);
+    double h = 0.01, previousStep = 0;
+
+    for (int iteration = 0;; ++iteration) {
+        if (iteration >= MaxCircularIterations || !std::isfinite(x))
+            return Unsolvable(ctx, st, name);
+        if (x > -1e-35 && x < 1e-35) x = 1;
+        if (!scanOnly)
+            ctx.UserUi.ShowIteration(
+                true, name + " Iteration = " + FormatValue(NumberText(x), ws.DisplayPrecision));
+        double g0 = 0, g1 = 0, g2 = 0;
+        if (EvaluateResidual(ctx, st, residual, name, x, g0) == Flow::Stop ||
+            EvaluateResidual(ctx, st, residual, name, x * (1 + h), g1) == Flow::Stop ||
+            EvaluateResidual(ctx, st, residual, name, x * (1 - h), g2) == Flow::Stop)
+            return Flow::Stop;
+        double d = (g1 - g2) / (2 * h * x);
+
+        ctx.UserUi.Yield();
+        if (ws.CancelWord == "CancelIter") {
+            StopChoice choice = AskAfterStop(ctx, x);
+            if (choice == StopChoice::Quit) return Flow::Stop;
+            if (choice == StopChoice::NewEstimate) {
+                estimate = x;
+                continue;
+            }
+        }
+        if (d > -1e-35 && d < 1e-35) break;
+        double step = g0 / d;
+        if (step != 0 && std::fabs(previousStep) > 0.8 * std::fabs(step)) {
+            h /= 10;
+            if (h < 1e-12) break;
+        }
+        double next = x - step;
+        previousStep = step;
+        if (tolerance > std::fabs(step / next) || std::fabs(tolerance * next) < 1e-10) break;
+        x = next;
+    }
+    // The value of the iteration that met the tolerance is kept, not the step beyond it.
+    value = x;
+    estimate = x;
+    StoreSolved(st, w, name, x);
+    return Flow::Go;
+}
+
+// Restores the nesting count however a level ends.
+struct DepthGuard {
+    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthGuard() { --depth_; }
+    int& depth_;
+};
+
+// The special forms find their variable in the unexpanded formula; other texts need no twin.
+std::string_view TwinFor(const std::string& text, const std::string& twin) {
+    for (std::string_view form : {"IF(", "DER(", "INT("})
+        if (text.find(form) != std::string::npos) return twin;
+    return "Error";
+}
+
+}  // namespace
+
+void ExpansionState::Reset(int workCount) {
+    ReferenceTrail.clear();
+    size_t n = static_cast<size_t>(std::max(workCount, 0)) + 1;
+    SolvedNames.assign(n, std::string());
+    SolvedValues.assign(n, 0.0);
+    CircularRec = 0;
+}
+
+void ExpandFormula(FormulaContext& ctx, ExpansionState& st, std::string& text, double& result,
+                   int mode) {
+    Workspace& ws = ctx.Ws;
+    result = 0;
+    RemoveBlanks(text);
+    if (st.Depth >= MaxExpansionDepth) {
+        text = "%" + text + " 6";
+        ws.CancelWord = "Error";
+        return;
+    }
+    DepthGuard guard(st.Depth);
+
+    const std::string twin = text;
+    std::string display = mode != 0 ? text : std::string();
+    bool replacedAny = false;
+
+    size_t p = 0;
+    while (p < text.size()) {
+        while (p + 1 < text.size() && (IsTokenBreaker(text[p]) || IsExponentSign(text, p))) ++p;
+        size_t end = p;
+        while (end < text.size() && !IsTokenBreaker(text[end])) ++end;
+        if (end == p) {  // an operator as the last character
+            ++p;
+            continue;
+        }
+        const std::string name = text.substr(p, end - p);
+        if (IsNumberToken(name)) {
+            p = end;
+            continue;
+        }
+        double value = 0;
+        bool keyword = false;
+        if (ResolveName(ctx, st, name, value, keyword) == Flow::Stop) return;
+        if (keyword) {
+            p = end;
+            continue;
+        }
+        const std::string number = NumberText(value);
+        text = SubstituteName(text, name, number);
+        if (mode != 0) {
+            display = SubstituteName(display, name, FormatValue(number, ws.DisplayPrecision));
+            if (ValidRecord(ws, st.CircularRec) &&
+                WithoutLeadingBlanks(ws.Work[st.CircularRec].Name) == name)
+                st.CircularValue = value;
+        }
+        replacedAny = true;
+        // The walk goes on at the last character of the number just written after "(".
+        p += number.size();
+    }
+
+    if (IsScanOnly(ws)) return;
+    std::string_view twinText = TwinFor(text, twin);
+    if (mode != 0) st.ExpansionText = replacedAny ? display : std::string();
+    result = EvalFormula(ctx, text, twinText);
+    if (!text.empty() && text[0] == '%') ws.CancelWord = "Error";
+}
+
+void TraceReference(ExpansionState& st, std::string_view name) {
+    const std::string entry = "+" + std::string(name) + "+";
+    size_t first = st.ReferenceTrail.find(entry);
+    if (first != std::string::npos) {
+        size_t second = st.ReferenceTrail.find(entry, first + 2);
+        if (second != std::string::npos) {
+            size_t third = st.ReferenceTrail.find(entry, second + 2);
+            st.CircularRec = third != std::string::npos ? -1 : -2;
+            st.CircularName = std::string(name);
+        }
+    }
+    st.ReferenceTrail += entry;
+}
+
+void EnterCircular(Workspace& ws, Ui& ui, ExpansionState& st, int thisRow) {
+    (void)thisRow;
+    if (st.CircularRec == -1) {
+        ui.Message("CALCULATE", std::string(UnsolvableMessage) + st.CircularName, Buttons::OK,
+                   Icon::None);
+        return;
+    }
+    if (!ValidRecord(ws, st.CircularRec)) return;
+    double& estimate = ws.Work[st.CircularRec].Estimate;
+    std::string answer = ui.AskValue(
+        st.CircularName + " is a circular reference.\rPlease enter its estimated value:",
+        FormatValue(NumberText(estimate), ws.DisplayPrecision));
+    double v = NumberValue(answer);
+    if (std::isfinite(v)) estimate = v;
+}
+
+bool ContainsWholeWord(std::string_view text, std::string_view name) {
+    if (text.empty() || name.empty()) return false;
+    for (size_t p = text.find(name); p != std::string_view::npos; p = text.find(name, p + 1)) {
+        size_t after = p + name.size();
+        bool before_ok = p == 0 || !IsAlnum(text[p - 1]);
+        bool after_ok = after >= text.size() || (!IsAlnum(text[after]) && text[after] != '_');
+        if (before_ok && after_ok) return true;
+    }
+    return false;
+}
+
+std::string RemoveBlanks(std::string& text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+std::string SpaceOperators(std::string_view source) {
+    std::string text(source);
+    for (size_t i = 1; i + 1 < text.size(); ++i) {
+        char c = text[i];
+        if (std::string_view("+-*/<>=").find(c) == std::string_view::npos) continue;
+        if (text[i - 1] == ' ' || text[i + 1] == ' ') continue;
+        text.insert(i + 1, 1, ' ');
+        text.insert(i, 1, ' ');
+        ++i;  // onto the operator; the loop steps onto the blank after it
+    }
+    return text;
+}
+
+}  // namespace tolvane
