@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "StatsFixture.h"
 #include "stats/DistributionModel.h"
@@ -70,6 +71,24 @@ TEST(OutsideProbability, EqualsTheTailsOfTheModel) {
                           DistributionCdf(c.maxLimit, 0, 10, c.mode, c.peaking);
         EXPECT_NEAR(OutsideProbability(ws, 1), std::min(1.0, expected), 1e-12)
             << c.mode << " " << c.minLimit << " " << c.maxLimit;
+    }
+}
+
+TEST(OutsideProbability, AlwaysAProbability) {
+    // Any record, however odd its numbers, gives a value in 0..1 and never NaN.
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> u(-100, 100);
+    const double specials[] = {NoLow, NoHigh, 0, NAN, INFINITY, 1e-300};
+    for (int i = 0; i < 20000; ++i) {
+        Workspace ws;
+        auto pick = [&] { return rng() % 8 == 0 ? specials[rng() % 6] : u(rng); };
+        WorksheetRecord& r = SetRecord(ws, 1, "R", pick(), pick(), pick());
+        r.ResultPeaking = rng() % 8 == 0 ? specials[rng() % 6] : std::fabs(u(rng)) / 5;
+        r.MinLimit = pick();
+        r.MaxLimit = pick();
+        double p = OutsideProbability(ws, 1);
+        ASSERT_TRUE(p >= 0 && p <= 1) << r.Minimum << " " << r.Average << " " << r.Maximum << " "
+                                      << r.ResultPeaking << " " << r.MinLimit << " " << r.MaxLimit;
     }
 }
 
