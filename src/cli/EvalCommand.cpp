@@ -28,10 +28,14 @@ void EvalOne(FormulaContext& ctx, std::string formula, std::string& line, std::o
 }
 
 bool PrecisionValue(const std::string& digits, double& precision) {
-    if (digits == "3") precision = 0.0001;
-    else if (digits == "5") precision = 0.01;
-    else if (digits == "9") precision = 1;
-    else return false;
+    if (digits == "3")
+        precision = 0.0001;
+    else if (digits == "5")
+        precision = 0.01;
+    else if (digits == "9")
+        precision = 1;
+    else
+        return false;
     return true;
 }
 
@@ -71,6 +75,7 @@ int RunEvalCommand(const std::vector<std::string>& args, std::istream& in, std::
     FormulaContext ctx{ws, ui, {}};
     std::string line;
     if (fromStdin) {
+        in.tie(nullptr);  // a flush of the output before every line read would cost a write each
         std::string formula;
         while (std::getline(in, formula)) {
             if (!formula.empty() && formula.back() == '\r') formula.pop_back();

@@ -1,7 +1,6 @@
 // tolvane-cli eval, run as a program.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -23,8 +22,8 @@ CliRun RunCli(const std::string& args, const std::string& input = "") {
     auto in = std::filesystem::temp_directory_path() /
               ("tolvane-eval-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(in, std::ios::binary) << input;
-    std::string command = std::string(TOLVANE_CLI) + " " + args + " < '" + in.string() +
-                          "' 2>/dev/null";
+    std::string command =
+        std::string(TOLVANE_CLI) + " " + args + " < '" + in.string() + "' 2>/dev/null";
     CliRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -260,9 +260,9 @@ size_t FirstAddOperator(std::string_view F, char sign, size_t from) {
 int Evaluator::AddSubtract(std::string& F) {
     // Each step that works takes away an operator, or leaves a negative result behind text that
     // is no number ("X-4"), which the next step would write back unchanged forever.
-    size_t budget = 2 * static_cast<size_t>(std::count_if(F.begin(), F.end(), [](char c) {
-                        return c == '+' || c == '-';
-                    })) + 2;
+    size_t budget = 2 * static_cast<size_t>(std::count_if(
+                            F.begin(), F.end(), [](char c) { return c == '+' || c == '-'; })) +
+                    2;
     size_t from = 1;
     while (true) {
         size_t op = std::min(FirstAddOperator(F, '+', from), FirstAddOperator(F, '-', from));

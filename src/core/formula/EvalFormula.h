@@ -17,15 +17,15 @@ namespace tolvane {
 struct IntegralSlot {
     std::string Text;  // the INT piece as written in the symbolic formula
     int Variable = 0;
-    int SampleCount = 0;  // the variable's sample count: k runs 0..SampleCount
-    int LineCount = 0;    // lines 0..LineCount-1: the evaluations that share one k
+    int SampleCount = 0;            // the variable's sample count: k runs 0..SampleCount
+    int LineCount = 0;              // lines 0..LineCount-1: the evaluations that share one k
     std::vector<double> Integrand;  // f at (line, k), line-major
     std::vector<double> Integral;   // I at (line, k)
-    double Start = 0;      // the integral's value at the variable's Minimum
-    int LastIndex = -1;    // the sample number last seen, -1 before the first
+    double Start = 0;               // the integral's value at the variable's Minimum
+    int LastIndex = -1;             // the sample number last seen, -1 before the first
     int Line = 0;
     double LastValue = 0;
-    double LastStep = 0;   // the last non-zero step
+    double LastStep = 0;  // the last non-zero step
 };
 
 // The INT tables of one record calculation, created at the first INT met and cleared (so the

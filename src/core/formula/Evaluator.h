@@ -20,7 +20,7 @@ inline constexpr int MaxEvalDepth = 200;
 inline constexpr size_t MaxFormulaLength = 100000;
 
 class Evaluator {
-public:
+  public:
     Evaluator(FormulaContext& ctx, int depth) : ctx_(ctx), depth_(depth) {}
 
     // Works F with its twin T. Returns NoFault and the value, or the error code.
@@ -30,7 +30,7 @@ public:
     // too complex, so the caller can say so).
     int SubTerm(std::string_view piece, std::string_view twin, double& value);
 
-private:
+  private:
     int SpecialForms(std::string& F, std::string& T);
     int WorkIf(std::string& F, size_t at);
     int WorkAtan2(std::string& F, size_t at);

@@ -6,8 +6,12 @@ namespace tolvane {
 
 namespace {
 
-bool IsExponentMarker(char c) { return c == 'D' || c == 'E'; }
-bool IsSign(char c) { return c == '+' || c == '-'; }
+bool IsExponentMarker(char c) {
+    return c == 'D' || c == 'E';
+}
+bool IsSign(char c) {
+    return c == '+' || c == '-';
+}
 
 }  // namespace
 

@@ -9,7 +9,9 @@ namespace tolvane {
 
 inline constexpr size_t NoPosition = std::string_view::npos;
 
-inline bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+inline bool IsDigitChar(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The ")" that closes the "(" at `open`: the first position after it where the count of "("
 // minus ")" falls back to zero. NoPosition when the text ends first.

@@ -28,9 +28,7 @@ struct FormPiece {
     std::string_view InsideOf(std::string_view text) const {
         return text.substr(Inside, Close - Inside);
     }
-    std::string_view Whole(std::string_view text) const {
-        return text.substr(At, Close + 1 - At);
-    }
+    std::string_view Whole(std::string_view text) const { return text.substr(At, Close + 1 - At); }
 };
 
 bool FindPiece(std::string_view text, size_t at, size_t nameLength, FormPiece& piece) {
@@ -41,8 +39,7 @@ bool FindPiece(std::string_view text, size_t at, size_t nameLength, FormPiece& p
 }
 
 // The term and the variable name of DER(term, var) or INT(term, var).
-bool SplitTermAndVariable(std::string_view inside, std::string_view& term,
-                          std::string_view& var) {
+bool SplitTermAndVariable(std::string_view inside, std::string_view& term, std::string_view& var) {
     size_t comma = DepthZeroComma(inside, 0);
     if (comma == NoPosition) return false;
     term = inside.substr(0, comma);
@@ -101,8 +98,8 @@ int Evaluator::WorkIf(std::string& F, size_t at) {
     if (comma2 == NoPosition) return 9;
     char op = inside[compare];
     bool first = op == '>' ? a > b : (op == '<' ? a < b : a == b);
-    std::string_view chosen = first ? inside.substr(comma1 + 1, comma2 - comma1 - 1)
-                                    : inside.substr(comma2 + 1);
+    std::string_view chosen =
+        first ? inside.substr(comma1 + 1, comma2 - comma1 - 1) : inside.substr(comma2 + 1);
     double result = 0;
     if (int code = SubTerm(chosen, TwinFor(chosen, chosen), result); code != NoFault) return code;
     ReplacePiece(F, piece, result);

@@ -1,10 +1,9 @@
-#include "formula/EvalFormula.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "formula/EvalFormula.h"
 #include "support/ScriptedUi.h"
 #include "workspace/NumberText.h"
 
@@ -19,7 +18,7 @@ struct EvalCase {
 };
 
 class EvalFormulaTest : public ::testing::Test {
-protected:
+  protected:
     Workspace ws;
     test::ScriptedUi ui;
     FormulaContext ctx{ws, ui, {}};
@@ -38,9 +37,9 @@ protected:
 
 TEST_F(EvalFormulaTest, OperatorsSignsAndNumbers) {
     const EvalCase cases[] = {
-        {"-2^2", "4", -1},          // the sign belongs to the number
+        {"-2^2", "4", -1},  // the sign belongs to the number
         {"0-2^2", "-4", -1},
-        {"2^3^2", "64", -1},        // the first ^ is worked first
+        {"2^3^2", "64", -1},  // the first ^ is worked first
         {"2^-2", ".25", -1},
         {"2*-3", "-6", -1},
         {"3--2", "5", -1},
@@ -50,7 +49,7 @@ TEST_F(EvalFormulaTest, OperatorsSignsAndNumbers) {
         {"1e3", "12.718281828459", -1},  // 1, then the constant e, then 3
         {"1/3*3", ".999999999999999", -1},
         {"2*+++3", "3", -1},
-        {"2*+-3", "-3", -1},        // "+-3" is an empty operand: 2*0, then 0+-3
+        {"2*+-3", "-3", -1},  // "+-3" is an empty operand: 2*0, then 0+-3
         {"+-3^2", "9", -1},
         {"2*-3^2", "18", -1},
         {"1.5E-3^2", "2.25E-06", -1},
@@ -59,12 +58,12 @@ TEST_F(EvalFormulaTest, OperatorsSignsAndNumbers) {
         {"8/2/2", "2", -1},
         {"2+3*4", "14", -1},
         {"7\\2", "3", -1},
-        {"-7\\2", "-3", -1},        // truncated toward zero
-        {"7.5\\2", "4", -1},        // operands rounded halves to even: 8\2
-        {"6.5\\2", "3", -1},        // 6\2
-        {"3*", "3", -1},            // a trailing operator is ignored
+        {"-7\\2", "-3", -1},  // truncated toward zero
+        {"7.5\\2", "4", -1},  // operands rounded halves to even: 8\2
+        {"6.5\\2", "3", -1},  // 6\2
+        {"3*", "3", -1},      // a trailing operator is ignored
         {"1-", "1", -1},
-        {"2^", "1", -1},            // nothing after ^ reads as 0
+        {"2^", "1", -1},  // nothing after ^ reads as 0
         {"1E+", "1", -1},
         {".", "0", -1},
         {"+", "0", -1},
@@ -79,16 +78,11 @@ TEST_F(EvalFormulaTest, OperatorsSignsAndNumbers) {
 
 TEST_F(EvalFormulaTest, ParenthesesAndFunctions) {
     const EvalCase cases[] = {
-        {"(((5)))", "5", -1},
-        {"(2+3)*4", "20", -1},
-        {"3-(-2)", "5", -1},
-        {"(1+(2*(3+4)))", "15", -1},
-        {"SIN(Pi/2)", "1", -1},
-        {"SIN", "0", -1},
-        {"AB(-3)+IG(2.5)", "5", -1},
-        {"SQR(16)-LN(1)", "4", -1},
-        {"EXP(0)*COS(0)", "1", -1},
-        {"LOG(10)", ".999999999999998", -1},
+        {"(((5)))", "5", -1},        {"(2+3)*4", "20", -1},
+        {"3-(-2)", "5", -1},         {"(1+(2*(3+4)))", "15", -1},
+        {"SIN(Pi/2)", "1", -1},      {"SIN", "0", -1},
+        {"AB(-3)+IG(2.5)", "5", -1}, {"SQR(16)-LN(1)", "4", -1},
+        {"EXP(0)*COS(0)", "1", -1},  {"LOG(10)", ".999999999999998", -1},
         {"LOG(100)", "2", -1},
     };
     for (const EvalCase& c : cases) Check(c);
@@ -103,7 +97,7 @@ TEST_F(EvalFormulaTest, FailuresCarryTheirCode) {
     const EvalCase cases[] = {
         {"", "0", 1},
         {"(2+3", "0", 1},
-        {"1)+(2", "0", 1},          // equal counts, but the first "(" has no match
+        {"1)+(2", "0", 1},  // equal counts, but the first "(" has no match
         {"1%2", "0", 2},
         {"12345!", "0", 4},
         {"99999!", "0", 4},
@@ -116,20 +110,20 @@ TEST_F(EvalFormulaTest, FailuresCarryTheirCode) {
         {"(-8)^0.5", "0", 9},
         {"2>1", "0", 9},
         {"1,2", "0", 9},
-        {"DER(2,X)", "0", 9},       // no twin: no DER is found and its comma stays
-        {"X-4", "0", 9},            // a step that cannot make progress
+        {"DER(2,X)", "0", 9},  // no twin: no DER is found and its comma stays
+        {"X-4", "0", 9},       // a step that cannot make progress
         {"IF-1-2", "0", 9},
-        {"2+(1/0)", "0", 9},        // a failed sub-term
-        {"1E400", "0", 0},          // too large for a double, wherever it is read
+        {"2+(1/0)", "0", 9},  // a failed sub-term
+        {"1E400", "0", 0},    // too large for a double, wherever it is read
         {"2+1E400", "0", 0},
-        {"2+(3+1E400)", "0", 9},    // a code-0 fault inside parentheses surfaces as 9
+        {"2+(3+1E400)", "0", 9},  // a code-0 fault inside parentheses surfaces as 9
         {"1E300*1E300", "0", 0},
         {"1E308+1E308", "0", 0},
         {"0^-1", "0", 0},
         {"(-8)^1.5", "0", 0},
         {"2147483648\\1", "0", 0},  // integer division outside 32 bits
         {"-2147483648\\-1", "0", 0},
-        {"5\\0.4", "0", 0},         // the divisor only rounds to 0
+        {"5\\0.4", "0", 0},  // the divisor only rounds to 0
         {"SECH(1000)", "0", 0},
         {"ASEC(1E200)", "0", 0},
         {"ASIN(1)", "0", 0},
@@ -140,7 +134,7 @@ TEST_F(EvalFormulaTest, FailuresCarryTheirCode) {
         {"LOG(-1)", "0", 9},
         {"SQR(-1)", "0", 9},
         {"IG(40000)", "0", 9},
-        {"IG(32767.4)", "0", 9},    // the range is checked before rounding
+        {"IG(32767.4)", "0", 9},  // the range is checked before rounding
     };
     for (const EvalCase& c : cases) Check(c);
 }
@@ -151,11 +145,11 @@ TEST_F(EvalFormulaTest, IfAndAtan2) {
         {"IF(2=2,10,20)", "10", -1},
         {"IF(1<2,IF(3>4,5,6),7)", "6", -1},
         {"IF(2>1,3,4)", "3", -1},
-        {"IF(1<2,(3,4),5)", "0", 9},    // the comma inside parentheses is not an argument comma
-        {"IF(1>=1,2,3)", "0", 9},       // ">=" is ">" followed by a term2 starting with "="
-        {"IF(1,2,3)", "0", 9},          // no comparison
-        {"IF(1>2,3)", "0", 9},          // a comma missing
-        {"IF(1>2,3,4", "0", 9},         // no closing parenthesis
+        {"IF(1<2,(3,4),5)", "0", 9},  // the comma inside parentheses is not an argument comma
+        {"IF(1>=1,2,3)", "0", 9},     // ">=" is ">" followed by a term2 starting with "="
+        {"IF(1,2,3)", "0", 9},        // no comparison
+        {"IF(1>2,3)", "0", 9},        // a comma missing
+        {"IF(1>2,3,4", "0", 9},       // no closing parenthesis
         {"IF(2>1,3,4)*IF(1>2,3,4)", "12", -1},
         {"ATAN2(1,1)", ".785398163397448", -1},
         {"ATAN2(-1,0)", "-3.14159265358979", -1},
@@ -179,7 +173,7 @@ TEST_F(EvalFormulaTest, Factorials) {
         {"10!", "3628800", -1},
         {"20!", "2.43290200817664E+18", -1},
         {"170!", "7.257415615308E+306", -1},
-        {"2.5!", "2.12", -1},           // "!" takes only the digits: 2. then 5!
+        {"2.5!", "2.12", -1},  // "!" takes only the digits: 2. then 5!
         {"3!^2", "36", -1},
         {"2*3!", "12", -1},
     };

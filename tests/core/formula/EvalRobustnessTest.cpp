@@ -16,7 +16,7 @@ namespace tolvane {
 namespace {
 
 class EvalRobustnessTest : public ::testing::Test {
-protected:
+  protected:
     Workspace ws;
     test::ScriptedUi ui;
     FormulaContext ctx{ws, ui, {}};
@@ -52,10 +52,11 @@ protected:
 };
 
 const std::vector<std::string> Pieces = {
-    "0", "1", "2", "7", "9", ".", "5.5", "1E3", "2D-2", "E", "D", "e", "Pi", "+", "-", "*", "/",
-    "\\", "^", "!", "(", ")", ",", "<", ">", "=", "%", " ", "X", "(2)", "IF(", "ATAN2(", "DER(",
-    "INT(", "SIN", "ASINH", "IG", "LOG", "SQR", "AB", "EXP", "COTH", "1E400", "-", "--", "+-",
-    "170!", "12345", "\x01", "\xff", "\t", "_"};
+    "0",    "1",   "2",     "7",     "9",    ".",    "5.5", "1E3", "2D-2", "E",      "D",
+    "e",    "Pi",  "+",     "-",     "*",    "/",    "\\",  "^",   "!",    "(",      ")",
+    ",",    "<",   ">",     "=",     "%",    " ",    "X",   "(2)", "IF(",  "ATAN2(", "DER(",
+    "INT(", "SIN", "ASINH", "IG",    "LOG",  "SQR",  "AB",  "EXP", "COTH", "1E400",  "-",
+    "--",   "+-",  "170!",  "12345", "\x01", "\xff", "\t",  "_"};
 
 TEST_F(EvalRobustnessTest, RandomTexts) {
     std::mt19937 random(20261213);

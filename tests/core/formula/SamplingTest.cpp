@@ -1,5 +1,3 @@
-#include "formula/Sampling.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,13 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "formula/Sampling.h"
 #include "workspace/NumberText.h"
 
 namespace tolvane {
 namespace {
 
-VariableRecord Variable(const char* name, double minimum, double maximum, int scale,
-                        int samples) {
+VariableRecord Variable(const char* name, double minimum, double maximum, int scale, int samples) {
     VariableRecord v;
     v.Name = name;
     v.Minimum = minimum;
@@ -50,8 +48,8 @@ struct CountCase {
 
 TEST(Sampling, SampleCounts) {
     const CountCase cases[] = {
-        {1, 2, 0, 5, 5},      {0, 10, 0, 11, 11},   {1, 1000, 1, 3, 7},   {1, 20, 1, 3, 4},
-        {1, 5, 1, 2, 2},      {1, 1000, 1, 2, 4},   {1, 2, 0, 2, 2},      {10, 1, 0, 3, 3},
+        {1, 2, 0, 5, 5}, {0, 10, 0, 11, 11}, {1, 1000, 1, 3, 7}, {1, 20, 1, 3, 4},
+        {1, 5, 1, 2, 2}, {1, 1000, 1, 2, 4}, {1, 2, 0, 2, 2},    {10, 1, 0, 3, 3},
     };
     for (const CountCase& c : cases) {
         Workspace ws;
@@ -135,11 +133,11 @@ TEST(Sampling, SubstituteNameReplacesWholeWords) {
         {"R1*R10+(R1)", "R1", "4.7", "(4.7)*R10+((4.7))"},
         {"X*XA+X_1", "X", "5", "(5)*XA+X_1"},
         {"_X+AX+X2+X", "X", "1", "_(1)+AX+X2+(1)"},  // "_" before does not matter
-        {"X", "X", "  -2", "(-2)"},                   // leading blanks of the value go
+        {"X", "X", "  -2", "(-2)"},                  // leading blanks of the value go
         {"XX", "X", "3", "XX"},
         {"", "X", "3", ""},
         {"X+1", "", "3", "X+1"},
-        {"X+X", "X", "X", "(X)+(X)"},                 // the value is never searched again
+        {"X+X", "X", "X", "(X)+(X)"},  // the value is never searched again
     };
     for (const SubstituteCase& c : cases)
         EXPECT_EQ(SubstituteName(c.text, c.name, c.value), c.result) << c.text;

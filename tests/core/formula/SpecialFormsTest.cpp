@@ -12,8 +12,7 @@
 namespace tolvane {
 namespace {
 
-VariableRecord Variable(const char* name, double minimum, double maximum, int scale,
-                        int samples) {
+VariableRecord Variable(const char* name, double minimum, double maximum, int scale, int samples) {
     VariableRecord v;
     v.Name = name;
     v.Minimum = minimum;
@@ -26,7 +25,7 @@ VariableRecord Variable(const char* name, double minimum, double maximum, int sc
 // A record calculation in miniature: the variables are sampled by the odometer and the
 // formula is written with their values, as the expansion hands it to the evaluator.
 class SpecialFormsTest : public ::testing::Test {
-protected:
+  protected:
     Workspace ws;
     test::ScriptedUi ui;
     FormulaContext ctx{ws, ui, {}};

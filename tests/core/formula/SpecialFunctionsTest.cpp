@@ -1,11 +1,10 @@
-#include "formula/SpecialFunctions.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "formula/EvalFormula.h"
+#include "formula/SpecialFunctions.h"
 #include "shell/Keywords.h"
 #include "support/ScriptedUi.h"
 #include "workspace/NumberText.h"
@@ -92,12 +91,12 @@ struct DomainCase {
 
 TEST(SpecialFunctions, DomainsAndArithmeticFaults) {
     const DomainCase cases[] = {
-        {"ACOS", 1, 9},       {"SQR", -1, 9},      {"LOG", 0, 9},       {"LN", -1, 9},
-        {"IG", 32767.4, 9},   {"IG", -32768.5, 9}, {"IG", 40000, 9},    {"ASIN", 1, 0},
-        {"ACOS", -1, 0},      {"ASIN", 2, 0},      {"ACOSH", 0.5, 0},   {"ATANH", 1, 0},
-        {"ASECH", 0, 0},      {"ACOTH", 1, 0},     {"ASEC", 1e200, 0},  {"SECH", 1000, 0},
-        {"TANH", 1000, 0},    {"COSH", 1000, 0},   {"EXP", 1000, 0},    {"CSC", 0, 0},
-        {"CSCH", 0, 0},       {"ACSCH", 0, 0},     {"ASINH", 1e200, 0}, {"ACSC", 1, 0},
+        {"ACOS", 1, 9},     {"SQR", -1, 9},      {"LOG", 0, 9},       {"LN", -1, 9},
+        {"IG", 32767.4, 9}, {"IG", -32768.5, 9}, {"IG", 40000, 9},    {"ASIN", 1, 0},
+        {"ACOS", -1, 0},    {"ASIN", 2, 0},      {"ACOSH", 0.5, 0},   {"ATANH", 1, 0},
+        {"ASECH", 0, 0},    {"ACOTH", 1, 0},     {"ASEC", 1e200, 0},  {"SECH", 1000, 0},
+        {"TANH", 1000, 0},  {"COSH", 1000, 0},   {"EXP", 1000, 0},    {"CSC", 0, 0},
+        {"CSCH", 0, 0},     {"ACSCH", 0, 0},     {"ASINH", 1e200, 0}, {"ACSC", 1, 0},
     };
     for (const DomainCase& c : cases) {
         FunctionResult r = ApplyFunction(RowOf(c.name), c.x);
@@ -109,8 +108,8 @@ TEST(SpecialFunctions, DomainsAndArithmeticFaults) {
 }
 
 TEST(SpecialFunctions, RoundHalfEven) {
-    const double cases[][2] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0},
-                               {1.4999, 1}, {2.6, 3}, {-0.4, 0}, {170.5, 170}};
+    const double cases[][2] = {{2.5, 2},    {3.5, 4}, {-2.5, -2}, {-3.5, -4},  {0.5, 0},
+                               {1.4999, 1}, {2.6, 3}, {-0.4, 0},  {170.5, 170}};
     for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c[0]), c[1]) << c[0];
 }
 
