@@ -37,7 +37,8 @@ double EvalFormula(FormulaContext& ctx, std::string& text, std::string_view twin
     std::string F = text;
     std::string T(twin);
     double value = 0;
-    int code = Evaluator(ctx, 0).Run(F, T, value);
+    long pieces = 0;
+    int code = Evaluator(ctx, 0, pieces).Run(F, T, value);
     if (code == NoFault) return value;
     text = "%" + text + " " + std::to_string(code);
     return 0;
@@ -46,7 +47,7 @@ double EvalFormula(FormulaContext& ctx, std::string& text, std::string_view twin
 int Evaluator::SubTerm(std::string_view piece, std::string_view twin, double& value) {
     std::string F(piece);
     std::string T(twin);
-    int code = Evaluator(ctx_, depth_ + 1).Run(F, T, value);
+    int code = Evaluator(ctx_, depth_ + 1, pieces_).Run(F, T, value);
     if (code == NoFault) return NoFault;
     return code == TooComplex ? TooComplex : 9;
 }
@@ -96,7 +97,8 @@ void SignFolding(std::string& F) {
 
 int Evaluator::Run(std::string& F, std::string& T, double& value) {
     if (F.empty()) return 1;
-    if (depth_ > MaxEvalDepth || F.size() > MaxFormulaLength) return TooComplex;
+    if (depth_ > MaxEvalDepth || F.size() > MaxFormulaLength || ++pieces_ > MaxPiecesWorked)
+        return TooComplex;
     if (int code = SpecialForms(F, T); code != NoFault) return code;
     if (F.find_first_of("<>=,") != std::string::npos) return 9;
 

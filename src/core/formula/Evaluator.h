@@ -18,10 +18,15 @@ inline constexpr int MaxEvalDepth = 200;
 // Every step rewrites the text, so the work grows with the square of its length; longer texts
 // fail with code 6 instead of running for minutes.
 inline constexpr size_t MaxFormulaLength = 100000;
+// DER works its term twice, so DER nested in DER doubles the work at every level; past this
+// many pieces worked for one formula it fails with code 6 instead of running for ever.
+inline constexpr long MaxPiecesWorked = 250000;
 
 class Evaluator {
   public:
-    Evaluator(FormulaContext& ctx, int depth) : ctx_(ctx), depth_(depth) {}
+    // `pieces` counts the pieces worked for one formula, shared by every nested Evaluator.
+    Evaluator(FormulaContext& ctx, int depth, long& pieces)
+        : ctx_(ctx), depth_(depth), pieces_(pieces) {}
 
     // Works F with its twin T. Returns NoFault and the value, or the error code.
     int Run(std::string& F, std::string& T, double& value);
@@ -46,6 +51,7 @@ class Evaluator {
 
     FormulaContext& ctx_;
     int depth_;
+    long& pieces_;
 };
 
 // The twin a piece is evaluated with: the piece itself when it begins with a special form that

@@ -87,6 +87,24 @@ TEST_F(SpecialFormsTest, DerivativeOfLogarithmicVariable) {
     }
 }
 
+TEST_F(SpecialFormsTest, NestedDerivatives) {
+    Use({Variable("X", 0, 10, 0, 11)});
+    for (int n = 0; n < 4; ++n) NextCombination(ws);
+    double value = 0;
+    Evaluate("DER(DER(X*X*X,X),X)", value);
+    EXPECT_EQ(value, 6 * Value(1));  // central differences of x^3 at steps of 1 give 6x
+
+    // Each level works its term twice; deep nesting runs out of work allowed, not for ever.
+    std::string deep;
+    for (int i = 0; i < 25; ++i) deep += "DER(";
+    deep += "X*X";
+    for (int i = 0; i < 25; ++i) deep += ",X)";
+    std::string text = Evaluate(deep, value);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(text.substr(text.size() - 2), " 6");
+    EXPECT_EQ(Value(1), 3) << "DER puts the variable back";
+}
+
 TEST_F(SpecialFormsTest, UnreadableFormsFailWithNine) {
     Use({Variable("X", 0, 10, 0, 11)});
     NextCombination(ws);
