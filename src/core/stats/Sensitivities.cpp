@@ -17,10 +17,6 @@ bool IsUsed(const Workspace& ws, int v) {
     return i < ws.Calc.VarUsed.size() && ws.Calc.VarUsed[i] == 1;
 }
 
-bool EndsWith(const std::string& s, const char* tail) {
-    return s.ends_with(tail);
-}
-
 double At(const std::vector<double>& xs, int v) {
     auto i = static_cast<size_t>(v);
     return i < xs.size() ? xs[i] : 0.0;
@@ -48,7 +44,7 @@ std::vector<SensitivityRow> SensitivityRows(const Workspace& ws, int rec,
                                             const SensitivityExtremes& extremes,
                                             const std::vector<double>& raw, double sensTotal) {
     const WorksheetRecord& r = ws.Work[rec];
-    bool minMaxRecord = EndsWith(r.Name, "_MIN") || EndsWith(r.Name, "_MAX");
+    bool minMaxRecord = r.Name.ends_with("_MIN") || r.Name.ends_with("_MAX");
     double range = r.Maximum - r.Minimum;
     bool bothLimits = r.MinLimit > ws.NoLowLimit && r.MaxLimit < ws.NoHighLimit;
     double target = 0.5 * (r.MinLimit + r.MaxLimit);
