@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formula/ExpandFormula.h"
+#include "formula/Sampling.h"
 #include "support/ScriptedUi.h"
 #include "workspace/FormatValue.h"
 #include "workspace/NumberText.h"
@@ -132,6 +133,22 @@ TEST_F(Expansion, NamesResolveRecordThenVariableThenKeyword) {
         EXPECT_EQ(st.UndefinedTerms, c.undefined);
         EXPECT_EQ(ws.CancelWord, "");
     }
+}
+
+// DER and INT find their variable in the formula as written, which the expansion hands over.
+TEST_F(Expansion, SpecialFormsGetTheUnexpandedFormula) {
+    Build({{"R1", "DER(X*X,X)"}, {"R2", "DER(R3,X)+1"}, {"R3", "X*X"}}, {{"X", 0}});
+    ws.Var[1].Maximum = 10;
+    ws.Var[1].Samples = 11;
+    ws.Calc.VarUsed[1] = 1;
+    CountCombinations(ws);
+    for (int k = 0; k <= 5; ++k) NextCombination(ws);
+    ASSERT_EQ(ws.Calc.VarValue[1], 5);
+    // ((5+1)^2 - (5-1)^2) / 2
+    EXPECT_DOUBLE_EQ(Calculate(1), 10);
+    EXPECT_EQ(text, "DER((5)*(5),(5))");
+    // The twin names R3, not its formula; inside DER the name reads as 0, so the slope is 0.
+    EXPECT_DOUBLE_EQ(Calculate(2), 1);
 }
 
 TEST_F(Expansion, ReferencedRecordIsExpandedOnce) {
