@@ -36,4 +36,10 @@ std::optional<size_t> CliUi::PickFromList(std::string_view,
     return std::nullopt;
 }
 
+std::optional<std::string> CliUi::AskFilePath(FileDialog dialog, std::string_view,
+                                              std::string_view, std::string_view presetPath) {
+    if (dialog == FileDialog::Save && !presetPath.empty()) return std::string(presetPath);
+    return std::nullopt;
+}
+
 }  // namespace tolvane::cli

@@ -26,6 +26,11 @@ public:
     std::optional<size_t> PickFromList(std::string_view caption,
                                         const std::vector<std::string>& items) override;
     void Beep() override {}
+    // A save dialog takes the path it offers, as a user pressing Enter would; an open dialog is
+    // cancelled.
+    std::optional<std::string> AskFilePath(FileDialog dialog, std::string_view title,
+                                           std::string_view filter,
+                                           std::string_view presetPath) override;
 
 protected:
     std::optional<std::string> PromptValue(std::string_view prompt,

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CalcCommand.h"
 #include "EvalCommand.h"
 
 namespace {
@@ -17,6 +18,11 @@ constexpr std::string_view Usage =
     "  eval [--precision 3|5|9] --stdin\n"
     "                     print the value of each formula, a TAB, and the formula as the\n"
     "                     evaluator leaves it (\"%\" + formula + \" \" + code on failure)\n"
+    "  calc FILE.TV [--all | --record NAME] [--method standard|quick|scan]\n"
+    "       [--scan-var NAME] [--int-start VALUE] [--min-max] [--raw-data]\n"
+    "       [--precision 3|5|9] [--save] [--json]\n"
+    "                     calculate the Worksheet's Incomplete records (all of them, or\n"
+    "                     one) and print their results as a table or as JSON\n"
     "  --version          print the version\n"
     "  --help             print this text\n";
 
@@ -37,6 +43,8 @@ int main(int argc, char** argv) {
         return tolvane::cli::RunEvalCommand({args.begin() + 1, args.end()}, std::cin, std::cout,
                                             std::cerr);
     }
+    if (args[0] == "calc")
+        return tolvane::cli::RunCalcCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     std::cerr << "tolvane-cli: unknown command '" << args[0] << "'\n" << Usage;
     return 2;
 }

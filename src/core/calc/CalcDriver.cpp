@@ -22,7 +22,7 @@ void RecordCaptions(CalcRun& run, int rec) {
     run.UserUi.WindowCaption("Notes", "NOTES for " + name);
 }
 
-int CalcThisRecord(CalcRun& run, int r) {
+int CalcThisRecord(CalcRun& run, int r, std::vector<int>* started) {
     Workspace& ws = run.Ws;
     const WorksheetRecord& rec = ws.Work[r];
     if (IsMinMaxName(rec.Name)) {
@@ -35,12 +35,13 @@ int CalcThisRecord(CalcRun& run, int r) {
         return 0;
     }
     ws.CancelWord.clear();
+    if (started) started->push_back(r);
     CalcRecord(run, r);
     RecordCaptions(run, r);
     return 1;
 }
 
-int CalcAllRecords(CalcRun& run, int notedRow) {
+int CalcAllRecords(CalcRun& run, int notedRow, std::vector<int>* started) {
     Workspace& ws = run.Ws;
     int calculated = 0;
     ws.WorkMaxCalc();
@@ -51,6 +52,7 @@ int CalcAllRecords(CalcRun& run, int notedRow) {
         if (!(r == notedRow || rec.Status == "Incomplete")) continue;
         if (rec.Name.empty() || rec.Formula.empty()) continue;
         ws.CancelWord.clear();
+        if (started) started->push_back(r);
         CalcRecord(run, r);
         ++calculated;
         bool cancelAll = ws.CancelWord == "CancelAll";
@@ -64,7 +66,7 @@ int CalcAllRecords(CalcRun& run, int notedRow) {
 
 }  // namespace
 
-int CalcRecords(CalcRun& run, CalcScope scope, int currentRow) {
+int CalcRecords(CalcRun& run, CalcScope scope, int currentRow, std::vector<int>* started) {
     Workspace& ws = run.Ws;
     Ui& ui = run.UserUi;
     ws.Busy.RecordCalc = true;
@@ -79,13 +81,13 @@ int CalcRecords(CalcRun& run, CalcScope scope, int currentRow) {
     bool rowValid = currentRow >= 1 && currentRow <= ws.Work.Rows();
     if (scope == CalcScope::ThisRecord) {
         if (rowValid) {
-            calculated = CalcThisRecord(run, currentRow);
+            calculated = CalcThisRecord(run, currentRow, started);
         } else {
             ui.Beep();
             ui.Message("TV Calculate", "No Record to Calculate", Buttons::OK, Icon::None);
         }
     } else {
-        calculated = CalcAllRecords(run, currentRow);
+        calculated = CalcAllRecords(run, currentRow, started);
     }
 
     ui.EnableWindows("");

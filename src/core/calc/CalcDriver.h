@@ -3,6 +3,7 @@
 // running calculation: cancelling and the switch to Standard Calc.
 
 #include <string_view>
+#include <vector>
 
 #include "calc/CalcRun.h"
 
@@ -11,8 +12,10 @@ namespace tolvane {
 enum class CalcScope { ThisRecord = 1, AllRecords = 2 };
 
 // Calculates the record at currentRow (ThisRecord), or every record that is Incomplete and the
-// current one (AllRecords). Returns the number of records a calculation was started for.
-int CalcRecords(CalcRun& run, CalcScope scope, int currentRow);
+// current one (AllRecords; 0 for no current row). Returns the number of records a calculation
+// was started for; `started`, when given, receives their rows.
+int CalcRecords(CalcRun& run, CalcScope scope, int currentRow,
+                std::vector<int>* started = nullptr);
 
 // After the Cancel button: what to cancel. Sets the cancel word to "CancelRec", "CancelAll" or
 // "" (go on).

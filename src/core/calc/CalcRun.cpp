@@ -4,7 +4,10 @@
 
 namespace tolvane {
 
-CalcRun::CalcRun(Workspace& ws, Ui& ui) : Ws(ws), UserUi(ui), Ctx{ws, ui, {}}, Clock(SteadySeconds) {}
+CalcRun::CalcRun(Workspace& ws, Ui& ui)
+    : Ws(ws), UserUi(ui), Ctx{ws, ui, {}}, Clock(SteadySeconds) {
+    InstallCalcHooks(*this);
+}
 
 void CalcRun::SetCaption(std::string text) {
     Caption = std::move(text);

@@ -34,7 +34,13 @@ struct CalcHooks {
     std::function<void(CalcRun&)> RawDataOpen;
     std::function<void(CalcRun&)> RawDataLine;
     std::function<void(CalcRun&)> RawDataClose;
+    // A record's fields have been written (also for a worst-case record); callers that report
+    // the run keep what they need of run.Rec here.
+    std::function<void(CalcRun&, int rec)> RecordFinished;
 };
+
+// Fills the hooks of the searches and steps that live in other files; every CalcRun gets them.
+void InstallCalcHooks(CalcRun& run);
 
 // Everything one record's calculation keeps; a calculation nested inside another (the worst-case
 // records of a parent) can keep the parent's copy and put it back afterwards.

@@ -97,6 +97,7 @@ void FinishRecord(CalcRun& run) {
     if (!run.Rec.HasVariables) r.Maximum = r.Average = r.Minimum;
     ResultsFromCombinations(run, rec);
     r.ResultsText = ResultsTextOf(r, run.Rec);
+    if (run.Hooks.RecordFinished) run.Hooks.RecordFinished(run, rec);
     if (!run.MinMaxPass) {
         SetRecordStatus(ws, rec);
         if (run.Hooks.MinMaxEquations) run.Hooks.MinMaxEquations(run, rec);

@@ -1,0 +1,182 @@
+#include "CalcCommand.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <ostream>
+
+#include "CalcReport.h"
+#include "CliUi.h"
+#include "calc/CalcDriver.h"
+#include "files/DocumentFiles.h"
+#include "files/FileSession.h"
+#include "stats/RecordStatus.h"
+#include "workspace/FormatValue.h"
+
+namespace tolvane::cli {
+
+namespace {
+
+constexpr std::string_view CalcUsage =
+    "usage: tolvane-cli calc FILE.TV [--all | --record NAME] [--method standard|quick|scan]\n"
+    "                        [--scan-var NAME] [--int-start VALUE] [--min-max] [--raw-data]\n"
+    "                        [--precision 3|5|9] [--save] [--json]\n";
+
+struct CalcOptions {
+    std::string path;
+    bool all = false;
+    std::string record;
+    bool hasRecord = false;
+    std::string method = "standard";
+    std::string scanVar;
+    std::string intStart;
+    bool hasIntStart = false;
+    bool minMax = false;
+    bool rawData = false;
+    double precision = Precision5;
+    bool save = false;
+    bool json = false;
+};
+
+bool ParseOptions(const std::vector<std::string>& args, CalcOptions& o, std::ostream& err) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) return false;
+            into = args[++i];
+            return true;
+        };
+        std::string digits;
+        if (a == "--all") o.all = true;
+        else if (a == "--record") o.hasRecord = value(o.record);
+        else if (a == "--method") {
+            if (!value(o.method)) return false;
+        } else if (a == "--scan-var") {
+            if (!value(o.scanVar)) return false;
+        } else if (a == "--int-start") {
+            o.hasIntStart = value(o.intStart);
+            if (!o.hasIntStart) return false;
+        } else if (a == "--min-max") o.minMax = true;
+        else if (a == "--raw-data") o.rawData = true;
+        else if (a == "--save") o.save = true;
+        else if (a == "--json") o.json = true;
+        else if (a == "--precision") {
+            if (!value(digits)) return false;
+            if (digits == "3") o.precision = Precision3;
+            else if (digits == "5") o.precision = Precision5;
+            else if (digits == "9") o.precision = Precision9;
+            else return false;
+        } else if (!a.empty() && a[0] != '-' && o.path.empty()) o.path = a;
+        else {
+            err << "tolvane-cli calc: unknown option '" << a << "'\n";
+            return false;
+        }
+    }
+    bool methodKnown = o.method == "standard" || o.method == "quick" || o.method == "scan";
+    return !o.path.empty() && methodKnown && !(o.all && o.hasRecord) &&
+           !(o.hasRecord && o.record.empty());
+}
+
+// The notes of a loaded Worksheet live in a folder of their own for the run.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder() {
+        path = std::filesystem::temp_directory_path() /
+               ("tolvane-cli-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+void ChooseMethod(Workspace& ws, const CalcOptions& o) {
+    ws.Prefs.StdCalcOn = o.method == "standard";
+    ws.Prefs.QCalcOn = o.method == "quick";
+    ws.Prefs.QScanOn = o.method == "scan";
+    ws.Prefs.MakeMinMaxOn = o.minMax;
+    ws.Prefs.RawDataOn = o.rawData;
+    ws.DisplayPrecision = o.precision;
+}
+
+int FindRecord(const Workspace& ws, const std::string& name) {
+    for (int r = 1; r <= ws.Work.Count(); ++r) {
+        const std::string& n = ws.Work[r].Name;
+        size_t i = n.find_first_not_of(' ');
+        if (i != std::string::npos && n.substr(i) == name) return r;
+    }
+    return 0;
+}
+
+bool IsMinMaxName(const std::string& name) {
+    return name.ends_with("_MIN") || name.ends_with("_MAX");
+}
+
+}  // namespace
+
+int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CalcOptions o;
+    if (!ParseOptions(args, o, err)) {
+        err << CalcUsage;
+        return 2;
+    }
+    ScratchFolder scratch;
+    Workspace ws;
+    ws.ProgramFolder = scratch.path.string();
+    CliUi ui(err);
+    if (o.hasIntStart) ui.presetValues["Please enter the initial value of the integral"] = o.intStart;
+    ui.presetPick = o.scanVar;
+
+    FileSession session(ws, ui);
+    session.hooks.SetRecordStatus = [&ws](int row) { SetRecordStatus(ws, row); };
+    session.hooks.MarkWork = [&ws] {
+        for (int r = 1; r <= ws.Work.Rows(); ++r) {
+            ws.Work[r].CalcState = 1;
+            SetRecordStatus(ws, r);
+        }
+    };
+    std::filesystem::path file = std::filesystem::absolute(o.path);
+    if (!LoadDocument(session, ".TV", file.string())) return 2;
+    ChooseMethod(ws, o);
+
+    CalcRun run(ws, ui);
+    SensitivitiesByName sensitivities;
+    run.Hooks.RecordFinished = [&sensitivities](CalcRun& r, int rec) {
+        std::string name = LeadingBlanksRemoved(r.Ws.Work[rec].Name);
+        sensitivities[name] = r.Rec.Sensitivities;
+    };
+
+    std::vector<int> started;
+    bool refused = false;
+    if (o.hasRecord) {
+        int row = FindRecord(ws, o.record);
+        if (row == 0) {
+            err << "tolvane-cli calc: no record named '" << o.record << "'\n";
+            return 2;
+        }
+        refused = CalcRecords(run, CalcScope::ThisRecord, row, &started) == 0;
+    } else {
+        if (o.all) {
+            for (int r = 1; r <= ws.Work.Count(); ++r) {
+                WorksheetRecord& rec = ws.Work[r];
+                if (rec.Name.empty() || rec.Formula.empty() || IsMinMaxName(rec.Name)) continue;
+                rec.Status = "Incomplete";
+                rec.CalcState = 1;
+            }
+        }
+        CalcRecords(run, CalcScope::AllRecords, 0, &started);
+    }
+
+    bool allDone = !refused;
+    for (int r : started)
+        if (ws.Work[r].CalcState == 1) allDone = false;
+
+    if (o.json) PrintJson(ws, sensitivities, out);
+    else PrintTable(ws, out);
+
+    if (o.save && !SaveDocument(session, ".TV", file.string())) return 1;
+    return allDone ? 0 : 1;
+}
+
+}  // namespace tolvane::cli

@@ -1,0 +1,199 @@
+// The driver: which records a run calculates, its refusals, cancelling and the messages of a
+// failed evaluation.
+
+#include <gtest/gtest.h>
+
+#include "calc/CalcDriver.h"
+#include "calc/EvaluateCombination.h"
+#include "CalcFixture.h"
+
+namespace tolvane::test {
+namespace {
+
+bool Calculated(const Workspace& ws, int r) { return !ws.Work[r].ResultsText.empty(); }
+
+TEST(CalcRecords, AllRecordsCalculatesIncompleteRecordsAndTheCurrentRow) {
+    struct Case {
+        int currentRow;
+        std::vector<int> expected;  // rows calculated
+    };
+    const Case cases[] = {
+        {3, {2, 3}},  // OK row 3 is the current one
+        {1, {1, 2}},
+        {4, {2}},     // the current row is a worst-case record: never calculated directly
+        {6, {2}},     // an empty current row
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.currentRow);
+        CalcSetup s({{"A", 1, 2, 2}}, {{"R1", "A", "OK"},
+                                       {"R2", "A*2"},
+                                       {"R3", "A*3", "OK"},
+                                       {"R3_MIN", "A*3"},
+                                       {"R5", ""}});
+        CalcRecords(*s.run, CalcScope::AllRecords, c.currentRow);
+        std::vector<int> got;
+        for (int r = 1; r <= 6; ++r)
+            if (Calculated(s.ws, r)) got.push_back(r);
+        EXPECT_EQ(got, c.expected);
+        EXPECT_TRUE(s.ui.Messages().empty());
+        EXPECT_EQ(s.ws.RunBusy, 0);
+        EXPECT_FALSE(s.ws.Busy.RecordCalc);
+    }
+}
+
+TEST(CalcRecords, ThisRecordRefusals) {
+    struct Case {
+        int row;
+        std::vector<std::string> messages;
+        bool beep;
+    };
+    const Case cases[] = {
+        {2, {"Tolvane: Can't calculate Min/Max records."}, false},
+        {3, {"TV Calculate: No Record to Calculate"}, true},  // no formula
+        {4, {"TV Calculate: No Record to Calculate"}, true},  // no name
+        {5, {"TV Calculate: No Record to Calculate"}, true},  // empty row
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        CalcSetup s({}, {{"R", "1"}, {"R_MAX", "1"}, {"E", ""}, {"", "2"}});
+        EXPECT_EQ(CalcRecords(*s.run, CalcScope::ThisRecord, c.row), 0);
+        EXPECT_EQ(s.ui.Messages(), c.messages);
+        bool beeped = !s.ui.transcript.empty() && s.ui.transcript.front().kind == "beep";
+        EXPECT_EQ(beeped, c.beep);
+        EXPECT_EQ(s.ws.Work[c.row].ResultsText, "");
+    }
+}
+
+TEST(CalcRecords, CaptionsFollowTheRecord) {
+    CalcSetup s({{"A", 1, 2, 2}}, {{" Gain", "A"}});
+    CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+    for (const char* caption : {"Progress: Calculating Gain", "Summary: Analysis Summary for Gain",
+                                "Results: Results for Analysis Gain", "Notes: NOTES for Gain",
+                                "Progress: Processing Results for  Gain"})
+        EXPECT_TRUE(s.HasCaption(caption)) << caption;
+    EXPECT_FALSE(s.ui.cancelShown);
+    EXPECT_EQ(s.ui.lastProgress, 100);
+}
+
+// Cancel pressed during the second evaluation of R1 (9 combinations), then a choice.
+struct CancelCase {
+    const char* label;
+    CalcScope scope;
+    int choice;  // 1, 2, or 0 for closing the dialog
+    bool r1Finished, r2Calculated;
+    const char* options;
+};
+
+class CancelChoices : public ::testing::TestWithParam<CancelCase> {};
+
+TEST_P(CancelChoices, RecordsAfterTheChoice) {
+    const CancelCase& c = GetParam();
+    CalcSetup s({{"A", 1, 3, 3}, {"B", 1, 3, 3}}, {{"R1", "A*B"}, {"R2", "A+1"}});
+    s.ui.onYield = [&] {
+        if (s.ui.yields == 2) s.ws.CancelWord = "CancelRec";
+    };
+    ChoiceFlags f;
+    f.Choice1 = c.choice == 1;
+    f.Choice2 = c.choice == 2;
+    f.ChoiceCancel = c.choice == 0;
+    s.ui.choices.push_back(f);
+    CalcRecords(*s.run, c.scope, 1);
+
+    EXPECT_EQ(s.ws.Work[1].Status, c.r1Finished ? "INFO" : "Incomplete");
+    EXPECT_EQ(s.ws.Work[1].CalcState, c.r1Finished ? 0 : 1);
+    // A cancelled record keeps its old numbers.
+    if (!c.r1Finished) EXPECT_EQ(s.ws.Work[1].ResultsText, "");
+    if (c.r1Finished) EXPECT_DOUBLE_EQ(s.ws.Work[1].Maximum, 9);
+    EXPECT_EQ(Calculated(s.ws, 2), c.r2Calculated);
+    EXPECT_EQ(s.ws.Work[2].Status, c.r2Calculated ? "INFO" : "Incomplete");
+
+    const Shown* choice = nullptr;
+    for (const Shown& sh : s.ui.transcript)
+        if (sh.kind == "choice") choice = &sh;
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->title, "Calculations Halted");
+    EXPECT_EQ(choice->text, c.options);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CancelChoices,
+    ::testing::Values(
+        CancelCase{"allStop", CalcScope::AllRecords, 2, false, false,
+                   "Cancel calculations for R1|cancel &All calculations|"},
+        CancelCase{"allSkipRecord", CalcScope::AllRecords, 1, false, true,
+                   "Cancel calculations for R1|cancel &All calculations|"},
+        CancelCase{"allGoOn", CalcScope::AllRecords, 0, true, true,
+                   "Cancel calculations for R1|cancel &All calculations|"},
+        CancelCase{"thisStop", CalcScope::ThisRecord, 1, false, false,
+                   "Cancel calculations for R1||"},
+        CancelCase{"thisGoOn", CalcScope::ThisRecord, 0, true, false,
+                   "Cancel calculations for R1||"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CalcRecords, CancelStopsAfterTheEvaluationItInterrupted) {
+    CalcSetup s({{"A", 1, 3, 3}, {"B", 1, 3, 3}}, {{"R1", "A*B"}});
+    s.ui.onYield = [&] {
+        if (s.ui.yields == 4) s.ws.CancelWord = "CancelRec";
+    };
+    ChoiceFlags f;
+    f.Choice1 = true;
+    s.ui.choices.push_back(f);
+    CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+    EXPECT_EQ(s.ws.Calc.ComboDone, 4);
+}
+
+TEST(CalcRecords, FailedEvaluationSpeaksOnlyForOneRecord) {
+    struct Case {
+        CalcScope scope;
+        size_t messages;
+    };
+    const Case cases[] = {{CalcScope::ThisRecord, 1}, {CalcScope::AllRecords, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.scope));
+        CalcSetup s({{"A", 1, 2, 2}}, {{"R", "1/(A-1)"}, {"Next", "A+1"}});
+        CalcRecords(*s.run, c.scope, 1);
+        std::vector<std::string> msgs = s.ui.Messages();
+        ASSERT_EQ(msgs.size(), c.messages);
+        if (!msgs.empty())
+            EXPECT_EQ(msgs[0].rfind("TV Calculate: Can't calculate... R contains this undefined "
+                                    "or invalid term: ",
+                                    0),
+                      0u)
+                << msgs[0];
+        EXPECT_EQ(s.ws.Work[1].Status, "Incomplete");
+        if (c.scope == CalcScope::ThisRecord) EXPECT_EQ(s.ws.Calc.ComboDone, 0);
+        // An all-records run goes on with the next record.
+        EXPECT_EQ(Calculated(s.ws, 2), c.scope == CalcScope::AllRecords);
+    }
+}
+
+TEST(EvaluationErrorText, TermIsTheMarkedTextWithoutItsEnds) {
+    struct Case {
+        const char* marked;
+        const char* term;
+    };
+    const Case cases[] = {{"%1/(0) 9", "1/(0) "}, {"plain", "plain"}, {"%", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(EvaluationErrorText("R", c.marked),
+                  std::string("Can't calculate... R contains this undefined or invalid term: ") +
+                      c.term);
+}
+
+TEST(CalcRecords, ApplicationValuesAreErasedAtTheEndOfTheRun) {
+    CalcSetup s({{"T", 10, 30, 3, "Dyn"}}, {{"R", "T*2"}});
+    CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+    for (double v : s.ws.Calc.MinAppValue) EXPECT_EQ(v, 0);
+    for (double v : s.ws.Calc.MaxAppValue) EXPECT_EQ(v, 0);
+    EXPECT_DOUBLE_EQ(s.ws.Work[1].Maximum, 60);
+}
+
+TEST(CalcRecords, StatusOfWholeRangeOutsideALimitIsAlert) {
+    // The range 2..4 lies wholly above the maximum limit 1.
+    CalcSetup s({{"A", 2, 4, 3}}, {{"R", "A", "Incomplete", NoLowLimitValue, 1}});
+    CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+    EXPECT_EQ(s.ws.Work[1].OutsideProb, 1);
+    EXPECT_EQ(s.ws.Work[1].Status, "ALERT");
+}
+
+}  // namespace
+}  // namespace tolvane::test

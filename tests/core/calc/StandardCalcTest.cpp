@@ -1,0 +1,91 @@
+// Standard Calc: every combination once, and the compute-time note of the progress caption.
+
+#include <gtest/gtest.h>
+
+#include "calc/CalcRecord.h"
+#include "calc/StandardCalc.h"
+#include "CalcFixture.h"
+
+namespace tolvane::test {
+namespace {
+
+// The formula A over N samples makes N combinations; each evaluation moves the fake clock by
+// `step` seconds. The run is cancelled after the 12th evaluation, so large counts stay quick.
+struct NoteCase {
+    const char* label;
+    int samples;
+    double step;  // exact in single precision
+    const char* unit;  // "" for no note
+};
+
+class ComputeTimeNotes : public ::testing::TestWithParam<NoteCase> {};
+
+TEST_P(ComputeTimeNotes, CaptionAfterTheEleventhEvaluation) {
+    const NoteCase& c = GetParam();
+    CalcSetup s({{"A", 0, 1, c.samples}}, {{"R", "A"}});
+    s.ui.onYield = [&] {
+        s.now += c.step;
+        if (s.ui.yields == 12) s.ws.CancelWord = "CancelRec";
+    };
+    ChoiceFlags stop;
+    stop.Choice1 = true;
+    s.ui.choices.push_back(stop);
+    CalcRecord(*s.run, 1);
+
+    double combos = c.samples;
+    std::string expected = "Progress: Calculating R";
+    if (*c.unit) {
+        // Ten evaluations between the two clock readings; a clock that did not move counts as
+        // 0.01 s per evaluation and says so with "<".
+        double perEvaluation = c.step == 0 ? static_cast<double>(0.01f) : c.step;
+        double seconds = perEvaluation * combos;
+        double shown = std::string(c.unit) == "hours" ? seconds / 3600 : seconds / 60;
+        expected += std::string("     (Compute time ") + (c.step == 0 ? "<" : "~") + " " +
+                    s.Format(shown) + " " + c.unit + ")";
+    }
+    ASSERT_FALSE(s.ui.captions.empty());
+    EXPECT_EQ(s.ui.captions.back(), expected);
+    EXPECT_EQ(s.ws.Calc.ComboDone, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComputeTimeNotes,
+    ::testing::Values(NoteCase{"minutes", 10000, 0.03125, "minutes"},
+                      NoteCase{"underAMinute", 1000, 0.03125, ""},    // 31.25 s
+                      NoteCase{"hours", 200000, 0.03125, "hours"},    // 6250 s
+                      NoteCase{"clockStill", 100000, 0, "minutes"},  // < 1000 s
+                      NoteCase{"clockStillShort", 5000, 0, ""}),     // < 50 s
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(StandardCalc, ShorterRunsThanElevenGetNoNote) {
+    CalcSetup s({{"A", 0, 1, 10}}, {{"R", "A"}});
+    s.ui.onYield = [&] { s.now += 1000; };
+    CalcRecord(*s.run, 1);
+    for (const std::string& c : s.ui.captions)
+        EXPECT_EQ(c.find("Compute time"), std::string::npos) << c;
+    EXPECT_EQ(s.ws.Calc.ComboDone, 10);
+}
+
+TEST(StandardCalc, VisitsEveryCombinationOnceInOdometerOrder) {
+    // A (3 samples) fastest, an unused variable between, B (2 samples): 6 combinations.
+    CalcSetup s({{"A", 1, 3, 3}, {"Unused", 0, 5, 4}, {"B", 10, 20, 2}}, {{"R", "A+B"}});
+    std::vector<std::pair<double, double>> seen;
+    s.ui.onYield = [&] { seen.push_back({s.ws.Calc.VarValue[1], s.ws.Calc.VarValue[3]}); };
+    CalcRecord(*s.run, 1);
+    std::vector<std::pair<double, double>> expected = {{1, 10}, {2, 10}, {3, 10},
+                                                       {1, 20}, {2, 20}, {3, 20}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_DOUBLE_EQ(s.ws.Work[1].Minimum, 11);
+    EXPECT_DOUBLE_EQ(s.ws.Work[1].Maximum, 23);
+}
+
+TEST(StandardCalc, ProgressReachesOneHundredOnTheLastEvaluation) {
+    CalcSetup s({{"A", 1, 4, 4}}, {{"R", "A"}});
+    std::vector<int> progress;
+    s.ui.onYield = [&] { progress.push_back(s.ui.lastProgress); };
+    CalcRecord(*s.run, 1);
+    EXPECT_EQ(progress, (std::vector<int>{25, 50, 75, 100}));
+}
+
+}  // namespace
+}  // namespace tolvane::test
