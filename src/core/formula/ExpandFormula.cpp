@@ -265,17 +265,17 @@ Flow SolveCircular(FormulaContext& ctx, ExpansionState& st, int w, double& value
     const std::string name(WithoutLeadingBlanks(ws.Work[w].Name));
     st.CircularRec = w;
 
-    std::string x_formula;
-    if (!BuildCircularFormula(ws, w, name, x_formula)) return Unsolvable(ctx, st, name);
-    const std::string residual = name + "-(" + x_formula + ")";
+    std::string written;
+    if (!BuildCircularFormula(ws, w, name, written)) return Unsolvable(ctx, st, name);
+    const std::string residual = name + "-(" + written + ")";
 
     if (!scanOnly) {
         ctx.UserUi.ShowStopIteration(true);
         AskEstimate(ctx, w);
     }
-    double& estimate = ws.Work[w].Estimate;
-    if (estimate > -1e-30 && estimate < 1e-30) estimate = 0.001;
-    double x = estimate;
+    // The record is read afresh after every prompt and yield: the tables may change meanwhile.
+    if (ws.Work[w].Estimate > -1e-30 && ws.Work[w].Estimate < 1e-30) ws.Work[w].Estimate = 0.001;
+    double x = ws.Work[w].Estimate;
     const double tolerance = 1e-6 * std::fabs(x);
     double h = 0.01, previousStep = 0;
 
@@ -298,7 +298,7 @@ Flow SolveCircular(FormulaContext& ctx, ExpansionState& st, int w, double& value
             StopChoice choice = AskAfterStop(ctx, x);
             if (choice == StopChoice::Quit) return Flow::Stop;
             if (choice == StopChoice::NewEstimate) {
-                estimate = x;
+                if (ValidRecord(ws, w)) ws.Work[w].Estimate = x;
                 continue;
             }
         }
@@ -315,7 +315,7 @@ Flow SolveCircular(FormulaContext& ctx, ExpansionState& st, int w, double& value
     }
     // The value of the iteration that met the tolerance is kept, not the step beyond it.
     value = x;
-    estimate = x;
+    if (ValidRecord(ws, w)) ws.Work[w].Estimate = x;
     StoreSolved(st, w, name, x);
     return Flow::Go;
 }
