@@ -1,0 +1,86 @@
+#include "formula/Round15.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "workspace/NumberText.h"
+
+namespace tolvane {
+
+namespace {
+
+// Every power of ten up to 1E22 is a double exactly; beyond that the scaling below would round.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int LargestExactPower = 22;
+
+// The 15 significant digits of a > 0 as a whole number in [1E14, 1E15] times 10^-k, rounded as
+// the text rounds the exact binary value: to nearest, an exact tie to the even digit. The
+// scaling is one multiplication or division by an exact power of ten; fma gives its exact
+// error, which decides the rounding whenever the rounded product sits exactly on a half.
+bool ScaledDigits(double a, int k, double& digits, bool& wrongDecade, bool& tooLow) {
+    double y = 0, error = 0;
+    if (k >= 0) {
+        double s = ExactPowersOfTen[k];
+        y = a * s;
+        error = std::fma(a, s, -y);
+    } else {
+        double s = ExactPowersOfTen[-k];
+        y = a / s;
+        error = std::fma(-y, s, a);  // a - y*s: same sign as the exact quotient minus y
+    }
+    wrongDecade = y < 1e14 || y >= 1e15;
+    tooLow = y < 1e14;
+    if (wrongDecade) return false;
+    // Here the spacing of doubles is 1/64 to 1/8, so a fraction that is not exactly one half
+    // is at least one spacing away from it, more than the error can move it.
+    double whole = std::floor(y);
+    double fromHalf = (y - whole) - 0.5;
+    bool up = fromHalf > 0;
+    if (fromHalf == 0) up = error > 0 || (error == 0 && std::fmod(whole, 2.0) != 0);
+    digits = whole + (up ? 1 : 0);
+    return true;
+}
+
+bool FastRound(double a, double& out) {
+    // floor(log10(a)) is this estimate or one more.
+    int decade = static_cast<int>(std::floor(std::ilogb(a) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int k = 14 - decade;
+        if (k < -LargestExactPower || k > LargestExactPower) return false;
+        double digits = 0;
+        bool wrongDecade = false, tooLow = false;
+        if (ScaledDigits(a, k, digits, wrongDecade, tooLow)) {
+            // One correctly rounded operation on exact operands: the nearest double to the
+            // decimal digits * 10^-k, which is what reading the text gives.
+            out = k >= 0 ? digits / ExactPowersOfTen[k] : digits * ExactPowersOfTen[-k];
+            return true;
+        }
+        decade += tooLow ? -1 : 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+double Round15ByText(double x) {
+    char buf[NumberTextMax];
+    return NumberValue(std::string_view(buf, NumberTextTo(buf, x)));
+}
+
+bool Round15IsFast(double x) {
+    double out = 0;
+    return std::isfinite(x) && (x == 0 || FastRound(std::fabs(x), out));
+}
+
+double Round15(double x) {
+    if (x == 0) return 0.0;
+    if (std::isfinite(x)) {
+        double out = 0;
+        if (FastRound(std::fabs(x), out)) return x < 0 ? -out : out;
+    }
+    return Round15ByText(x);
+}
+
+}  // namespace tolvane
