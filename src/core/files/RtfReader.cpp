@@ -426,6 +426,8 @@ bool StartsAsRtf(std::string_view in) {
 }  // namespace
 
 RtfDocument ReadRtf(std::string_view rtf) {
+    // Some editors put a UTF-8 byte-order mark before the text.
+    if (rtf.substr(0, 3) == "\xEF\xBB\xBF") rtf.remove_prefix(3);
     if (!StartsAsRtf(rtf)) return ReadPlainText(rtf);
     size_t start = rtf.find('{');
     Reader reader(rtf.substr(start + 1));

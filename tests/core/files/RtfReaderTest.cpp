@@ -88,6 +88,8 @@ const TextCase TextCases[] = {
     {"PlainTextCp1252", "Gr\xfc\xdf", "Gr\xc3\xbc\xc3\x9f"},
     {"PlainTextUtf8", "Gr\xc3\xbc\xc3\x9f", "Gr\xc3\xbc\xc3\x9f"},
     {"EmptyInput", "", ""},
+    {"ByteOrderMarkBeforeText", "\xEF\xBB\xBFplain", "plain"},
+    {"ByteOrderMarkBeforeRtf", "\xEF\xBB\xBF{\\rtf1 x\\par y}", "x\r\ny"},
     {"BackslashAtEnd", "{\\rtf1 a\\", "a"},
     {"HexAtEnd", "{\\rtf1 a\\'4", "a"},
 };
