@@ -95,6 +95,18 @@ bool ReportFormulaErrors(CalcRun& run) {
             errors = true;
         }
     }
+    // A used variable whose bounds were never entered would be worked with the "not entered"
+    // marker as its value: the record is not calculated.
+    const CalcArrays& c = ws.Calc;
+    for (int v = 1; v <= ws.Var.Rows() && static_cast<size_t>(v) < c.VarUsed.size(); ++v) {
+        const VariableRecord& var = ws.Var[v];
+        if (c.VarUsed[static_cast<size_t>(v)] != 1) continue;
+        if (var.Minimum != ws.NoLowLimit && var.Maximum != ws.NoLowLimit) continue;
+        run.UserUi.Beep();
+        run.UserUi.Message("TV Calculate", "Warning: Variable " + var.Name + " is undefined",
+                           Buttons::OK, Icon::None);
+        errors = true;
+    }
     // Each term stands between two plus signs: "+A++B+".
     const std::string& terms = st.UndefinedTerms;
     for (size_t p = 0; p < terms.size();) {

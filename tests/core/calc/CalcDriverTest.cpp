@@ -197,3 +197,31 @@ TEST(CalcRecords, StatusOfWholeRangeOutsideALimitIsAlert) {
 
 }  // namespace
 }  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+// A record inserted below the one being finished (as the worst-case records are) is reached by
+// the same all-records run: the bound is read afresh each round.
+TEST(CalcRecords, RecordsInsertedDuringTheRunAreReached) {
+    CalcSetup s({{"A", 1, 2, 2}}, {{"R1", "A"}, {"R2", "A*2"}});
+    bool inserted = false;
+    s.run->Hooks.MinMaxRecords = [&](CalcRun& run, int rec) {
+        if (inserted) return;
+        inserted = true;
+        Workspace& ws = run.Ws;
+        for (int i = ws.Work.Count(); i > rec; --i) ws.Work[i + 1] = ws.Work[i];
+        ws.Work[rec + 1] = WorksheetRecord{};
+        ws.Work[rec + 1].Name = "Added";
+        ws.Work[rec + 1].Formula = "A*3";
+        ws.Work.MaxCalc();
+    };
+    CalcRecords(*s.run, CalcScope::AllRecords, 0);
+    ASSERT_EQ(s.ws.Work[2].Name, "Added");
+    EXPECT_DOUBLE_EQ(s.ws.Work[2].Maximum, 6);
+    EXPECT_EQ(s.ws.Work[2].Status, "INFO");
+    EXPECT_DOUBLE_EQ(s.ws.Work[3].Maximum, 4);
+}
+
+}  // namespace
+}  // namespace tolvane::test

@@ -208,3 +208,57 @@ TEST(CalcRecord, NominalPointOfLogarithmicVariableStaysInRange) {
 
 }  // namespace
 }  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST(CalcRecord, VariableWithoutBoundsIsNotCalculated) {
+    struct Case {
+        double min, max;
+        bool refused;
+    };
+    const Case cases[] = {{NoLowLimitValue, NoLowLimitValue, true},
+                          {1, NoLowLimitValue, true},
+                          {NoLowLimitValue, 2, true},
+                          {1, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.min);
+        CalcSetup s({{"A", c.min, c.max, 2}}, {{"R", "A+1"}});
+        CalcRecord(*s.run, 1);
+        EXPECT_EQ(s.ws.Work[1].CalcState, c.refused ? 1 : 0);
+        EXPECT_EQ(s.ws.Calc.ComboDone, c.refused ? 0 : 2);
+        std::vector<std::string> expected;
+        if (c.refused) expected.push_back("TV Calculate: Warning: Variable A is undefined");
+        EXPECT_EQ(s.ui.Messages(), expected);
+    }
+}
+
+// Which search a record gets: the searches kept in other files are reached through the hooks.
+TEST(CalcRecord, MethodPicksTheSearch) {
+    struct Case {
+        int std, quick, scan;
+        const char* name;
+        const char* ran;  // "standard", "quick", "scan" or "none"
+    };
+    const Case cases[] = {
+        {1, 0, 0, "R", "standard"},  {0, 1, 0, "R", "quick"},     {0, 0, 1, "R", "scan"},
+        {0, 0, 1, "R_MIN", "quick"}, {0, 0, 1, "R_MAX", "quick"}, {0, 0, 0, "R", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.ran);
+        CalcSetup s({{"A", 1, 2, 2}}, {{c.name, "A"}});
+        s.ws.Prefs.StdCalcOn = c.std;
+        s.ws.Prefs.QCalcOn = c.quick;
+        s.ws.Prefs.QScanOn = c.scan;
+        std::string ran = "none";
+        s.run->Hooks.QuickCalc = [&](CalcRun&) { ran = "quick"; };
+        s.run->Hooks.QuickScan = [&](CalcRun&) { ran = "scan"; };
+        CalcRecord(*s.run, 1);
+        if (s.ws.Calc.ComboDone == 2) ran = "standard";
+        EXPECT_EQ(ran, c.ran);
+        EXPECT_EQ(s.ws.Work[1].CalcState, ran == "standard" ? 0 : 1);
+    }
+}
+
+}  // namespace
+}  // namespace tolvane::test
