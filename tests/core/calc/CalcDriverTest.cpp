@@ -195,11 +195,6 @@ TEST(CalcRecords, StatusOfWholeRangeOutsideALimitIsAlert) {
     EXPECT_EQ(s.ws.Work[1].Status, "ALERT");
 }
 
-}  // namespace
-}  // namespace tolvane::test
-
-namespace tolvane::test {
-namespace {
 
 // A record inserted below the one being finished (as the worst-case records are) is reached by
 // the same all-records run: the bound is read afresh each round.

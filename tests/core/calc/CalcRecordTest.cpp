@@ -206,11 +206,6 @@ TEST(CalcRecord, NominalPointOfLogarithmicVariableStaysInRange) {
     }
 }
 
-}  // namespace
-}  // namespace tolvane::test
-
-namespace tolvane::test {
-namespace {
 
 TEST(CalcRecord, VariableWithoutBoundsIsNotCalculated) {
     struct Case {
@@ -258,6 +253,40 @@ TEST(CalcRecord, MethodPicksTheSearch) {
         EXPECT_EQ(ran, c.ran);
         EXPECT_EQ(s.ws.Work[1].CalcState, ran == "standard" ? 0 : 1);
     }
+}
+
+
+TEST(CalcRecord, HasDynamicNeedsMinMaxOnAndAVaryingDynamicVariable) {
+    struct Case {
+        bool makeMinMax;
+        const char* type;
+        double min, max;
+        bool hasDynamic;
+    };
+    const Case cases[] = {
+        {true, "Dyn", 0, 1, true},
+        {false, "Dyn", 0, 1, false},
+        {true, "Stat", 0, 1, false},
+        {true, "Dyn", 1, 1, false},  // does not vary
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + (c.makeMinMax ? " on" : " off"));
+        CalcSetup s({{"T", c.min, c.max, 2, c.type}, {"V", 1, 2, 2}}, {{"R", "V*T"}});
+        s.ws.Prefs.MakeMinMaxOn = c.makeMinMax;
+        CalcRecord(*s.run, 1);
+        EXPECT_EQ(s.run->Rec.HasDynamic, c.hasDynamic);
+        EXPECT_TRUE(s.run->Rec.HasVariables);
+    }
+}
+
+TEST(CalcRecord, SelfReferenceIsSolvedFromTheEstimate) {
+    // R = R/2 + 5 has the solution 10; no estimate prompt, the analysis set 0.001.
+    CalcSetup s({}, {{"R", "R/2+5"}});
+    CalcRecord(*s.run, 1);
+    EXPECT_EQ(s.ws.Work[1].CalcState, 0);
+    EXPECT_NEAR(s.ws.Work[1].Minimum, 10, 1e-9);
+    EXPECT_NEAR(s.ws.Work[1].Maximum, 10, 1e-9);
+    EXPECT_TRUE(s.ui.Messages().empty());
 }
 
 }  // namespace
