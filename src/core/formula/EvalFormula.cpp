@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "formula/Evaluator.h"
 #include "formula/FormulaText.h"
@@ -29,8 +30,18 @@ void SpliceNumber(std::string& text, size_t from, size_t to, double value) {
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
-        text.replace(p, from.size(), to);
+    size_t p = text.find(from);
+    if (p == std::string::npos) return;
+    // Built in one pass: replacing in place would move the rest of the text every time.
+    std::string out;
+    size_t done = 0;
+    for (; p != std::string::npos; p = text.find(from, done)) {
+        out.append(text, done, p - done);
+        out.append(to);
+        done = p + from.size();
+    }
+    out.append(text, done);
+    text = std::move(out);
 }
 
 double EvalFormula(FormulaContext& ctx, std::string& text, std::string_view twin) {
@@ -103,6 +114,7 @@ int Evaluator::Run(std::string& F, std::string& T, double& value) {
     if (F.find_first_of("<>=,") != std::string::npos) return 9;
 
     for (const Constant& c : ConstantTable) ReplaceAll(F, c.Name, c.ValueText);
+    if (F.size() > MaxFormulaLength) return TooComplex;  // the constants' texts are long
     if (std::count(F.begin(), F.end(), '(') != std::count(F.begin(), F.end(), ')')) return 1;
     if (F.find('%') != std::string::npos) return 2;
     if (int code = Parentheses(F); code != NoFault) return code;
@@ -110,7 +122,9 @@ int Evaluator::Run(std::string& F, std::string& T, double& value) {
     if (!ReadNumber(F, value)) return 0;
     if (IsPlainNumber(F, value)) return NoFault;
 
-    for (auto step : {&Evaluator::Functions, &Evaluator::Factorials, &Evaluator::Powers}) {
+    if (int code = Functions(F); code != NoFault) return code;
+    if (F.size() > MaxFormulaLength) return TooComplex;  // "SIN" can become 17 characters
+    for (auto step : {&Evaluator::Factorials, &Evaluator::Powers}) {
         if (int code = (this->*step)(F); code != NoFault) return code;
     }
     SignFolding(F);

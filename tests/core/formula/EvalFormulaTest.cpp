@@ -201,6 +201,25 @@ TEST_F(EvalFormulaTest, TooDeepFailsWithCodeSix) {
     EXPECT_EQ(text, fine);
 }
 
+TEST_F(EvalFormulaTest, TooLongFailsWithCodeSix) {
+    const std::string texts[] = {
+        std::string(100001, '1'),
+        std::string(50000, 'e'),  // each "e" becomes a 22-character number
+        std::string(40000, 'e') + "*0",
+    };
+    for (const std::string& formula : texts) {
+        std::string text = formula;
+        EXPECT_EQ(EvalFormula(ctx, text, "Error"), 0);
+        EXPECT_EQ(text, "%" + formula + " 6");
+    }
+    std::string fits;
+    for (int i = 0; i < 2000; ++i) fits += "(e-e)+";  // 94 000 characters with the constants
+    fits += "7";
+    std::string text = fits;
+    EXPECT_EQ(EvalFormula(ctx, text, "Error"), 7);
+    EXPECT_EQ(text, fits);
+}
+
 TEST_F(EvalFormulaTest, LongSumsAreWorked) {
     std::string sum = "1";
     for (int i = 0; i < 20000; ++i) sum += i % 2 ? "+1" : "-+1";

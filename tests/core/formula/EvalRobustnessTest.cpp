@@ -106,6 +106,10 @@ TEST_F(EvalRobustnessTest, HostileTexts) {
         repeat(".", 100000),
         repeat("1E", 100000),
         repeat("1", 100001),
+        repeat("e", 100000),
+        repeat("Pi*", 99999),
+        repeat("SIN1*", 100000),
+        repeat("COS", 99999),
     };
     for (const std::string& text : texts) {
         Survives(text, "Error");
