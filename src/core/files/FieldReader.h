@@ -21,6 +21,7 @@ struct FileFault {
 
 class FieldReader {
 public:
+    // The reader keeps a view of bytes: they must outlive it.
     explicit FieldReader(std::string_view bytes) : data_(bytes) {}
 
     // The next field's raw bytes (Windows-1252, quotes removed).

@@ -49,7 +49,8 @@ TEST(FieldReader, ReadsEveryNumberForm) {
         {"\"1\"", 1},     {"  42  ", 42}, {"1D+02", 100},    {"+7", 7},
     };
     for (const auto& c : cases) {
-        FieldReader in(std::string(c.field) + "\r\n");
+        std::string line = std::string(c.field) + "\r\n";
+        FieldReader in(line);
         EXPECT_DOUBLE_EQ(in.Number(), c.value) << c.field;
     }
 }
