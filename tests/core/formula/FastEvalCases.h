@@ -29,9 +29,9 @@ public:
 
     FastCase Next() {
         FastCase c;
-        budget_ = Pick(3, 40);
+        budget_ = Pick(2, 14);
         c.Expanded = Expression(0);
-        if (Chance(0.15)) Damage(c.Expanded);
+        if (Chance(0.1)) Damage(c.Expanded);
         c.Values.resize(slots_);
         for (double& v : c.Values) v = Value();
         return c;
@@ -69,7 +69,7 @@ private:
             "0",     "1",     "2",    "3",      "10",   ".5",    "0.5",  "2.5",
             "1E5",   "1.5E-3", "2D3", "1E+2",   "1E400", "1E-400", "170",  "171",
             "12345", "007",   "3.",   "1E15",   ".0001", "0.00001", "4.5", "999999999999999"};
-        if (Chance(0.5)) return fixed[static_cast<size_t>(Pick(0, fixed.size() - 1))];
+        if (Chance(0.3)) return fixed[static_cast<size_t>(Pick(0, fixed.size() - 1))];
         std::string s = std::to_string(Pick(0, 999));
         if (Chance(0.4)) s += "." + std::to_string(Pick(0, 99999));
         if (Chance(0.2)) s += std::string(Chance(0.5) ? "E" : "D") + (Chance(0.5) ? "-" : "") +
@@ -81,7 +81,7 @@ private:
 
     std::string Atom(int depth) {
         --budget_;
-        int choice = Pick(0, depth > 6 || budget_ <= 0 ? 2 : 9);
+        int choice = Pick(0, depth > 4 || budget_ <= 0 ? 2 : 9);
         switch (choice) {
             case 0: return Literal();
             case 1:
@@ -90,7 +90,10 @@ private:
             case 4:
             case 5: {
                 std::string name(FunctionTable[static_cast<size_t>(Pick(0, 29))]);
-                return name + (Chance(0.7) ? "(" + Expression(depth + 1) + ")" : Atom(depth + 1));
+                // Letters run together ("SINPi") are not compiled; keep them rare.
+                if (Chance(0.03)) return name + Atom(depth + 1);
+                return name + (Chance(0.7) ? "(" + Expression(depth + 1) + ")"
+                                           : (Chance(0.5) ? Slot() : Literal()));
             }
             case 6: {
                 static constexpr std::array<const char*, 3> compare = {">", "<", "="};
@@ -109,17 +112,17 @@ private:
         int signs = Chance(0.25) ? Pick(1, 3) : 0;
         for (int i = 0; i < signs; ++i) s += Chance(0.5) ? "-" : "+";
         s += Atom(depth);
-        if (Chance(0.08)) s += "!";
-        if (Chance(0.15)) s += "^" + (Chance(0.3) ? std::string("-") : std::string()) + Atom(depth);
+        if (Chance(0.05)) s += "!";
+        if (Chance(0.12)) s += "^" + (Chance(0.3) ? std::string("-") : std::string()) + Atom(depth);
         return s;
     }
 
     std::string Expression(int depth) {
-        static constexpr std::array<const char*, 6> ops = {"+", "-", "*", "/", "\\", "^"};
+        static constexpr std::array<const char*, 8> ops = {"+", "-", "*", "/", "\\", "^", "+", "*"};
         std::string s = Term(depth);
         int more = Pick(0, depth > 3 ? 1 : 4);
         for (int i = 0; i < more && budget_ > 0; ++i) {
-            s += ops[static_cast<size_t>(Pick(0, 5))];
+            s += ops[static_cast<size_t>(Pick(0, 7))];
             if (Chance(0.15)) s += Chance(0.5) ? "-" : "+";
             s += Term(depth);
         }

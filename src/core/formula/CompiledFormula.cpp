@@ -1,0 +1,278 @@
+#include "formula/CompiledFormula.h"
+
+#include <bit>
+#include <cctype>
+#include <cmath>
+
+#include "formula/Evaluator.h"
+#include "formula/FastRun.h"
+#include "formula/FormulaText.h"
+#include "formula/Round15.h"
+#include "shell/Keywords.h"
+#include "workspace/NumberText.h"
+
+namespace tolvane {
+
+namespace {
+
+// The longest text a number spliced in can take, and a little more for the parentheses of a
+// variable: the text worked never grows past the sum of these over its tokens.
+constexpr size_t SplicedTextMax = NumberTextMax;
+// Sub-terms nest no deeper than the parentheses; far below the evaluator's own limit.
+constexpr int MaxCompiledNesting = MaxEvalDepth - 10;
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+FastToken Operator(FastKind kind) {
+    FastToken t;
+    t.Kind = kind;
+    return t;
+}
+
+// A number as typed: digits with at most one ".", then an optional "E" or "D" with an optional
+// sign and at least one digit. Anything else that starts like a number is refused.
+bool ReadLiteral(std::string_view text, size_t& i, FastToken& out) {
+    size_t start = i;
+    bool point = false, digit = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (IsDigitChar(c)) {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digit) return false;
+    bool exponentSign = false;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'D')) {
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            exponentSign = true;
+            ++j;
+        }
+        if (j >= text.size() || !IsDigitChar(text[j])) return false;
+        while (j < text.size() && IsDigitChar(text[j])) ++j;
+        i = j;
+    }
+    std::string_view literal = text.substr(start, i - start);
+    out = FastToken{};
+    out.Value = NumberValue(literal);
+    out.Canonical = std::isfinite(out.Value) && literal == NumberText(out.Value);
+    out.ExponentSign = exponentSign;
+    size_t trailing = 0;
+    while (trailing < literal.size() && IsDigitChar(literal[literal.size() - 1 - trailing]))
+        ++trailing;
+    out.TrailingDigits = static_cast<uint8_t>(std::min<size_t>(trailing, 255));
+    out.AllDigits = trailing == literal.size();
+    return true;
+}
+
+// A run of letters: a function name, the constants, "IF(" or "ATAN2(". Anything else (DER,
+// INT, names left undefined, letters run together) is refused.
+bool ReadWord(std::string_view text, size_t& i, FastToken& out) {
+    size_t start = i;
+    while (i < text.size() && IsLetter(text[i])) ++i;
+    std::string_view word = text.substr(start, i - start);
+    if (word == "IF" && i < text.size() && text[i] == '(') {
+        ++i;
+        out = Operator(FastKind::IfOpen);
+        return true;
+    }
+    if (word == "ATAN" && text.substr(i, 2) == "2(") {
+        i += 2;
+        out = Operator(FastKind::Atan2Open);
+        return true;
+    }
+    for (const Constant& c : ConstantTable) {
+        if (word == c.Name) {
+            size_t j = 0;
+            return ReadLiteral(c.ValueText, j, out) && j == c.ValueText.size();
+        }
+    }
+    for (size_t row = 0; row < FunctionTable.size(); ++row) {
+        if (word == FunctionTable[row]) {
+            out = Operator(FastKind::Function);
+            out.Row = static_cast<uint8_t>(row + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ReadSlot(std::string_view text, size_t& i, FastToken& out, size_t& slotCount) {
+    size_t j = i + 1;
+    uint32_t slot = 0;
+    size_t digits = 0;
+    for (; j < text.size() && IsDigitChar(text[j]) && digits < 6; ++j, ++digits)
+        slot = slot * 10 + static_cast<uint32_t>(text[j] - '0');
+    if (digits == 0 || j >= text.size() || text[j] != '}') return false;
+    i = j + 1;
+    out = Operator(FastKind::Slot);
+    out.Slot = slot;
+    slotCount = std::max<size_t>(slotCount, slot + 1);
+    return true;
+}
+
+bool ReadOperator(char c, FastToken& out) {
+    static constexpr struct {
+        char Char;
+        FastKind Kind;
+    } operators[] = {{'+', FastKind::Plus},      {'-', FastKind::Minus},
+                     {'*', FastKind::Multiply},  {'/', FastKind::Divide},
+                     {'\\', FastKind::IntDivide}, {'^', FastKind::Power},
+                     {'!', FastKind::Factorial}, {'(', FastKind::Open},
+                     {')', FastKind::Close},     {',', FastKind::Comma},
+                     {'<', FastKind::Less},      {'>', FastKind::Greater},
+                     {'=', FastKind::Equal}};
+    for (const auto& o : operators) {
+        if (o.Char == c) {
+            out = Operator(o.Kind);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EndsOperand(FastKind k) {
+    return k == FastKind::Number || k == FastKind::Slot || k == FastKind::Close ||
+           k == FastKind::Factorial;
+}
+bool StartsOperand(FastKind k) {
+    return k == FastKind::Number || k == FastKind::Slot || k == FastKind::Open ||
+           k == FastKind::Function || k == FastKind::IfOpen || k == FastKind::Atan2Open;
+}
+
+// Texts whose pieces run into each other once worked ("2(3)" becomes "23", "5!3" becomes
+// "1203", a function's result written after a number) are left to the text evaluator.
+bool PiecesStayApart(const std::vector<FastToken>& tokens) {
+    for (size_t i = 0; i + 1 < tokens.size(); ++i)
+        if (EndsOperand(tokens[i].Kind) && StartsOperand(tokens[i + 1].Kind)) return false;
+    return true;
+}
+
+bool Tokenize(std::string_view text, std::vector<FastToken>& tokens, size_t& slotCount,
+              int& nesting, size_t& longest) {
+    int depth = 0;
+    longest = 0;
+    for (size_t i = 0; i < text.size();) {
+        char c = text[i];
+        FastToken t;
+        size_t start = i;
+        if (IsDigitChar(c) || c == '.') {
+            if (!ReadLiteral(text, i, t)) return false;
+        } else if (IsLetter(c)) {
+            if (!ReadWord(text, i, t)) return false;
+        } else if (c == '{') {
+            if (!ReadSlot(text, i, t, slotCount)) return false;
+        } else if (ReadOperator(c, t)) {
+            ++i;
+        } else {
+            return false;
+        }
+        if (t.Kind == FastKind::Open || t.Kind == FastKind::IfOpen ||
+            t.Kind == FastKind::Atan2Open) {
+            nesting = std::max(nesting, ++depth);
+        } else if (t.Kind == FastKind::Close) {
+            --depth;
+        }
+        longest += std::max(i - start, SplicedTextMax) + 2;
+        tokens.push_back(t);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<CompiledFormula> CompiledFormula::Compile(std::string_view expanded,
+                                                        std::string_view twin) {
+    // DER and INT are read from the twin and tied to the running calculation.
+    if (twin.find("DER(") != std::string_view::npos || twin.find("INT(") != std::string_view::npos)
+        return std::nullopt;
+    CompiledFormula f;
+    f.expanded_ = expanded;
+    size_t longest = 0;
+    if (!Tokenize(expanded, f.tokens_, f.slotCount_, f.maxDepth_, longest)) return std::nullopt;
+    if (!PiecesStayApart(f.tokens_)) return std::nullopt;
+    if (f.maxDepth_ > MaxCompiledNesting || longest > MaxFormulaLength) return std::nullopt;
+    return f;
+}
+
+namespace {
+
+// The 15-digit value of slot k, remembered while the variable keeps its value.
+bool SlotValue(FastScratch& s, size_t k, double v, double& rounded) {
+    uint64_t bits = std::bit_cast<uint64_t>(v);
+    if (!s.Seen[k] || s.LastBits[k] != bits) {
+        s.Seen[k] = true;
+        s.LastBits[k] = bits;
+        s.LastRounded[k] = std::isfinite(v) ? Round15(v) : v;
+    }
+    rounded = s.LastRounded[k];
+    return std::isfinite(rounded);
+}
+
+}  // namespace
+
+FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch& s) const {
+    if (values.size() < slotCount_) return {};
+    size_t levels = static_cast<size_t>(maxDepth_) + 2;
+    if (s.Levels.size() < levels) s.Levels.resize(levels);
+    if (s.Seen.size() < slotCount_) {
+        s.Seen.resize(slotCount_, false);
+        s.LastBits.resize(slotCount_, 0);
+        s.LastRounded.resize(slotCount_, 0);
+    }
+    std::vector<FastToken>& top = s.Levels[0];
+    top.clear();
+    for (const FastToken& t : tokens_) {
+        if (t.Kind != FastKind::Slot) {
+            top.push_back(t);
+            continue;
+        }
+        // "(" + NumberText(v) + ")": its parentheses hold a plain number, which the first steps
+        // leave alone and the parenthesis step turns into the number itself.
+        double rounded = 0;
+        if (!SlotValue(s, t.Slot, values[t.Slot], rounded)) return {};
+        AppendRounded(top, rounded);
+    }
+    double value = 0;
+    int code = RunTokens(s, 0, value);
+    if (code == FastNoFault) return {FastOutcome::Value, value, -1};
+    if (code == FastFallBack) return {};
+    return {FastOutcome::Failed, 0, code};
+}
+
+std::string ExpandSlots(std::string_view expanded, std::span<const double> values) {
+    std::string out;
+    out.reserve(expanded.size() + 16 * values.size());
+    for (size_t i = 0; i < expanded.size(); ++i) {
+        if (expanded[i] == '{') {
+            size_t close = expanded.find('}', i);
+            if (close == std::string_view::npos) {
+                out += expanded.substr(i);
+                break;
+            }
+            size_t k = 0;
+            for (size_t j = i + 1; j < close; ++j) k = k * 10 + static_cast<size_t>(expanded[j] - '0');
+            out += '(';
+            out += NumberText(k < values.size() ? values[k] : 0);
+            out += ')';
+            i = close;
+        } else {
+            out += expanded[i];
+        }
+    }
+    return out;
+}
+
+std::string CompiledFormula::ExpandedText(std::span<const double> values) const {
+    return ExpandSlots(expanded_, values);
+}
+
+std::string CompiledFormula::MarkerText(std::span<const double> values, int code) const {
+    return "%" + ExpandedText(values) + " " + std::to_string(code);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,484 @@
+#include "formula/FastRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "formula/Evaluator.h"
+#include "formula/FormulaText.h"
+#include "formula/Round15.h"
+#include "formula/SpecialFunctions.h"
+#include "workspace/NumberText.h"
+
+namespace tolvane {
+
+namespace {
+
+using Tokens = std::vector<FastToken>;
+constexpr size_t None = static_cast<size_t>(-1);
+
+bool IsSign(const FastToken& t) { return t.Kind == FastKind::Plus || t.Kind == FastKind::Minus; }
+bool IsNumber(const FastToken& t) { return t.Kind == FastKind::Number; }
+bool OpensParenthesis(FastKind k) {
+    return k == FastKind::Open || k == FastKind::IfOpen || k == FastKind::Atan2Open;
+}
+bool IsMultiplyDivide(FastKind k) {
+    return k == FastKind::Multiply || k == FastKind::Divide || k == FastKind::IntDivide;
+}
+
+size_t Find(const Tokens& t, FastKind kind, size_t from = 0) {
+    for (size_t i = from; i < t.size(); ++i)
+        if (t[i].Kind == kind) return i;
+    return None;
+}
+
+size_t FindLast(const Tokens& t, FastKind kind) {
+    for (size_t i = t.size(); i-- > 0;)
+        if (t[i].Kind == kind) return i;
+    return None;
+}
+
+size_t Matching(const Tokens& t, size_t open) {
+    long depth = 0;
+    for (size_t i = open; i < t.size(); ++i) {
+        if (OpensParenthesis(t[i].Kind)) {
+            ++depth;
+        } else if (t[i].Kind == FastKind::Close) {
+            if (--depth == 0) return i;
+        }
+    }
+    return None;
+}
+
+// A comma at depth zero of t[first, last), at or after first + from.
+size_t DepthZeroComma(const Tokens& t, size_t first, size_t last, size_t from) {
+    long depth = 0;
+    for (size_t i = first; i < last; ++i) {
+        FastKind k = t[i].Kind;
+        if (OpensParenthesis(k)) {
+            ++depth;
+        } else if (k == FastKind::Close) {
+            --depth;
+        } else if (k == FastKind::Comma && depth == 0 && i >= first + from) {
+            return i;
+        }
+    }
+    return None;
+}
+
+// The number the text t[from, to) starts with: one sign, then a number; 0 without one.
+double LeadingValue(const Tokens& t, size_t from, size_t to) {
+    size_t i = from;
+    bool negative = false;
+    if (i < to && IsSign(t[i])) negative = t[i++].Kind == FastKind::Minus;
+    if (i < to && IsNumber(t[i])) return negative ? -t[i].Value : t[i].Value;
+    return 0;
+}
+
+// Where the left operand of the operator at `op` starts. Walking left, a number is always taken
+// whole; a sign before it belongs to it unless a number stands before the sign (then the sign is
+// a binary operator), and a second sign ends the walk.
+size_t LeftStart(const Tokens& t, size_t op) {
+    size_t start = op;
+    if (start > 0 && IsNumber(t[start - 1])) --start;
+    if (start > 0 && IsSign(t[start - 1])) {
+        size_t sign = start - 1;
+        if (sign == 0) return 0;
+        if (IsNumber(t[sign - 1])) return start;
+        return sign;
+    }
+    return start;
+}
+
+struct Right {
+    size_t End = 0;
+    double Value = 0;
+};
+
+// The operand after the operator: a sign is taken only when the number after it reads non-zero
+// with that sign; a sign before anything else, or before a zero, leaves the operand empty.
+Right ReadRight(const Tokens& t, size_t at) {
+    if (at < t.size() && IsSign(t[at])) {
+        if (at + 1 < t.size() && IsNumber(t[at + 1]) && t[at + 1].Value > 0) {
+            double v = t[at + 1].Value;
+            return {at + 2, t[at].Kind == FastKind::Minus ? -v : v};
+        }
+        return {at, 0.0};
+    }
+    if (at < t.size() && IsNumber(t[at])) return {at + 1, t[at].Value};
+    return {at, 0.0};
+}
+
+FastToken NumberToken(double magnitude) {
+    FastToken n;
+    n.Value = magnitude;
+    return n;
+}
+
+void Splice(Tokens& t, size_t from, size_t to, double x) {
+    double r = Round15(x);
+    FastToken replacement[2];
+    size_t count = 0;
+    if (r < 0) {
+        replacement[count++].Kind = FastKind::Minus;
+        replacement[count++] = NumberToken(-r);
+    } else {
+        replacement[count++] = NumberToken(r);
+    }
+    size_t old = to - from;
+    if (old >= count) {
+        std::copy(replacement, replacement + count, t.begin() + static_cast<long>(from));
+        t.erase(t.begin() + static_cast<long>(from + count), t.begin() + static_cast<long>(to));
+    } else {
+        t.insert(t.begin() + static_cast<long>(to), count - old, FastToken{});
+        std::copy(replacement, replacement + count, t.begin() + static_cast<long>(from));
+    }
+}
+
+// Whether t[from, to) reads exactly as NumberText(x).
+bool ReadsAs(const Tokens& t, size_t from, size_t to, double x) {
+    double r = Round15(x);
+    size_t i = from;
+    if (r < 0) {
+        if (i >= to || t[i].Kind != FastKind::Minus) return false;
+        ++i;
+    }
+    return to - i == 1 && IsNumber(t[i]) && t[i].Canonical && t[i].Value == std::fabs(r);
+}
+
+// A canonical number is written with an exponent (and so a sign in it) below 1E-4 and from
+// 1E15 on.
+bool HasExponentSign(const FastToken& n) {
+    if (!n.Canonical) return n.ExponentSign;
+    return n.Value != 0 && (n.Value < 1e-4 || n.Value >= 1e15);
+}
+
+class Run {
+public:
+    Run(FastScratch& s, int depth) : s_(s), depth_(depth), t_(s.Levels[depth]) {}
+
+    int Work(double& value);
+
+private:
+    int SubTerm(size_t from, size_t to, double& value);
+    int SpecialForms();
+    int WorkIf(size_t at);
+    int WorkAtan2(size_t at);
+    int Parentheses();
+    int Functions();
+    int Factorials();
+    int Powers();
+    int SignFolding();
+    int MultiplyDivide();
+    int AddSubtract();
+
+    FastScratch& s_;
+    int depth_;
+    Tokens& t_;
+};
+
+int Run::SubTerm(size_t from, size_t to, double& value) {
+    if (static_cast<size_t>(depth_ + 1) >= s_.Levels.size()) return FastFallBack;
+    Tokens& sub = s_.Levels[static_cast<size_t>(depth_) + 1];
+    sub.assign(t_.begin() + static_cast<long>(from), t_.begin() + static_cast<long>(to));
+    int code = Run(s_, depth_ + 1).Work(value);
+    if (code == FastNoFault || code == FastFallBack) return code;
+    return code == TooComplex ? TooComplex : 9;
+}
+
+int Run::Work(double& value) {
+    if (t_.empty()) return 1;
+    if (depth_ > MaxEvalDepth) return TooComplex;
+    if (int code = SpecialForms(); code != FastNoFault) return code;
+    for (const FastToken& k : t_) {
+        if (k.Kind == FastKind::Comma || k.Kind == FastKind::Less ||
+            k.Kind == FastKind::Greater || k.Kind == FastKind::Equal)
+            return 9;
+    }
+    long balance = 0;
+    for (const FastToken& k : t_)
+        balance += k.Kind == FastKind::Open ? 1 : (k.Kind == FastKind::Close ? -1 : 0);
+    if (balance != 0) return 1;
+    if (int code = Parentheses(); code != FastNoFault) return code;
+    if (!std::isfinite(LeadingValue(t_, 0, t_.size()))) return 0;
+
+    if (int code = Functions(); code != FastNoFault) return code;
+    if (int code = Factorials(); code != FastNoFault) return code;
+    if (int code = Powers(); code != FastNoFault) return code;
+    if (int code = SignFolding(); code != FastNoFault) return code;
+    if (int code = MultiplyDivide(); code != FastNoFault) return code;
+    if (int code = AddSubtract(); code != FastNoFault) return code;
+    value = LeadingValue(t_, 0, t_.size());
+    return std::isfinite(value) ? FastNoFault : 0;
+}
+
+int Run::SpecialForms() {
+    for (size_t at = FindLast(t_, FastKind::IfOpen); at != None;
+         at = FindLast(t_, FastKind::IfOpen))
+        if (int code = WorkIf(at); code != FastNoFault) return code;
+    for (size_t at = FindLast(t_, FastKind::Atan2Open); at != None;
+         at = FindLast(t_, FastKind::Atan2Open))
+        if (int code = WorkAtan2(at); code != FastNoFault) return code;
+    return FastNoFault;
+}
+
+int Run::WorkIf(size_t at) {
+    size_t close = Matching(t_, at);
+    if (close == None) return 9;
+    size_t first = at + 1;
+    size_t compare = None;
+    for (FastKind k : {FastKind::Greater, FastKind::Less, FastKind::Equal}) {
+        size_t c = Find(t_, k, first);
+        if (c != None && c < close) {
+            compare = c;
+            break;
+        }
+    }
+    if (compare == None) return 9;
+    double a = 0, b = 0;
+    if (int code = SubTerm(first, compare, a); code != FastNoFault) return code;
+    size_t comma1 = DepthZeroComma(t_, first, close, compare + 1 - first);
+    if (comma1 == None) return 9;
+    if (int code = SubTerm(compare + 1, comma1, b); code != FastNoFault) return code;
+    size_t comma2 = DepthZeroComma(t_, first, close, comma1 + 1 - first);
+    if (comma2 == None) return 9;
+    FastKind op = t_[compare].Kind;
+    bool firstChosen = op == FastKind::Greater ? a > b : (op == FastKind::Less ? a < b : a == b);
+    double result = 0;
+    int code = firstChosen ? SubTerm(comma1 + 1, comma2, result) : SubTerm(comma2 + 1, close, result);
+    if (code != FastNoFault) return code;
+    Splice(t_, at, close + 1, result);
+    return FastNoFault;
+}
+
+int Run::WorkAtan2(size_t at) {
+    size_t close = Matching(t_, at);
+    if (close == None) return 9;
+    size_t first = at + 1;
+    size_t comma = DepthZeroComma(t_, first, close, 0);
+    if (comma == None) return 9;
+    double x = 0, y = 0;
+    if (int code = SubTerm(first, comma, x); code != FastNoFault) return code;
+    if (int code = SubTerm(comma + 1, close, y); code != FastNoFault) return code;
+    double result = 0;
+    if (x == 0) {
+        result = (y > 0 ? 1 : (y < 0 ? -1 : 0)) * Atan2Pi / 2;
+    } else {
+        double ratio = y / x;
+        if (!std::isfinite(ratio)) return 0;
+        if (x > 0) result = std::atan(ratio);
+        if (x < 0 && y >= 0) result = Atan2Pi + std::atan(ratio);
+        if (x < 0 && y <= 0) result = std::atan(ratio) - Atan2Pi;
+    }
+    Splice(t_, at, close + 1, result);
+    return FastNoFault;
+}
+
+int Run::Parentheses() {
+    for (size_t open = Find(t_, FastKind::Open); open != None; open = Find(t_, FastKind::Open, open)) {
+        size_t close = Matching(t_, open);
+        if (close == None) return 1;
+        double value = LeadingValue(t_, open + 1, close);
+        if (!std::isfinite(value)) return 0;
+        size_t length = close - open - 1;
+        bool bareNumber = (length == 1 && IsNumber(t_[open + 1])) ||
+                          (length == 2 && IsSign(t_[open + 1]) && IsNumber(t_[open + 2]));
+        // A sign and a number need no sub-term: its steps would leave them as they are.
+        if (!bareNumber) {
+            if (int code = SubTerm(open + 1, close, value); code != FastNoFault) return code;
+        }
+        Splice(t_, open, close + 1, value);
+    }
+    return FastNoFault;
+}
+
+int Run::Functions() {
+    for (uint8_t row = 1; row <= 30; ++row) {
+        for (size_t at = 0; at < t_.size(); ++at) {
+            if (t_[at].Kind != FastKind::Function || t_[at].Row != row) continue;
+            Right x = ReadRight(t_, at + 1);
+            if (!std::isfinite(x.Value)) return 0;
+            FunctionResult r = ApplyFunction(row, x.Value);
+            if (!r.Ok()) return r.Code;
+            Splice(t_, at, x.End, r.Value);
+        }
+    }
+    return FastNoFault;
+}
+
+// The digits that stand right before "!" in the text of number n.
+size_t DigitsBeforeBang(const FastToken& n, bool& allDigits) {
+    if (!n.Canonical) {
+        allDigits = n.AllDigits;
+        return n.TrailingDigits;
+    }
+    if (n.Value >= 1 && n.Value < 1e15 && n.Value == std::floor(n.Value)) {
+        allDigits = true;
+        size_t count = 1;
+        for (double p = 10; p <= n.Value; p *= 10) ++count;
+        return count;
+    }
+    char buf[NumberTextMax];
+    size_t length = NumberTextTo(buf, n.Value);
+    size_t count = 0;
+    while (count < length && IsDigitChar(buf[length - 1 - count])) ++count;
+    allDigits = count == length;
+    return count;
+}
+
+int Run::Factorials() {
+    for (size_t bang = Find(t_, FastKind::Factorial); bang != None;
+         bang = Find(t_, FastKind::Factorial, bang)) {
+        // Without digits before it the text evaluator shows its message for 0!.
+        if (bang == 0 || !IsNumber(t_[bang - 1])) return FastFallBack;
+        bool allDigits = false;
+        size_t digits = DigitsBeforeBang(t_[bang - 1], allDigits);
+        if (digits >= 5) return 4;
+        // "2.5!" works the 5 alone and writes 120 after "2.": the number changes its reading.
+        if (!allDigits) return FastFallBack;
+        double n = t_[bang - 1].Value;
+        if (n > 170) return 5;
+        double whole = RoundHalfEven(n);
+        if (whole < 1) return FastFallBack;
+        double product = whole;
+        for (double k = whole - 1; k >= 1; --k) product *= k;
+        Splice(t_, bang - 1, bang + 1, product);
+        bang -= 1;
+    }
+    return FastNoFault;
+}
+
+int Run::Powers() {
+    for (size_t op = Find(t_, FastKind::Power); op != None; op = Find(t_, FastKind::Power, op)) {
+        if (op == 0) return 7;
+        size_t start = LeftStart(t_, op);
+        double left = LeadingValue(t_, start, op);
+        if (!std::isfinite(left)) return 0;
+        Right right = ReadRight(t_, op + 1);
+        if (!std::isfinite(right.Value)) return 0;
+        if (left < 0 && right.Value > 0 && right.Value < 1) return 9;
+        double result = std::pow(left, right.Value);
+        if (!std::isfinite(result)) return 0;
+        Splice(t_, start, right.End, result);
+        op = start;
+    }
+    return FastNoFault;
+}
+
+// The folding of one run of signs: "++" to "+ ", else "-+" to "- ", else "--" to "+ ", until
+// none is left, then the blanks go. Runs apart from each other fold apart from each other.
+size_t FoldRun(char* c, size_t n) {
+    while (true) {
+        size_t at = None;
+        for (const char* pair : {"++", "-+", "--"}) {
+            for (size_t i = 0; i + 1 < n && at == None; ++i)
+                if (c[i] == pair[0] && c[i + 1] == pair[1]) at = i;
+            if (at != None) {
+                if (pair[0] == '-' && pair[1] == '-') c[at] = '+';
+                c[at + 1] = ' ';
+                break;
+            }
+        }
+        if (at == None) break;
+    }
+    return static_cast<size_t>(std::remove(c, c + n, ' ') - c);
+}
+
+int Run::SignFolding() {
+    char run[64];
+    for (size_t i = 0; i + 1 < t_.size(); ++i) {
+        if (!IsSign(t_[i]) || !IsSign(t_[i + 1])) continue;
+        size_t end = i;
+        while (end < t_.size() && IsSign(t_[end])) ++end;
+        size_t n = end - i;
+        if (n > sizeof run) return FastFallBack;
+        for (size_t j = 0; j < n; ++j) run[j] = t_[i + j].Kind == FastKind::Plus ? '+' : '-';
+        size_t kept = FoldRun(run, n);
+        for (size_t j = 0; j < kept; ++j)
+            t_[i + j].Kind = run[j] == '+' ? FastKind::Plus : FastKind::Minus;
+        t_.erase(t_.begin() + static_cast<long>(i + kept), t_.begin() + static_cast<long>(end));
+        i += kept;
+    }
+    return FastNoFault;
+}
+
+int MultiplyOrDivide(FastKind op, double a, double b, double& result) {
+    if (op == FastKind::Multiply) {
+        result = a * b;
+    } else if (op == FastKind::Divide) {
+        if (b == 0) return 9;
+        result = a / b;
+    } else {
+        if (b == 0) return 9;
+        double ra = RoundHalfEven(a), rb = RoundHalfEven(b);
+        if (!(ra >= -2147483648.0 && ra <= 2147483647.0)) return 0;
+        if (!(rb >= -2147483648.0 && rb <= 2147483647.0) || rb == 0) return 0;
+        int64_t q = static_cast<int64_t>(ra) / static_cast<int64_t>(rb);
+        if (q < INT32_MIN || q > INT32_MAX) return 0;
+        result = static_cast<double>(q);
+    }
+    return std::isfinite(result) ? FastNoFault : 0;
+}
+
+int Run::MultiplyDivide() {
+    while (true) {
+        size_t op = None;
+        for (size_t i = 0; i < t_.size() && op == None; ++i)
+            if (IsMultiplyDivide(t_[i].Kind)) op = i;
+        if (op == None || op + 1 == t_.size()) return FastNoFault;  // a last operator is ignored
+        if (op == 0) return 9;
+        size_t start = LeftStart(t_, op);
+        double left = LeadingValue(t_, start, op);
+        if (!std::isfinite(left)) return 0;
+        Right right = ReadRight(t_, op + 1);
+        if (!std::isfinite(right.Value)) return 0;
+        double result = 0;
+        if (int code = MultiplyOrDivide(t_[op].Kind, left, right.Value, result); code != FastNoFault)
+            return code;
+        Splice(t_, start, right.End, result);
+    }
+}
+
+int Run::AddSubtract() {
+    size_t signs = 0;
+    for (const FastToken& k : t_) signs += IsSign(k) || (IsNumber(k) && HasExponentSign(k));
+    size_t budget = 2 * signs + 2;
+    size_t from = 1;
+    while (true) {
+        size_t op = None;
+        for (size_t i = std::max<size_t>(from, 1); i < t_.size() && op == None; ++i)
+            if (IsSign(t_[i])) op = i;
+        if (op == None || op + 1 == t_.size()) return FastNoFault;
+        if (budget-- == 0) return 9;
+        size_t start = LeftStart(t_, op);
+        double left = LeadingValue(t_, start, op);
+        if (!std::isfinite(left)) return 0;
+        Right right = ReadRight(t_, op + 1);
+        if (!std::isfinite(right.Value)) return 0;
+        double result = t_[op].Kind == FastKind::Plus ? left + right.Value : left - right.Value;
+        if (!std::isfinite(result)) return 0;
+        if (ReadsAs(t_, start, right.End, result)) return 9;  // no progress
+        Splice(t_, start, right.End, result);
+        from = start;
+    }
+}
+
+}  // namespace
+
+void AppendRounded(std::vector<FastToken>& out, double x) {
+    double r = Round15(x);
+    if (r < 0) {
+        FastToken sign;
+        sign.Kind = FastKind::Minus;
+        out.push_back(sign);
+        out.push_back(NumberToken(-r));
+    } else {
+        out.push_back(NumberToken(r));
+    }
+}
+
+int RunTokens(FastScratch& scratch, int depth, double& value) {
+    return Run(scratch, depth).Work(value);
+}
+
+}  // namespace tolvane
