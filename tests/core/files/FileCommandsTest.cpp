@@ -118,11 +118,17 @@ TEST_F(FileCommands, DeleteRemovesTheFileAndItsNotesButKeepsTheWorksheet) {
 TEST_F(FileCommands, OpeningAFileOfTheWrongKindStartsANewWorksheet) {
     WriteBytes(docs / "Bad.TV", "not a worksheet at all");
     ws.Work.FileName = "Amp.TV";
+    ws.Work.Saved = 0;
+    ui.answers = {Answer::No};
     ui.paths = {Doc("Bad.TV")};
     WorkLoad(session);
     EXPECT_EQ(Dialogs(), std::vector<std::string>{"file-open OPEN WORKSHEET " + Doc("Amp.TV")});
+    // Asked once before the load; the failed load already emptied the table, so the new
+    // Worksheet does not ask again.
     EXPECT_EQ(ui.Messages(),
-              std::vector<std::string>{"WORKSHEET: " + Doc("Bad.TV") + " is not a TV Worksheet file."});
+              (std::vector<std::string>{"WORKSHEET: Save Worksheet?",
+                                        "WORKSHEET: " + Doc("Bad.TV") +
+                                            " is not a TV Worksheet file."}));
     EXPECT_EQ(ws.Work.FileName, "NewWork.TV");
     EXPECT_EQ(ws.Work.Stamp, FixedToday);
     EXPECT_EQ(ws.LoadFailed, 0);
@@ -162,6 +168,30 @@ TEST_F(FileCommands, NewAsksToSaveAChangedDocument) {
     EXPECT_EQ(ws.Work.FileName, "NewWork.TV");
     EXPECT_EQ(ws.Var.FileName, "NewVar.VAR");
     EXPECT_EQ(ws.Eq.FileName, "NewEq.EQ");
+}
+
+TEST_F(FileCommands, LibraryDeleteRemovesTheFileAndOnlyEquationsTheirNotes) {
+    const struct {
+        void (*erase)(FileSession&);
+        std::string file, note, title, question;
+    } cases[] = {
+        {VarErase, "Lib.VAR", "LibVarNote1.rtf", "VARIABLES", "Delete Variables Library "},
+        {EqErase, "Lib.EQ", "LibEqNote1.rtf", "EQUATIONS", "Delete Equations Library "},
+    };
+    ws.Var.FileName = "Lib.VAR";
+    ws.Eq.FileName = "Lib.EQ";
+    for (const auto& c : cases) {
+        WriteBytes(docs / c.file, "x");
+        WriteBytes(docs / c.note, "x");
+        ui.transcript.clear();
+        c.erase(session);
+        EXPECT_EQ(ui.Messages(), (std::vector<std::string>{c.title + ": " + c.question + c.file +
+                                                               "?",
+                                                           c.title + ": " + c.file + " deleted"}));
+        EXPECT_FALSE(fs::exists(docs / c.file));
+    }
+    EXPECT_TRUE(fs::exists(docs / "LibVarNote1.rtf")) << "variables have no notes";
+    EXPECT_FALSE(fs::exists(docs / "LibEqNote1.rtf"));
 }
 
 TEST_F(FileCommands, AnInterruptedSaveLeavesTheOldFile) {
