@@ -47,8 +47,10 @@ bool ParseOptions(const std::vector<std::string>& args, CalcOptions& o, std::ost
             return true;
         };
         std::string digits;
-        if (a == "--all") o.all = true;
-        else if (a == "--record") o.hasRecord = value(o.record);
+        if (a == "--all")
+            o.all = true;
+        else if (a == "--record")
+            o.hasRecord = value(o.record);
         else if (a == "--method") {
             if (!value(o.method)) return false;
         } else if (a == "--scan-var") {
@@ -56,17 +58,26 @@ bool ParseOptions(const std::vector<std::string>& args, CalcOptions& o, std::ost
         } else if (a == "--int-start") {
             o.hasIntStart = value(o.intStart);
             if (!o.hasIntStart) return false;
-        } else if (a == "--min-max") o.minMax = true;
-        else if (a == "--raw-data") o.rawData = true;
-        else if (a == "--save") o.save = true;
-        else if (a == "--json") o.json = true;
+        } else if (a == "--min-max")
+            o.minMax = true;
+        else if (a == "--raw-data")
+            o.rawData = true;
+        else if (a == "--save")
+            o.save = true;
+        else if (a == "--json")
+            o.json = true;
         else if (a == "--precision") {
             if (!value(digits)) return false;
-            if (digits == "3") o.precision = Precision3;
-            else if (digits == "5") o.precision = Precision5;
-            else if (digits == "9") o.precision = Precision9;
-            else return false;
-        } else if (!a.empty() && a[0] != '-' && o.path.empty()) o.path = a;
+            if (digits == "3")
+                o.precision = Precision3;
+            else if (digits == "5")
+                o.precision = Precision5;
+            else if (digits == "9")
+                o.precision = Precision9;
+            else
+                return false;
+        } else if (!a.empty() && a[0] != '-' && o.path.empty())
+            o.path = a;
         else {
             err << "tolvane-cli calc: unknown option '" << a << "'\n";
             return false;
@@ -81,8 +92,8 @@ bool ParseOptions(const std::vector<std::string>& args, CalcOptions& o, std::ost
 struct ScratchFolder {
     std::filesystem::path path;
     ScratchFolder() {
-        path = std::filesystem::temp_directory_path() /
-               ("tolvane-cli-" + std::to_string(::getpid()));
+        path =
+            std::filesystem::temp_directory_path() / ("tolvane-cli-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
     }
     ~ScratchFolder() {
@@ -125,7 +136,8 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     Workspace ws;
     ws.ProgramFolder = scratch.path.string();
     CliUi ui(err);
-    if (o.hasIntStart) ui.presetValues["Please enter the initial value of the integral"] = o.intStart;
+    if (o.hasIntStart)
+        ui.presetValues["Please enter the initial value of the integral"] = o.intStart;
     ui.presetPick = o.scanVar;
 
     FileSession session(ws, ui);
@@ -172,8 +184,10 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     for (int r : started)
         if (ws.Work[r].CalcState == 1) allDone = false;
 
-    if (o.json) PrintJson(ws, sensitivities, out);
-    else PrintTable(ws, out);
+    if (o.json)
+        PrintJson(ws, sensitivities, out);
+    else
+        PrintTable(ws, out);
 
     if (o.save && !SaveDocument(session, ".TV", file.string())) return 1;
     return allDone ? 0 : 1;

@@ -55,11 +55,21 @@ std::string JsonString(const std::string& text) {
     std::string s = "\"";
     for (unsigned char c : text) {
         switch (c) {
-            case '"': s += "\\\""; break;
-            case '\\': s += "\\\\"; break;
-            case '\n': s += "\\n"; break;
-            case '\r': s += "\\r"; break;
-            case '\t': s += "\\t"; break;
+            case '"':
+                s += "\\\"";
+                break;
+            case '\\':
+                s += "\\\\";
+                break;
+            case '\n':
+                s += "\\n";
+                break;
+            case '\r':
+                s += "\\r";
+                break;
+            case '\t':
+                s += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -88,8 +98,7 @@ void PrintSensitivities(const std::vector<SensitivityRow>& rows, std::ostream& o
         const SensitivityRow& row = rows[i];
         out << (i ? ", " : "") << "{\"variable\": " << JsonString(row.Name)
             << ", \"percent\": " << JsonNumber(row.Percent) << ", \"optimum\": "
-            << (row.OptimumApplies ? JsonNumber(row.Optimum) : JsonString("Not Applicable"))
-            << "}";
+            << (row.OptimumApplies ? JsonNumber(row.Optimum) : JsonString("Not Applicable")) << "}";
     }
     out << "]";
 }

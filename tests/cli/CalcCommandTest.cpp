@@ -2,7 +2,6 @@
 // out here with plain double arithmetic over the same sample grids, without the evaluator.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cmath>
@@ -141,11 +140,11 @@ TEST(CalcCommand, ProbabilityOutsideWhenTheRangeCrossesALimit) {
         const char* record;
         bool outside;
     };
-    const Case cases[] = {{"Regulator", "Vout", true}, {"Amplifier", "Gain", false},
-                          {"RCFilter", "Fc", false}};
+    const Case cases[] = {
+        {"Regulator", "Vout", true}, {"Amplifier", "Gain", false}, {"RCFilter", "Fc", false}};
     for (const Case& c : cases) {
-        CliRun run = RunCli("calc '" + (Examples / (std::string(c.file) + ".TV")).string() +
-                            "' --json");
+        CliRun run =
+            RunCli("calc '" + (Examples / (std::string(c.file) + ".TV")).string() + "' --json");
         std::string rec = RecordJson(run.out, c.record);
         double p = JsonField(rec, "outside_prob");
         EXPECT_EQ(p > 0, c.outside) << rec;
@@ -185,7 +184,7 @@ TEST(CalcCommand, ExitStatusAndScope) {
 }
 
 class CalcCommandFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("tolvane-calc-cli-" + std::to_string(::getpid()));
         fs::create_directories(dir / "program");
@@ -238,7 +237,8 @@ TEST_F(CalcCommandFiles, SaveKeepsTheResults) {
     FileSession s(ws, ui);
     ASSERT_TRUE(LoadDocument(s, ".TV", path));
     // 2..6 runs past the maximum limit 5: some probability outside.
-    EXPECT_TRUE(ws.Work[1].Status == "CAUTION" || ws.Work[1].Status == "ALERT") << ws.Work[1].Status;
+    EXPECT_TRUE(ws.Work[1].Status == "CAUTION" || ws.Work[1].Status == "ALERT")
+        << ws.Work[1].Status;
     EXPECT_GT(ws.Work[1].OutsideProb, 0);
     EXPECT_EQ(ws.Work[1].Minimum, 2);
     EXPECT_EQ(ws.Work[1].Maximum, 6);

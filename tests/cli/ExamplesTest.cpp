@@ -18,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path ExamplesFolder = fs::path(TOLVANE_TEST_DATA).parent_path().parent_path() / "examples";
+const fs::path ExamplesFolder =
+    fs::path(TOLVANE_TEST_DATA).parent_path().parent_path() / "examples";
 
 std::string Bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -108,9 +108,9 @@ void AskCancel(CalcRun& run) {
     Workspace& ws = run.Ws;
     run.UserUi.Beep();
     std::string second = run.CalcScope == "AllRec" ? "cancel &All calculations" : "";
-    ChoiceFlags c = run.UserUi.AskChoice("Calculations Halted",
-                                         "Cancel calculations for " + run.RecordName(), second, "",
-                                         ChoiceMode::Options);
+    ChoiceFlags c =
+        run.UserUi.AskChoice("Calculations Halted", "Cancel calculations for " + run.RecordName(),
+                             second, "", ChoiceMode::Options);
     if (c.ChoiceCancel) {
         ws.CancelWord.clear();
         return;

@@ -14,8 +14,7 @@ enum class CalcScope { ThisRecord = 1, AllRecords = 2 };
 // Calculates the record at currentRow (ThisRecord), or every record that is Incomplete and the
 // current one (AllRecords; 0 for no current row). Returns the number of records a calculation
 // was started for; `started`, when given, receives their rows.
-int CalcRecords(CalcRun& run, CalcScope scope, int currentRow,
-                std::vector<int>* started = nullptr);
+int CalcRecords(CalcRun& run, CalcScope scope, int currentRow, std::vector<int>* started = nullptr);
 
 // After the Cancel button: what to cancel. Sets the cancel word to "CancelRec", "CancelAll" or
 // "" (go on).

@@ -88,10 +88,10 @@ bool ReportFormulaErrors(CalcRun& run) {
         if (st.CircularRec == -1) {
             run.UserUi.Beep();
             r.CalcState = 1;
-            run.UserUi.Message("TV Calculate",
-                               run.RecordName() +
-                                   " has an unresolvable self-reference. Try combining equations.",
-                               Buttons::OK, Icon::None);
+            run.UserUi.Message(
+                "TV Calculate",
+                run.RecordName() + " has an unresolvable self-reference. Try combining equations.",
+                Buttons::OK, Icon::None);
             errors = true;
         }
     }

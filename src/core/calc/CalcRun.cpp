@@ -14,7 +14,9 @@ void CalcRun::SetCaption(std::string text) {
     UserUi.ProgressCaption(Caption);
 }
 
-std::string CalcRun::RecordName() { return LeadingBlanksRemoved(Record().Name); }
+std::string CalcRun::RecordName() {
+    return LeadingBlanksRemoved(Record().Name);
+}
 
 std::string LeadingBlanksRemoved(const std::string& text) {
     size_t i = text.find_first_not_of(' ');

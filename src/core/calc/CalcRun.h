@@ -46,11 +46,11 @@ void InstallCalcHooks(CalcRun& run);
 // records of a parent) can keep the parent's copy and put it back afterwards.
 struct RecordCalcState {
     double ComboResult = 0;
-    double ResultSum = 0;    // every result, failed evaluations counting 0
-    double RunMin = 1e30;    // extremes of every evaluation; they pick the texts
+    double ResultSum = 0;  // every result, failed evaluations counting 0
+    double RunMin = 1e30;  // extremes of every evaluation; they pick the texts
     double RunMax = -1e30;
-    double LowSeen = 1e30;   // extremes of the evaluations that went through; they are the
-    double HighSeen = -1e30; // record's Minimum and Maximum
+    double LowSeen = 1e30;    // extremes of the evaluations that went through; they are the
+    double HighSeen = -1e30;  // record's Minimum and Maximum
     std::string MinText, MaxText, TypicalText;
     std::string LastText;  // the evaluated text of the last evaluation ("%"... on failure)
     bool HasVariables = false;

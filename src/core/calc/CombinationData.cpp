@@ -33,7 +33,8 @@ void CombinationData::Add(const Workspace& ws, double result, int scanVar, doubl
     const CalcArrays& c = ws.Calc;
     size_t n = std::min({c.VarUsed.size(), c.VarValue.size(), c.VarStep.size()});
     for (size_t i = 1; i < n; ++i)
-        if (c.VarUsed[i] == 1) e.Values.push_back({static_cast<int>(i), {c.VarValue[i], c.VarStep[i]}});
+        if (c.VarUsed[i] == 1)
+            e.Values.push_back({static_cast<int>(i), {c.VarValue[i], c.VarStep[i]}});
     buffer_.push_back(std::move(e));
     ++bufferCount_;
     if (bufferCount_ == BufferSize) Flush(scanVar, comboCount);

@@ -55,8 +55,8 @@ std::string ResultsTextOf(const WorksheetRecord& r, const RecordCalcState& s) {
     std::string name = LeadingBlanksRemoved(r.Name);
     const std::string& f = r.Formula;
     return "  " + name + " minimum = " + f + " = " + s.MinText + "\r\n" +  //
-           "  " + name + " typical = " + f + " = " + s.TypicalText + "\r\n" +
-           "  " + name + " maximum = " + f + " = " + s.MaxText;
+           "  " + name + " typical = " + f + " = " + s.TypicalText + "\r\n" + "  " + name +
+           " maximum = " + f + " = " + s.MaxText;
 }
 
 namespace {

@@ -3,14 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "CalcFixture.h"
 #include "calc/CalcDriver.h"
 #include "calc/EvaluateCombination.h"
-#include "CalcFixture.h"
 
 namespace tolvane::test {
 namespace {
 
-bool Calculated(const Workspace& ws, int r) { return !ws.Work[r].ResultsText.empty(); }
+bool Calculated(const Workspace& ws, int r) {
+    return !ws.Work[r].ResultsText.empty();
+}
 
 TEST(CalcRecords, AllRecordsCalculatesIncompleteRecordsAndTheCurrentRow) {
     struct Case {
@@ -20,16 +22,14 @@ TEST(CalcRecords, AllRecordsCalculatesIncompleteRecordsAndTheCurrentRow) {
     const Case cases[] = {
         {3, {2, 3}},  // OK row 3 is the current one
         {1, {1, 2}},
-        {4, {2}},     // the current row is a worst-case record: never calculated directly
-        {6, {2}},     // an empty current row
+        {4, {2}},  // the current row is a worst-case record: never calculated directly
+        {6, {2}},  // an empty current row
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.currentRow);
-        CalcSetup s({{"A", 1, 2, 2}}, {{"R1", "A", "OK"},
-                                       {"R2", "A*2"},
-                                       {"R3", "A*3", "OK"},
-                                       {"R3_MIN", "A*3"},
-                                       {"R5", ""}});
+        CalcSetup s(
+            {{"A", 1, 2, 2}},
+            {{"R1", "A", "OK"}, {"R2", "A*2"}, {"R3", "A*3", "OK"}, {"R3_MIN", "A*3"}, {"R5", ""}});
         CalcRecords(*s.run, CalcScope::AllRecords, c.currentRow);
         std::vector<int> got;
         for (int r = 1; r <= 6; ++r)
@@ -117,17 +117,16 @@ TEST_P(CancelChoices, RecordsAfterTheChoice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CancelChoices,
-    ::testing::Values(
-        CancelCase{"allStop", CalcScope::AllRecords, 2, false, false,
-                   "Cancel calculations for R1|cancel &All calculations|"},
-        CancelCase{"allSkipRecord", CalcScope::AllRecords, 1, false, true,
-                   "Cancel calculations for R1|cancel &All calculations|"},
-        CancelCase{"allGoOn", CalcScope::AllRecords, 0, true, true,
-                   "Cancel calculations for R1|cancel &All calculations|"},
-        CancelCase{"thisStop", CalcScope::ThisRecord, 1, false, false,
-                   "Cancel calculations for R1||"},
-        CancelCase{"thisGoOn", CalcScope::ThisRecord, 0, true, false,
-                   "Cancel calculations for R1||"}),
+    ::testing::Values(CancelCase{"allStop", CalcScope::AllRecords, 2, false, false,
+                                 "Cancel calculations for R1|cancel &All calculations|"},
+                      CancelCase{"allSkipRecord", CalcScope::AllRecords, 1, false, true,
+                                 "Cancel calculations for R1|cancel &All calculations|"},
+                      CancelCase{"allGoOn", CalcScope::AllRecords, 0, true, true,
+                                 "Cancel calculations for R1|cancel &All calculations|"},
+                      CancelCase{"thisStop", CalcScope::ThisRecord, 1, false, false,
+                                 "Cancel calculations for R1||"},
+                      CancelCase{"thisGoOn", CalcScope::ThisRecord, 0, true, false,
+                                 "Cancel calculations for R1||"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(CalcRecords, CancelStopsAfterTheEvaluationItInterrupted) {
@@ -174,9 +173,9 @@ TEST(EvaluationErrorText, TermIsTheMarkedTextWithoutItsEnds) {
     };
     const Case cases[] = {{"%1/(0) 9", "1/(0) "}, {"plain", "plain"}, {"%", ""}};
     for (const Case& c : cases)
-        EXPECT_EQ(EvaluationErrorText("R", c.marked),
-                  std::string("Can't calculate... R contains this undefined or invalid term: ") +
-                      c.term);
+        EXPECT_EQ(
+            EvaluationErrorText("R", c.marked),
+            std::string("Can't calculate... R contains this undefined or invalid term: ") + c.term);
 }
 
 TEST(CalcRecords, ApplicationValuesAreErasedAtTheEndOfTheRun) {
@@ -194,7 +193,6 @@ TEST(CalcRecords, StatusOfWholeRangeOutsideALimitIsAlert) {
     EXPECT_EQ(s.ws.Work[1].OutsideProb, 1);
     EXPECT_EQ(s.ws.Work[1].Status, "ALERT");
 }
-
 
 // A record inserted below the one being finished (as the worst-case records are) is reached by
 // the same all-records run: the bound is read afresh each round.

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "CalcFixture.h"
 #include "calc/CalcRecord.h"
 #include "calc/FinishRecord.h"
-#include "CalcFixture.h"
 
 namespace tolvane::test {
 namespace {
@@ -49,8 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"typicalAtMaximum", {{"A", 0, 2, 3, "Stat", 1.0}}, "A*3", 0, 3, 6, 3, true, 0},
         RecordCase{"typicalInside", {{"A", 0, 4, 5, "Stat", 0.25}}, "A*A", 0, 6, 16, 5, false, 1},
         // A in {1, 3}, B in {10, 20, 30}: A-B from -29 to -7, mean 2 - 20 = -18; nominal 2-20.
-        RecordCase{"twoVariables", {{"A", 1, 3, 2}, {"B", 10, 30, 3}}, "A-B", -29, -18, -7, 6,
-                   false, -18}),
+        RecordCase{"twoVariables",
+                   {{"A", 1, 3, 2}, {"B", 10, 30, 3}},
+                   "A-B",
+                   -29,
+                   -18,
+                   -7,
+                   6,
+                   false,
+                   -18}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(CalcRecord, ConstantFormulaAverageEqualsMinimumAndMaximum) {
@@ -109,7 +116,8 @@ TEST(CalcRecord, ResultsTextLayout) {
         CalcRecord(*s.run, 1);
         auto shown = [&](std::string expansion, double v) {
             // The expansion shows each value formatted as the user sees it.
-            for (size_t p = expansion.find('('); p != std::string::npos; p = expansion.find('(', p + 1)) {
+            for (size_t p = expansion.find('('); p != std::string::npos;
+                 p = expansion.find('(', p + 1)) {
                 size_t q = expansion.find(')', p);
                 double x = std::stod(expansion.substr(p + 1, q - p - 1));
                 std::string f = s.Format(x);
@@ -206,7 +214,6 @@ TEST(CalcRecord, NominalPointOfLogarithmicVariableStaysInRange) {
     }
 }
 
-
 TEST(CalcRecord, VariableWithoutBoundsIsNotCalculated) {
     struct Case {
         double min, max;
@@ -254,7 +261,6 @@ TEST(CalcRecord, MethodPicksTheSearch) {
         EXPECT_EQ(s.ws.Work[1].CalcState, ran == "standard" ? 0 : 1);
     }
 }
-
 
 TEST(CalcRecord, HasDynamicNeedsMinMaxOnAndAVaryingDynamicVariable) {
     struct Case {

@@ -5,11 +5,11 @@
 
 #include <random>
 
+#include "CalcFixture.h"
 #include "calc/CalcRecord.h"
 #include "calc/CombinationData.h"
 #include "stats/GraphCurves.h"
 #include "stats/SensitivityExtremes.h"
-#include "CalcFixture.h"
 
 namespace tolvane::test {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 TEST(CombinationData, BufferFlushesInBlocksOfFifty) {
     struct Case {
         int adds;
-        int flushes;      // appends, counting the one at the end of the search
+        int flushes;  // appends, counting the one at the end of the search
         long long kept;
     };
     const Case cases[] = {{120, 3, 120}, {100, 2, 100}, {49, 1, 49}, {0, 1, 0}, {50, 1, 50}};
@@ -76,7 +76,8 @@ TEST(CombinationData, SameExtremesAndCurvesAsReadingEveryCombination) {
         SensitivityExtremes direct;
         direct.Reset(3);
         std::vector<GraphCurves> curves(4);
-        for (int v = 1; v <= 3; ++v) curves[static_cast<size_t>(v)].Reset(v == 3 ? 7 : v == 1 ? 5 : 4);
+        for (int v = 1; v <= 3; ++v)
+            curves[static_cast<size_t>(v)].Reset(v == 3 ? 7 : v == 1 ? 5 : 4);
         std::uniform_real_distribution<double> result(-1e6, 1e6);
         int n = 1 + static_cast<int>(rng() % 400);
         for (int i = 0; i < n; ++i) {
@@ -89,9 +90,9 @@ TEST(CombinationData, SameExtremesAndCurvesAsReadingEveryCombination) {
             direct.AddCombination(s.ws, r);
             for (int v = 1; v <= 3; ++v) {
                 auto i2 = static_cast<size_t>(v);
-                curves[i2].Add(GraphSampleNumber(s.ws.Var[v], s.ws.Calc.VarValue[i2],
-                                                 s.ws.Calc.VarStep[i2]),
-                               SinglePrecision(r));
+                curves[i2].Add(
+                    GraphSampleNumber(s.ws.Var[v], s.ws.Calc.VarValue[i2], s.ws.Calc.VarStep[i2]),
+                    SinglePrecision(r));
             }
         }
         d.FlushAtEnd(0, n);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "CalcFixture.h"
 #include "calc/CalcRecord.h"
 #include "calc/StandardCalc.h"
-#include "CalcFixture.h"
 
 namespace tolvane::test {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 struct NoteCase {
     const char* label;
     int samples;
-    double step;  // exact in single precision
+    double step;       // exact in single precision
     const char* unit;  // "" for no note
 };
 
@@ -48,14 +48,14 @@ TEST_P(ComputeTimeNotes, CaptionAfterTheEleventhEvaluation) {
     EXPECT_EQ(s.ws.Calc.ComboDone, 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ComputeTimeNotes,
-    ::testing::Values(NoteCase{"minutes", 10000, 0.03125, "minutes"},
-                      NoteCase{"underAMinute", 1000, 0.03125, ""},    // 31.25 s
-                      NoteCase{"hours", 200000, 0.03125, "hours"},    // 6250 s
-                      NoteCase{"clockStill", 100000, 0, "minutes"},  // < 1000 s
-                      NoteCase{"clockStillShort", 5000, 0, ""}),     // < 50 s
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, ComputeTimeNotes,
+                         ::testing::Values(NoteCase{"minutes", 10000, 0.03125, "minutes"},
+                                           NoteCase{"underAMinute", 1000, 0.03125, ""},  // 31.25 s
+                                           NoteCase{"hours", 200000, 0.03125, "hours"},  // 6250 s
+                                           NoteCase{"clockStill", 100000, 0,
+                                                    "minutes"},                        // < 1000 s
+                                           NoteCase{"clockStillShort", 5000, 0, ""}),  // < 50 s
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(StandardCalc, ShorterRunsThanElevenGetNoNote) {
     CalcSetup s({{"A", 0, 1, 10}}, {{"R", "A"}});
