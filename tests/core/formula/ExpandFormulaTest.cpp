@@ -562,3 +562,46 @@ TEST_F(Expansion, HostileTextsAlwaysReturn) {
 
 }  // namespace
 }  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// Random worksheets whose records name each other in every way, circular ones included: every
+// record calculation returns with a finite value and leaves no nesting behind.
+TEST_F(Expansion, RandomWorksheetsAlwaysReturn) {
+    const std::vector<std::string> pieces = {"R1", "R2", "R3",   "R4",  "R5",  "R6", "A",
+                                             "2",  ".5", "+",    "-",   "*",   "/",  "^",
+                                             "(",  ")",  "SQR(", "LN(", "IF(", ",",  "Z"};
+    std::mt19937 rng(777);
+    auto randomFormula = [&] {
+        std::string f;
+        int n = static_cast<int>(rng() % 9);
+        for (int k = 0; k < n; ++k) f += pieces[rng() % pieces.size()];
+        return f;
+    };
+    int solved = 0, unsolvable = 0, failed = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::vector<RecordSpec> records;
+        for (int r = 1; r <= 6; ++r) records.push_back({"R" + std::to_string(r), randomFormula()});
+        Build(records, {{"A", 1.5}});
+        SetScanOnly(round % 3 == 0);
+        for (int r = 1; r <= 6; ++r) {
+            ws.CancelWord.clear();
+            ws.Calc.ComboDone = round % 2;
+            double result = Calculate(r, r);
+            ASSERT_TRUE(std::isfinite(result)) << ws.Work[r].Formula;
+            ASSERT_EQ(st.Depth, 0);
+            ASSERT_TRUE(std::isfinite(ws.Work[r].Estimate));
+            if (st.CircularRec > 0) ++solved;
+            if (st.CircularRec == -1) ++unsolvable;
+            if (ws.CancelWord == "Error") ++failed;
+        }
+    }
+    // the mix reaches every ending: solved, unsolvable and failed
+    EXPECT_GT(solved, 0);
+    EXPECT_GT(unsolvable, 0);
+    EXPECT_GT(failed, 0);
+}
+
+}  // namespace
+}  // namespace tolvane
