@@ -113,7 +113,9 @@ TEST_F(EvalRobustnessTest, HostileTexts) {
     };
     for (const std::string& text : texts) {
         Survives(text, "Error");
-        Survives(text, text);
+        // Only DER and INT read the twin.
+        if (text.find("DER(") != std::string::npos || text.find("INT(") != std::string::npos)
+            Survives(text, text);
     }
 }
 
