@@ -560,12 +560,6 @@ TEST_F(Expansion, HostileTextsAlwaysReturn) {
     }
 }
 
-}  // namespace
-}  // namespace tolvane
-
-namespace tolvane {
-namespace {
-
 // Random worksheets whose records name each other in every way, circular ones included: every
 // record calculation returns with a finite value and leaves no nesting behind.
 TEST_F(Expansion, RandomWorksheetsAlwaysReturn) {
