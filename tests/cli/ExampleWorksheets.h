@@ -40,7 +40,7 @@ inline std::vector<ExampleWorksheet> ExampleWorksheets() {
         {"Amplifier",
          {{"Rf", "Feedback resistor, 10k 1%", 9900, 10100, 3},
           {"Rg", "Gain resistor, 1k 1%", 990, 1010, 3},
-          {"TC", "Gain temperature coefficient (1/degC)", -0.0002, 0.0002, 3},
+          {"TC", "Gain temperature coefficient (1/degC)", 0.00005, 0.00025, 3},
           {"Temp", "Operating temperature (degC)", -40, 85, 6, "Dyn"}},
          {{"Gain", "Non-inverting amplifier gain", "(1+Rf/Rg)*(1+TC*(Temp-25))", 10.5, 11.5}}},
         {"RCFilter",
