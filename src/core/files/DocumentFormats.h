@@ -19,6 +19,10 @@ bool SaveEquations(FileSession& s, const std::string& path);
 // more than the rest of the file could hold at fieldsPerRecord fields of at least one byte.
 int CheckedCount(const FieldReader& in, int stored, int fieldsPerRecord);
 
+// A variable's stored Scale field: a word before version 5 ("0" or "LIN" is linear), a number
+// from version 5. A field that is no number throws FileFault.
+int ScaleFromField(const std::string& raw, double version);
+
 // A note kept as text inside an old document, as the RTF of a temporary note.
 std::string OldNoteToRtf(const std::string& text);
 

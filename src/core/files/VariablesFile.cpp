@@ -15,15 +15,6 @@ namespace {
 
 constexpr int FieldsPerRecord = 6;
 
-int ScaleFromField(const std::string& raw, double version) {
-    if (version < 5) {
-        return (raw == "0" || raw == "LIN") ? 0 : 1;
-    }
-    double value = 0;
-    if (!ParseNumberField(raw, value)) throw FileFault{FileErrorKind::Other};
-    return value != 0 ? 1 : 0;
-}
-
 std::string TypeFromWord(const std::string& word) {
     if (word == "Prod") return "Stat";
     if (word == "App") return "Dyn";
@@ -97,6 +88,15 @@ void ReadVariables(FileSession& s, const std::string& path, const std::string& b
 }
 
 }  // namespace
+
+int ScaleFromField(const std::string& raw, double version) {
+    if (version < 5) {
+        return (raw == "0" || raw == "LIN") ? 0 : 1;
+    }
+    double value = 0;
+    if (!ParseNumberField(raw, value)) throw FileFault{FileErrorKind::Other};
+    return value != 0 ? 1 : 0;
+}
 
 void LoadVariables(FileSession& s, const std::string& path) {
     Workspace& ws = s.ws;
