@@ -202,12 +202,28 @@ int Run::Work(double& value) {
     if (int code = Parentheses(); code != FastNoFault) return code;
     if (!std::isfinite(LeadingValue(t_, 0, t_.size()))) return 0;
 
-    if (int code = Functions(); code != FastNoFault) return code;
-    if (int code = Factorials(); code != FastNoFault) return code;
-    if (int code = Powers(); code != FastNoFault) return code;
-    if (int code = SignFolding(); code != FastNoFault) return code;
-    if (int code = MultiplyDivide(); code != FastNoFault) return code;
-    if (int code = AddSubtract(); code != FastNoFault) return code;
+    // A step whose operator is nowhere in the text does nothing; most texts hold few kinds.
+    uint32_t kinds = 0;
+    auto scan = [&] {
+        kinds = 0;
+        for (const FastToken& k : t_) kinds |= 1u << static_cast<unsigned>(k.Kind);
+    };
+    auto holds = [&kinds](FastKind k) { return (kinds & (1u << static_cast<unsigned>(k))) != 0; };
+    scan();
+    if (holds(FastKind::Function))
+        if (int code = Functions(); code != FastNoFault) return code;
+    if (holds(FastKind::Factorial))
+        if (int code = Factorials(); code != FastNoFault) return code;
+    if (holds(FastKind::Power))
+        if (int code = Powers(); code != FastNoFault) return code;
+    scan();  // the results written so far may have brought signs
+    if (holds(FastKind::Plus) || holds(FastKind::Minus)) {
+        if (int code = SignFolding(); code != FastNoFault) return code;
+    }
+    if (holds(FastKind::Multiply) || holds(FastKind::Divide) || holds(FastKind::IntDivide))
+        if (int code = MultiplyDivide(); code != FastNoFault) return code;
+    if (holds(FastKind::Plus) || holds(FastKind::Minus))
+        if (int code = AddSubtract(); code != FastNoFault) return code;
     value = LeadingValue(t_, 0, t_.size());
     return std::isfinite(value) ? FastNoFault : 0;
 }

@@ -1,6 +1,9 @@
 #include "formula/Round15.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "workspace/NumberText.h"
@@ -14,6 +17,11 @@ constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6, 
                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int LargestExactPower = 22;
+
+// The doubles nearest to 10^-9 ... 10^37, to settle the decade before scaling.
+constexpr int FirstDecade = -9;
+constexpr double Decades[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36, 1e37};
+constexpr int LastDecade = FirstDecade + static_cast<int>(std::size(Decades)) - 1;
 
 // The 15 significant digits of a > 0 as a whole number in [1E14, 1E15] times 10^-k, rounded as
 // the text rounds the exact binary value: to nearest, an exact tie to the even digit. The
@@ -35,17 +43,21 @@ bool ScaledDigits(double a, int k, double& digits, bool& wrongDecade, bool& tooL
     if (wrongDecade) return false;
     // Here the spacing of doubles is 1/64 to 1/8, so a fraction that is not exactly one half
     // is at least one spacing away from it, more than the error can move it.
-    double whole = std::floor(y);
-    double fromHalf = (y - whole) - 0.5;
+    int64_t whole = static_cast<int64_t>(y);  // y > 0: truncation is the floor
+    double fromHalf = (y - static_cast<double>(whole)) - 0.5;
     bool up = fromHalf > 0;
-    if (fromHalf == 0) up = error > 0 || (error == 0 && std::fmod(whole, 2.0) != 0);
-    digits = whole + (up ? 1 : 0);
+    if (fromHalf == 0) up = error > 0 || (error == 0 && (whole & 1) != 0);
+    digits = static_cast<double>(whole + (up ? 1 : 0));
     return true;
 }
 
 bool FastRound(double a, double& out) {
-    // floor(log10(a)) is this estimate or one more.
-    int decade = static_cast<int>(std::floor(std::ilogb(a) * 0.30102999566398120));
+    // floor(log10(a)) is floor(log10(2) * binary exponent) or one more; subnormals give an
+    // exponent far outside the exact range.
+    int binary = static_cast<int>(std::bit_cast<uint64_t>(a) >> 52) - 1023;
+    int decade = (binary * 78913) >> 18;  // floor(binary * log10(2)) for |binary| < 2000
+    if (decade < FirstDecade || decade >= LastDecade) return false;
+    if (a >= Decades[decade + 1 - FirstDecade]) ++decade;
     for (int attempt = 0; attempt < 3; ++attempt) {
         int k = 14 - decade;
         if (k < -LargestExactPower || k > LargestExactPower) return false;

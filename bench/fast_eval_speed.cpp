@@ -1,0 +1,166 @@
+// Evaluations per second of the compiled evaluator and of the text evaluator on the reference
+// workloads (the three of ../shared/bench/workloads.json: regulator, filter, polynomial), one
+// thread. Every combination of the grid is evaluated by the compiled form; the text evaluator
+// (writing the values into the text, then EvalFormula) works an evenly spread sample of them,
+// and each sampled combination is checked to give the same value on both.
+//
+//   fast_eval_speed [TEXT_SAMPLE]      (default 20000 text evaluations per workload)
+
+#include <bit>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "formula/CompiledFormula.h"
+#include "formula/EvalFormula.h"
+#include "formula/Sampling.h"
+#include "support/ScriptedUi.h"
+#include "workspace/NumberText.h"
+
+using namespace tolvane;
+
+namespace {
+
+struct Variable {
+    const char* Name;
+    double Min, Max;
+    int Samples;
+};
+
+struct Workload {
+    const char* Id;
+    const char* Formula;
+    std::vector<Variable> Variables;
+};
+
+const std::vector<Workload> Workloads = {
+    {"W1", "Vref*(1+R2/R1)+Iadj*R2",
+     {{"Vref", 1.2, 1.3, 32}, {"R1", 237.0, 243.0, 32}, {"R2", 712.0, 728.0, 32},
+      {"Iadj", 4.5e-5, 1e-4, 32}}},
+    {"W2", "A/SQR(1+(F*6.283185307179586*R*C)^2)*COS(ATAN(F*6.283185307179586*R*C)+P)",
+     {{"A", 0.9, 1.1, 16}, {"F", 100.0, 10000.0, 16}, {"R", 900.0, 1100.0, 16},
+      {"C", 9e-9, 1.1e-8, 16}, {"P", -0.2, 0.2, 16}}},
+    {"W3", "(((a*x+b)*x+c)*x+d+(x*y-a*d)*(b+c*y))/(1+x*x+y*y)-a*b",
+     {{"x", 0.5, 2.5, 10}, {"y", -1.0, 1.0, 10}, {"a", 0.9, 1.1, 10}, {"b", -2.0, -1.0, 10},
+      {"c", 0.1, 0.5, 10}, {"d", 3.0, 4.0, 10}}},
+};
+
+// The formula as the expansion leaves it, each variable's "(value)" written "{k}".
+std::string Expanded(const Workload& w) {
+    std::string text = w.Formula;
+    for (size_t k = 0; k < w.Variables.size(); ++k) {
+        std::string mark = "@" + std::to_string(k) + "@";
+        text = SubstituteName(text, w.Variables[k].Name, mark);
+        std::string wrapped = "(" + mark + ")";
+        for (size_t p = text.find(wrapped); p != std::string::npos; p = text.find(wrapped))
+            text.replace(p, wrapped.size(), "{" + std::to_string(k) + "}");
+    }
+    return text;
+}
+
+// Every combination, the first variable fastest; linear samples by repeated addition, the last
+// one the maximum.
+std::vector<std::vector<double>> Samples(const Workload& w) {
+    std::vector<std::vector<double>> points;
+    for (const Variable& v : w.Variables) {
+        std::vector<double> p;
+        double step = (v.Max - v.Min) / (v.Samples - 1);
+        double x = v.Min;
+        for (int k = 0; k < v.Samples; ++k, x += step) p.push_back(k + 1 == v.Samples ? v.Max : x);
+        points.push_back(p);
+    }
+    return points;
+}
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    size_t textSample = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 20000;
+    std::printf("%-4s %12s %14s %14s %8s %10s\n", "id", "evaluations", "compiled/s", "text/s",
+                "ratio", "mismatch");
+    int status = 0;
+    for (const Workload& w : Workloads) {
+        std::string expanded = Expanded(w);
+        auto compiled = CompiledFormula::Compile(expanded, "Error");
+        if (!compiled) {
+            std::printf("%s: not compiled: %s\n", w.Id, expanded.c_str());
+            status = 1;
+            continue;
+        }
+        auto points = Samples(w);
+        size_t n = w.Variables.size();
+        size_t combinations = 1;
+        for (const auto& p : points) combinations *= p.size();
+
+        FastScratch scratch;
+        std::vector<size_t> index(n, 0);
+        std::vector<double> values(n);
+        for (size_t k = 0; k < n; ++k) values[k] = points[k][0];
+        double sum = 0, low = 1e300, high = -1e300;
+        size_t fellBack = 0;
+        auto start = std::chrono::steady_clock::now();
+        for (size_t c = 0; c < combinations; ++c) {
+            FastResult r = compiled->Evaluate(values, scratch);
+            if (r.Outcome != FastOutcome::Value) {
+                ++fellBack;
+            } else {
+                sum += r.Value;
+                low = std::min(low, r.Value);
+                high = std::max(high, r.Value);
+            }
+            for (size_t k = 0; k < n; ++k) {  // the odometer
+                if (++index[k] < points[k].size()) {
+                    values[k] = points[k][index[k]];
+                    break;
+                }
+                index[k] = 0;
+                values[k] = points[k][0];
+            }
+        }
+        double compiledSeconds = Seconds(std::chrono::steady_clock::now() - start);
+
+        Workspace ws;
+        test::ScriptedUi ui;
+        FormulaContext ctx{ws, ui, {}};
+        size_t stride = std::max<size_t>(1, combinations / textSample);
+        size_t mismatches = 0, textCount = 0;
+        std::vector<std::vector<double>> sampled;
+        for (size_t c = 0; c < combinations; c += stride) {
+            std::vector<double> v(n);
+            size_t rest = c;
+            for (size_t k = 0; k < n; ++k) {
+                v[k] = points[k][rest % points[k].size()];
+                rest /= points[k].size();
+            }
+            sampled.push_back(v);
+        }
+        std::vector<double> textValues;
+        textValues.reserve(sampled.size());
+        start = std::chrono::steady_clock::now();
+        for (const auto& v : sampled) {
+            std::string text = ExpandSlots(expanded, v);
+            textValues.push_back(EvalFormula(ctx, text, "Error"));
+            ++textCount;
+        }
+        double textSeconds = Seconds(std::chrono::steady_clock::now() - start);
+        for (size_t i = 0; i < sampled.size(); ++i) {
+            FastResult r = compiled->Evaluate(sampled[i], scratch);
+            mismatches += r.Outcome != FastOutcome::Value ||
+                          std::bit_cast<uint64_t>(r.Value) != std::bit_cast<uint64_t>(textValues[i]);
+        }
+        double compiledRate = combinations / compiledSeconds;
+        double textRate = textCount / textSeconds;
+        std::printf("%-4s %12zu %14.0f %14.0f %8.1f %10zu   min %s max %s sum %s fell back %zu\n",
+                    w.Id, combinations, compiledRate, textRate, compiledRate / textRate, mismatches,
+                    NumberText(low).c_str(), NumberText(high).c_str(), NumberText(sum).c_str(),
+                    fellBack);
+        if (mismatches != 0) status = 1;
+    }
+    return status;
+}
