@@ -25,7 +25,9 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 FileErrorKind ReadWholeFile(const fs::path& path, std::string& bytes) {
     bytes.clear();
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return FileErrorKind::WrongAccess;
+    // Only plain files: a folder cannot be read, and a pipe or device could block for ever.
+    fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return FileErrorKind::WrongAccess;
     errno = 0;
     FilePtr f(std::fopen(path.string().c_str(), "rb"));
     if (!f) return FileErrorFromErrno(errno ? errno : ENOENT, path);

@@ -11,13 +11,13 @@ namespace {
 
 // Raises one busy flag for the length of a scope.
 class BusyScope {
-public:
+  public:
     explicit BusyScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
     ~BusyScope() { flag_ = old_; }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
-private:
+  private:
     bool& flag_;
     bool old_;
 };
@@ -33,7 +33,9 @@ int CheckedCount(const FieldReader& in, int stored, int fieldsPerRecord) {
     return stored;
 }
 
-std::string OldNoteToRtf(const std::string& text) { return PlainTextToRtf(text, "Terminal"); }
+std::string OldNoteToRtf(const std::string& text) {
+    return PlainTextToRtf(text, "Terminal");
+}
 
 bool ReadDocumentBytes(FileSession& s, const std::string& path, std::string& bytes) {
     s.ws.LastFileName = FileNamePart(path);

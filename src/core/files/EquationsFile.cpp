@@ -34,8 +34,7 @@ void ReadEquations(FileSession& s, const std::string& path, const std::string& b
     std::string magic = in.Text();
     if (magic != "TVEQ" && magic != "WCAEQ") {
         ws.LoadFailed = 1;
-        s.ui.Message("EQUATIONS", path + " is not a TV Equations file.", Buttons::OK,
-                     Icon::None);
+        s.ui.Message("EQUATIONS", path + " is not a TV Equations file.", Buttons::OK, Icon::None);
         return;
     }
     int stored = in.WholeNumber();

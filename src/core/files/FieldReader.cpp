@@ -11,9 +11,15 @@ namespace tolvane {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -94,7 +100,9 @@ std::string FieldReader::RawField() {
     return field;
 }
 
-std::string FieldReader::Text() { return Cp1252ToUtf8(RawField()); }
+std::string FieldReader::Text() {
+    return Cp1252ToUtf8(RawField());
+}
 
 double FieldReader::Number() {
     std::string field = RawField();

@@ -20,7 +20,7 @@ struct FileFault {
 };
 
 class FieldReader {
-public:
+  public:
     // The reader keeps a view of bytes: they must outlive it.
     explicit FieldReader(std::string_view bytes) : data_(bytes) {}
 
@@ -41,7 +41,7 @@ public:
     // before sizing anything by it.
     size_t Remaining() const { return data_.size() - pos_; }
 
-private:
+  private:
     std::string_view data_;
     size_t pos_ = 0;
 

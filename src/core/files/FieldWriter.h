@@ -12,7 +12,7 @@
 namespace tolvane {
 
 class FieldWriter {
-public:
+  public:
     FieldWriter& Text(std::string_view utf8);
     FieldWriter& Number(double value);
     FieldWriter& Empty();
@@ -21,7 +21,7 @@ public:
 
     const std::string& Bytes() const { return bytes_; }
 
-private:
+  private:
     std::string bytes_;
     bool lineStarted_ = false;
 

@@ -15,8 +15,8 @@ namespace {
 
 // What tells the three windows' commands apart.
 struct DocumentKind {
-    std::string_view kind;       // ".TV", ".VAR", ".EQ"
-    std::string_view title;      // message box title
+    std::string_view kind;   // ".TV", ".VAR", ".EQ"
+    std::string_view title;  // message box title
     std::string_view saveQuestion;
     std::string_view newName;
     std::string_view openTitle, saveTitle, backupTitle;
@@ -149,7 +149,9 @@ void WorkNew(FileSession& s) {
     s.ws.Work.Saved = 1;
 }
 
-void WorkLoad(FileSession& s) { Open(s, WorkKind, s.ws.Work, WorkSave, WorkNew); }
+void WorkLoad(FileSession& s) {
+    Open(s, WorkKind, s.ws.Work, WorkSave, WorkNew);
+}
 
 void WorkSave(FileSession& s) {
     if (s.ws.VarOpen == 0 &&
@@ -160,9 +162,13 @@ void WorkSave(FileSession& s) {
     Save(s, WorkKind, s.ws.Work);
 }
 
-void WorkBackup(FileSession& s) { Backup(s, WorkSave); }
+void WorkBackup(FileSession& s) {
+    Backup(s, WorkSave);
+}
 
-void WorkErase(FileSession& s) { Erase(s, WorkKind, s.ws.Work, true, NoteKind::Work); }
+void WorkErase(FileSession& s) {
+    Erase(s, WorkKind, s.ws.Work, true, NoteKind::Work);
+}
 
 void VarNew(FileSession& s) {
     OfferSave(s, VarKind, s.ws.Var, VarSave);
@@ -170,13 +176,21 @@ void VarNew(FileSession& s) {
     s.ws.LoadFailed = 0;
 }
 
-void VarLoad(FileSession& s) { Open(s, VarKind, s.ws.Var, VarSave, VarNew); }
+void VarLoad(FileSession& s) {
+    Open(s, VarKind, s.ws.Var, VarSave, VarNew);
+}
 
-void VarSave(FileSession& s) { Save(s, VarKind, s.ws.Var); }
+void VarSave(FileSession& s) {
+    Save(s, VarKind, s.ws.Var);
+}
 
-void VarBackup(FileSession& s) { Backup(s, VarSave); }
+void VarBackup(FileSession& s) {
+    Backup(s, VarSave);
+}
 
-void VarErase(FileSession& s) { Erase(s, VarKind, s.ws.Var, false, NoteKind::Work); }
+void VarErase(FileSession& s) {
+    Erase(s, VarKind, s.ws.Var, false, NoteKind::Work);
+}
 
 void EqNew(FileSession& s) {
     OfferSave(s, EqKind, s.ws.Eq, EqSave);
@@ -184,15 +198,21 @@ void EqNew(FileSession& s) {
     s.ws.LoadFailed = 0;
 }
 
-void EqLoad(FileSession& s) { Open(s, EqKind, s.ws.Eq, EqSave, EqNew); }
+void EqLoad(FileSession& s) {
+    Open(s, EqKind, s.ws.Eq, EqSave, EqNew);
+}
 
 void EqSave(FileSession& s) {
     if (s.hooks.StoreCurrentEqNote) s.hooks.StoreCurrentEqNote();
     Save(s, EqKind, s.ws.Eq);
 }
 
-void EqBackup(FileSession& s) { Backup(s, EqSave); }
+void EqBackup(FileSession& s) {
+    Backup(s, EqSave);
+}
 
-void EqErase(FileSession& s) { Erase(s, EqKind, s.ws.Eq, true, NoteKind::Eq); }
+void EqErase(FileSession& s) {
+    Erase(s, EqKind, s.ws.Eq, true, NoteKind::Eq);
+}
 
 }  // namespace tolvane

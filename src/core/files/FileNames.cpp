@@ -6,7 +6,9 @@
 namespace tolvane {
 
 namespace {
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 size_t LastSeparator(std::string_view path) {
     for (size_t i = path.size(); i > 0; --i)

@@ -10,11 +10,17 @@ namespace tolvane {
 
 namespace fs = std::filesystem;
 
-std::string_view NoteKindWord(NoteKind kind) { return kind == NoteKind::Work ? "Work" : "Eq"; }
+std::string_view NoteKindWord(NoteKind kind) {
+    return kind == NoteKind::Work ? "Work" : "Eq";
+}
 
 namespace {
-std::string TempPrefix(NoteKind kind) { return "Temp" + std::string(NoteKindWord(kind)) + "Note"; }
-std::string PermanentInfix(NoteKind kind) { return std::string(NoteKindWord(kind)) + "Note"; }
+std::string TempPrefix(NoteKind kind) {
+    return "Temp" + std::string(NoteKindWord(kind)) + "Note";
+}
+std::string PermanentInfix(NoteKind kind) {
+    return std::string(NoteKindWord(kind)) + "Note";
+}
 
 std::string ReadOrEmpty(const fs::path& path) {
     std::string bytes;
@@ -31,12 +37,14 @@ fs::path NotesStore::TempPath(NoteKind kind, int n) const {
     return JoinPath(ws_.ProgramFolder, TempPrefix(kind) + std::to_string(n) + ".rtf");
 }
 
-fs::path NotesStore::ClipboardPath() const { return JoinPath(ws_.ProgramFolder, "BufNote.rtf"); }
+fs::path NotesStore::ClipboardPath() const {
+    return JoinPath(ws_.ProgramFolder, "BufNote.rtf");
+}
 
 fs::path NotesStore::PermanentPath(NoteKind kind, std::string_view folder,
                                    std::string_view documentName, int n) {
-    return JoinPath(folder, BaseName(documentName) + PermanentInfix(kind) + std::to_string(n) +
-                                ".rtf");
+    return JoinPath(folder,
+                    BaseName(documentName) + PermanentInfix(kind) + std::to_string(n) + ".rtf");
 }
 
 std::string NotesStore::ReadTemp(NoteKind kind, int n) const {

@@ -17,7 +17,7 @@ namespace tolvane {
 enum class NoteKind { Work, Eq };
 
 class NotesStore {
-public:
+  public:
     explicit NotesStore(Workspace& ws) : ws_(ws) {}
 
     std::filesystem::path TempPath(NoteKind kind, int n) const;
@@ -33,12 +33,12 @@ public:
     void DeleteTemps(NoteKind kind) const;
     // The permanent note of record n (an empty note when there is none) becomes its temporary
     // note.
-    void TempFromPermanent(NoteKind kind, std::string_view folder,
-                           std::string_view documentName, int n) const;
+    void TempFromPermanent(NoteKind kind, std::string_view folder, std::string_view documentName,
+                           int n) const;
     // A note that holds any text becomes the permanent note of record n; an empty one makes
     // no file.
-    void PermanentFromTemp(NoteKind kind, std::string_view folder,
-                           std::string_view documentName, int n) const;
+    void PermanentFromTemp(NoteKind kind, std::string_view folder, std::string_view documentName,
+                           int n) const;
     // Every permanent note of a document (before a save rewrites them, and by Delete).
     static void DeletePermanents(NoteKind kind, std::string_view folder,
                                  std::string_view documentName);
@@ -54,7 +54,7 @@ public:
     // Whether a note's RTF holds any text other than line ends.
     static bool HasText(std::string_view rtf);
 
-private:
+  private:
     Workspace& ws_;
 };
 

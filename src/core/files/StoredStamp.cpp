@@ -25,8 +25,7 @@ bool ReadNumber(std::string_view s, size_t& pos, int& value) {
 }
 
 bool MakeDate(int month, int day, int year, DateTime& d) {
-    if (month < 1 || month > 12 || day < 1 || day > 31 || year < 100 || year > 9999)
-        return false;
+    if (month < 1 || month > 12 || day < 1 || day > 31 || year < 100 || year > 9999) return false;
     d.Year = year;
     d.Month = month;
     d.Day = day;

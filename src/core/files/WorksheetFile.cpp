@@ -98,8 +98,8 @@ std::vector<std::string> ReadOldNotes(FieldReader& in, const Header& h) {
             notes[n] = RepairLineEnds(notes[n]);
         }
         if (h.count >= 1)
-            notes[1] = TrimLeadingBlanks(h.text1) + "\r\n" + TrimLeadingBlanks(h.text2) +
-                       "\r\n" + notes[1];
+            notes[1] = TrimLeadingBlanks(h.text1) + "\r\n" + TrimLeadingBlanks(h.text2) + "\r\n" +
+                       notes[1];
     } else {
         for (int n = 0; n <= h.count; ++n) notes[n] = RepairLineEnds(in.Text());
         if (h.count >= 1) notes[1] = notes[0] + "\r\n" + notes[1];
@@ -114,8 +114,7 @@ std::string ReadOldBody(FileSession& s, FieldReader& in, const Header& h) {
     for (int n = 1; n <= h.count; ++n)
         if (work[n].Status.starts_with("Q")) work[n].CalcState = -1;
     std::vector<std::string> notes = ReadOldNotes(in, h);
-    for (int n = 1; n <= h.count; ++n)
-        s.notes.WriteTemp(NoteKind::Work, n, OldNoteToRtf(notes[n]));
+    for (int n = 1; n <= h.count; ++n) s.notes.WriteTemp(NoteKind::Work, n, OldNoteToRtf(notes[n]));
     in.Skip(2);
     std::string libraryPath = in.Text();
     in.Skip(9);

@@ -1,10 +1,9 @@
-#include "files/FieldReader.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "files/FieldReader.h"
 #include "files/FieldWriter.h"
 
 namespace tolvane {
@@ -44,9 +43,9 @@ TEST(FieldReader, ReadsEveryNumberForm) {
         const char* field;
         double value;
     } cases[] = {
-        {"5.1", 5.1},     {".5", 0.5},    {"-.25", -0.25},   {"1E+30", 1e30},
-        {"-1E+30", -1e30}, {"1.5E-07", 1.5e-7}, {"3", 3},      {"", 0},
-        {"\"1\"", 1},     {"  42  ", 42}, {"1D+02", 100},    {"+7", 7},
+        {"5.1", 5.1},      {".5", 0.5},         {"-.25", -0.25}, {"1E+30", 1e30},
+        {"-1E+30", -1e30}, {"1.5E-07", 1.5e-7}, {"3", 3},        {"", 0},
+        {"\"1\"", 1},      {"  42  ", 42},      {"1D+02", 100},  {"+7", 7},
     };
     for (const auto& c : cases) {
         std::string line = std::string(c.field) + "\r\n";
@@ -60,12 +59,9 @@ TEST(FieldReader, FaultsCarryTheKindToReport) {
         const char* input;
         FileErrorKind kind;
     } cases[] = {
-        {"", FileErrorKind::ReadPastEnd},
-        {"\"never closed", FileErrorKind::ReadPastEnd},
-        {"abc", FileErrorKind::Other},
-        {"1.2.3", FileErrorKind::Other},
-        {"1E+999", FileErrorKind::Overflow},
-        {"\x01\x02\xff", FileErrorKind::Other},
+        {"", FileErrorKind::ReadPastEnd},    {"\"never closed", FileErrorKind::ReadPastEnd},
+        {"abc", FileErrorKind::Other},       {"1.2.3", FileErrorKind::Other},
+        {"1E+999", FileErrorKind::Overflow}, {"\x01\x02\xff", FileErrorKind::Other},
     };
     for (const auto& c : cases) {
         FieldReader in(c.input);
@@ -91,7 +87,9 @@ TEST(FieldReader, WholeNumbersRoundAndRefuseWhatAnIntCannotHold) {
 }
 
 TEST(FieldReader, TextsAreWindows1252OnDiskAndUtf8Inside) {
-    FieldReader in("\"100 \xb5" "F \x96 film\"\r\n");
+    FieldReader in(
+        "\"100 \xb5"
+        "F \x96 film\"\r\n");
     EXPECT_EQ(in.Text(), "100 \u00b5F \u2013 film");
 }
 
@@ -112,7 +110,9 @@ TEST(FieldWriter, DoubleQuotesBecomeTwoApostrophesAndOtherTextsStayAsTheyAre) {
         {"\"quoted\"", "\"''quoted''\""},
         {"it's 5'", "\"it's 5'\""},
         {"no quotes", "\"no quotes\""},
-        {"\u00b5F \u2013", "\"\xb5" "F \x96\""},
+        {"\u00b5F \u2013",
+         "\"\xb5"
+         "F \x96\""},
     };
     for (const auto& c : cases) {
         FieldWriter w;

@@ -1,11 +1,10 @@
-#include "files/FileCommands.h"
-
 #include <gtest/gtest.h>
 
+#include "FilesFixture.h"
 #include "files/DiskFiles.h"
 #include "files/DocumentFiles.h"
+#include "files/FileCommands.h"
 #include "files/RtfPlainText.h"
-#include "FilesFixture.h"
 
 namespace tolvane::test {
 namespace {
@@ -13,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class FileCommands : public FilesFixture {
-protected:
+  protected:
     void SetUp() override {
         FilesFixture::SetUp();
         ws.Work.Folder = docs.string();
@@ -40,9 +39,13 @@ TEST_F(FileCommands, SaveAsksBeforeOverwritingAnotherFileOnly) {
         bool written;
         std::vector<std::string> messages;
     } cases[] = {
-        {Doc("Other.TV"), Answer::No, false,
+        {Doc("Other.TV"),
+         Answer::No,
+         false,
          {"WORKSHEET: Other.TV already exists. OK to overwrite?"}},
-        {Doc("Other.TV"), Answer::Yes, true,
+        {Doc("Other.TV"),
+         Answer::Yes,
+         true,
          {"WORKSHEET: Other.TV already exists. OK to overwrite?"}},
         {Doc("NewWork.TV"), Answer::Yes, true, {}},
     };
@@ -82,9 +85,9 @@ TEST_F(FileCommands, BackupSavesIntoTheBackupFolderWithItsOwnTitles) {
     fs::create_directories(root / "safe");
     ui.paths = {(root / "safe" / "Amp.TV").string(), (root / "safe" / "Amp.VAR").string()};
     WorkBackup(session);
-    EXPECT_EQ(Dialogs(), (std::vector<std::string>{
-                             "file-save BACKUP WORKSHEET " + Doc("Amp.TV"),
-                             "file-save BACKUP VARIABLES LIBRARY " + (root / "safe" / "Amp.VAR").string()}));
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"file-save BACKUP WORKSHEET " + Doc("Amp.TV"),
+                                                   "file-save BACKUP VARIABLES LIBRARY " +
+                                                       (root / "safe" / "Amp.VAR").string()}));
     EXPECT_TRUE(fs::exists(root / "safe" / "Amp.TV"));
     EXPECT_TRUE(fs::exists(root / "safe" / "Amp.VAR"));
     EXPECT_EQ(ws.Work.Folder, docs.string()) << "a backup does not move the Worksheet";
@@ -125,10 +128,9 @@ TEST_F(FileCommands, OpeningAFileOfTheWrongKindStartsANewWorksheet) {
     EXPECT_EQ(Dialogs(), std::vector<std::string>{"file-open OPEN WORKSHEET " + Doc("Amp.TV")});
     // Asked once before the load; the failed load already emptied the table, so the new
     // Worksheet does not ask again.
-    EXPECT_EQ(ui.Messages(),
-              (std::vector<std::string>{"WORKSHEET: Save Worksheet?",
-                                        "WORKSHEET: " + Doc("Bad.TV") +
-                                            " is not a TV Worksheet file."}));
+    EXPECT_EQ(ui.Messages(), (std::vector<std::string>{
+                                 "WORKSHEET: Save Worksheet?",
+                                 "WORKSHEET: " + Doc("Bad.TV") + " is not a TV Worksheet file."}));
     EXPECT_EQ(ws.Work.FileName, "NewWork.TV");
     EXPECT_EQ(ws.Work.Stamp, FixedToday);
     EXPECT_EQ(ws.LoadFailed, 0);
@@ -185,9 +187,9 @@ TEST_F(FileCommands, LibraryDeleteRemovesTheFileAndOnlyEquationsTheirNotes) {
         WriteBytes(docs / c.note, "x");
         ui.transcript.clear();
         c.erase(session);
-        EXPECT_EQ(ui.Messages(), (std::vector<std::string>{c.title + ": " + c.question + c.file +
-                                                               "?",
-                                                           c.title + ": " + c.file + " deleted"}));
+        EXPECT_EQ(ui.Messages(),
+                  (std::vector<std::string>{c.title + ": " + c.question + c.file + "?",
+                                            c.title + ": " + c.file + " deleted"}));
         EXPECT_FALSE(fs::exists(docs / c.file));
     }
     EXPECT_TRUE(fs::exists(docs / "LibVarNote1.rtf")) << "variables have no notes";

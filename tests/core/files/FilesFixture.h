@@ -34,7 +34,7 @@ inline std::filesystem::path DataFile(const std::string& name) {
 }
 
 class FilesFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::random_device rd;
         root = std::filesystem::temp_directory_path() /

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "FilesFixture.h"
 #include "files/DocumentFiles.h"
 #include "files/RtfPlainText.h"
-#include "FilesFixture.h"
 
 namespace tolvane::test {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class LibraryFiles : public FilesFixture {
-protected:
+  protected:
     std::string Fixture(const std::string& name) {
         fs::copy(DataFile(name), docs / name);
         return Doc(name);
@@ -37,8 +37,10 @@ TEST_F(LibraryFiles, VariablesSaveLoadSaveGivesTheSameBytes) {
               "\"TVVAR\",2,\"10/2/2026\",5.1\r\n"
               "\"R1\",990,-1E+30,1,7,\"input ''A'' 5\xb5\"\r\n"
               "\"T\",-1E+30,-1E+30,0,2,\"\"\r\n"
-              "\"" + FixedSaveStamp + "\"\r\n"
-              "3.5,.25,\"Dyn\"\r\n2.8,.5,\"Stat\"\r\n");
+              "\"" +
+                  FixedSaveStamp +
+                  "\"\r\n"
+                  "3.5,.25,\"Dyn\"\r\n2.8,.5,\"Stat\"\r\n");
     EXPECT_EQ(ws.VarSaveStamp, FixedSaveStamp);
 
     ws.Var[1].Name = "changed";
@@ -183,8 +185,8 @@ TEST_F(LibraryFiles, OldEquationsCarryTheirNotesAsText) {
 TEST_F(LibraryFiles, EquationsOfAnotherKindAreRefused) {
     WriteBytes(docs / "W.EQ", "\"TVWORK\",\"\",\"\",\"\",5.1,,,1\r\n");
     EXPECT_FALSE(LoadDocument(session, ".EQ", Doc("W.EQ")));
-    EXPECT_EQ(ui.Messages(),
-              std::vector<std::string>{"EQUATIONS: " + Doc("W.EQ") + " is not a TV Equations file."});
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"EQUATIONS: " + Doc("W.EQ") +
+                                                      " is not a TV Equations file."});
     EXPECT_EQ(ws.LoadFailed, 1);
 }
 

@@ -5,10 +5,14 @@
 
 #include <random>
 
+#if __has_include(<sys/stat.h>)
+#include <sys/stat.h>
+#endif
+
+#include "FilesFixture.h"
 #include "files/DocumentFiles.h"
 #include "files/FileNames.h"
 #include "files/RtfPlainText.h"
-#include "FilesFixture.h"
 
 namespace tolvane::test {
 namespace {
@@ -16,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class MalformedInput : public FilesFixture {
-protected:
+  protected:
     // Seeds: the hand-written old layouts and files of the current layout made by a save.
     std::vector<std::pair<std::string, std::string>> Seeds() {
         std::vector<std::pair<std::string, std::string>> seeds;
@@ -37,9 +41,12 @@ protected:
     }
 
     static std::string Mutate(std::string bytes, std::mt19937& rng) {
-        auto pick = [&](size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
-        static const char* inserts[] = {"\"", ",", "\r\n", "99999999999", "-1E+400", "\x1a",
-                                        "1E+30", "\xff\xfe", "\r", "\"\"", "2147483647"};
+        auto pick = [&](size_t n) {
+            return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(rng);
+        };
+        static const char* inserts[] = {"\"",      ",",    "\r\n",      "99999999999",
+                                        "-1E+400", "\x1a", "1E+30",     "\xff\xfe",
+                                        "\r",      "\"\"", "2147483647"};
         int edits = 1 + static_cast<int>(pick(4));
         for (int e = 0; e < edits; ++e) {
             size_t at = pick(bytes.size() + 1);
@@ -111,8 +118,9 @@ TEST_F(MalformedInput, EveryMutatedFileEndsInALoadOrAMessage) {
 }
 
 TEST_F(MalformedInput, BinaryJunkAndEmptyFilesAreRefusedWithAMessage) {
-    const std::string junk[] = {"", std::string(1, '\0'), std::string(4096, '\xff'),
-                                "\"TVWORK\"", "\"TVVAR\",", "\"TVEQ\",3", "\"unterminated"};
+    const std::string junk[] = {
+        "",           std::string(1, '\0'), std::string(4096, '\xff'), "\"TVWORK\"",
+        "\"TVVAR\",", "\"TVEQ\",3",         "\"unterminated"};
     for (const std::string kind : {".TV", ".VAR", ".EQ"}) {
         for (const auto& bytes : junk) {
             ui.transcript.clear();
@@ -125,6 +133,22 @@ TEST_F(MalformedInput, BinaryJunkAndEmptyFilesAreRefusedWithAMessage) {
     }
 }
 
+TEST_F(MalformedInput, APipeOrFolderInPlaceOfAFileIsRefusedWithoutWaiting) {
+    fs::create_directories(docs / "Folder.TV");
+    std::vector<std::string> paths = {Doc("Folder.TV")};
+#if __has_include(<sys/stat.h>)
+    if (::mkfifo(Doc("Pipe.TV").c_str(), 0600) == 0) paths.push_back(Doc("Pipe.TV"));
+#endif
+    for (const auto& path : paths) {
+        ui.transcript.clear();
+        EXPECT_FALSE(LoadDocument(session, ".TV", path)) << path;
+        EXPECT_EQ(
+            ui.Messages(),
+            std::vector<std::string>{"DISK ERROR: Can't open your file for that type of access."})
+            << path;
+    }
+}
+
 TEST_F(MalformedInput, NamesFromFilesNeverLeaveTheWorksheetsFolder) {
     fs::create_directories(root / "outside");
     WriteBytes(root / "outside" / "Evil.VAR",
@@ -133,11 +157,13 @@ TEST_F(MalformedInput, NamesFromFilesNeverLeaveTheWorksheetsFolder) {
                                  (root / "outside" / "Evil.VAR").string(), ".."};
     for (const auto& name : names) {
         ui.transcript.clear();
-        WriteBytes(Doc("Trap.TV"), "\"TVWORK\",\"\",\"\",\"\",5.1,,,0\r\n\"" + name + "\",.001\r\n");
+        WriteBytes(Doc("Trap.TV"),
+                   "\"TVWORK\",\"\",\"\",\"\",5.1,,,0\r\n\"" + name + "\",.001\r\n");
         ASSERT_TRUE(LoadDocument(session, ".TV", Doc("Trap.TV"))) << name;
         EXPECT_NE(ws.Var[1].Name, "FROM OUTSIDE") << name;
-        EXPECT_EQ(ui.Messages(), std::vector<std::string>{
-                                     "VARIABLES: Can't locate Variables Library associated with "
+        EXPECT_EQ(
+            ui.Messages(),
+            std::vector<std::string>{"VARIABLES: Can't locate Variables Library associated with "
                                      "Worksheet"})
             << name;
     }

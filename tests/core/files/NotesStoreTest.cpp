@@ -1,10 +1,9 @@
-#include "files/NotesStore.h"
-
 #include <gtest/gtest.h>
 
-#include "files/DocumentFiles.h"
-#include "files/RtfPlainText.h"
 #include "FilesFixture.h"
+#include "files/DocumentFiles.h"
+#include "files/NotesStore.h"
+#include "files/RtfPlainText.h"
 
 namespace tolvane::test {
 namespace {
@@ -12,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class NotesStoreTest : public FilesFixture {
-protected:
+  protected:
     void Note(int n, const std::string& text) {
         session.notes.WriteTemp(NoteKind::Work, n, PlainTextToRtf(text, "Arial"));
     }

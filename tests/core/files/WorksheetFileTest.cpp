@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "FilesFixture.h"
 #include "files/DocumentFiles.h"
 #include "files/RtfPlainText.h"
-#include "FilesFixture.h"
 
 namespace tolvane::test {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class WorksheetFile : public FilesFixture {
-protected:
+  protected:
     void FillWorksheet(Workspace& w) {
         WorksheetRecord& a = w.Work[1];
         a.Name = "Gain";
@@ -52,7 +52,8 @@ TEST_F(WorksheetFile, WritesTheHeaderRecordsAndTrailerLineByLine) {
               "\"TVWORK\",\"12/1/2026\",\"\",\"\",5.1,,,1\r\n"
               "\"A\"\r\n\"\"\r\n\"1+1\"\r\n0\r\n0\r\n0\r\n2.8\r\n-1E+30\r\n1E+30\r\n"
               "\"Incomplete\"\r\n0\r\n0\r\n1\r\n0\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
-              "\"Lib.VAR\",.001,\"" + FixedSaveStamp + "\"\r\n");
+              "\"Lib.VAR\",.001,\"" +
+                  FixedSaveStamp + "\"\r\n");
     EXPECT_EQ(ws.Work.Saved, 1);
 }
 
@@ -96,13 +97,11 @@ TEST_F(WorksheetFile, SaveLoadSaveGivesTheSameBytes) {
     EXPECT_EQ(ws2.Var[1].Maximum, 1010);
     EXPECT_EQ(ws2.WorkVarStamp, FixedSaveStamp);
 
-    ui2.paths.push_back(Doc("Amp2.VAR"));
-    ASSERT_TRUE(SaveDocument(s2, ".TV", Doc("Amp2.TV")));
-    std::string second = ReadBytes(Doc("Amp2.TV"));
-    EXPECT_EQ(second.substr(0, second.rfind("\"Amp")), first.substr(0, first.rfind("\"Amp")));
-    EXPECT_EQ(ReadBytes(Doc("Amp2.VAR")), ReadBytes(Doc("Amp.VAR")));
+    std::string library = ReadBytes(Doc("Amp.VAR"));
+    ui2.paths.push_back(Doc("Amp.VAR"));
     ASSERT_TRUE(SaveDocument(s2, ".TV", Doc("Amp.TV")));
-    EXPECT_EQ(ReadBytes(Doc("Amp.TV")).size(), first.size() + 1);  // names Amp2.VAR now
+    EXPECT_EQ(ReadBytes(Doc("Amp.TV")), first);
+    EXPECT_EQ(ReadBytes(Doc("Amp.VAR")), library);
 }
 
 TEST_F(WorksheetFile, SizesTheTableByTheStoredCount) {
@@ -228,9 +227,8 @@ TEST_F(WorksheetFile, RefusesAFileOfAnotherKind) {
     WriteBytes(docs / "Lib.TV", "\"TVVAR\",1,\"x\",5.1\r\n");
     ws.Work[1].Name = "kept?";
     EXPECT_FALSE(LoadDocument(session, ".TV", Doc("Lib.TV")));
-    EXPECT_EQ(ui.Messages(),
-              std::vector<std::string>{"WORKSHEET: " + Doc("Lib.TV") +
-                                       " is not a TV Worksheet file."});
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"WORKSHEET: " + Doc("Lib.TV") +
+                                                      " is not a TV Worksheet file."});
     EXPECT_EQ(ws.LoadFailed, 1);
     EXPECT_TRUE(ws.Work[1].IsBlank());
 }
