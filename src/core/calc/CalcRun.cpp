@@ -4,8 +4,11 @@
 
 namespace tolvane {
 
-CalcRun::CalcRun(Workspace& ws, Ui& ui)
-    : Ws(ws), UserUi(ui), Ctx{ws, ui, {}}, Clock(SteadySeconds) {
+CalcRun::CalcRun(Workspace& ws, Ui& ui) : Ws(ws), UserUi(ui), Ctx{ws, ui, {}} {
+    // Counted from the run's start: the note works in single precision, which keeps
+    // milliseconds only for small numbers of seconds.
+    double start = SteadySeconds();
+    Clock = [start] { return SteadySeconds() - start; };
     InstallCalcHooks(*this);
 }
 

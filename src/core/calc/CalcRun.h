@@ -75,7 +75,7 @@ struct CalcRun {
     CombinationData Data;
     CalcHooks Hooks;
 
-    // Seconds since some fixed moment; replaced by tests.
+    // Seconds since the run was made; replaced by tests.
     std::function<double()> Clock;
 
     // The progress frame caption as last set, so that the compute-time note can be added to it.
