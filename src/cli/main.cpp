@@ -7,6 +7,7 @@
 
 #include "CalcCommand.h"
 #include "EvalCommand.h"
+#include "ShowCommand.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ constexpr std::string_view Usage =
     "       [--precision 3|5|9] [--save] [--json]\n"
     "                     calculate the Worksheet's Incomplete records (all of them, or\n"
     "                     one) and print their results as a table or as JSON\n"
+    "  show FILE.TV [--json]\n"
+    "                     print the Worksheet's records and its Variables Library, as a\n"
+    "                     table or as one JSON object\n"
     "  --version          print the version\n"
     "  --help             print this text\n";
 
@@ -45,6 +49,8 @@ int main(int argc, char** argv) {
     }
     if (args[0] == "calc")
         return tolvane::cli::RunCalcCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (args[0] == "show")
+        return tolvane::cli::RunShowCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     std::cerr << "tolvane-cli: unknown command '" << args[0] << "'\n" << Usage;
     return 2;
 }
