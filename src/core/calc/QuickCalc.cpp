@@ -33,7 +33,9 @@ int LastVariable(const Workspace& ws) {
     return std::min(ws.Var.Rows(), std::max(slots, 0));
 }
 
-bool Used(const Workspace& ws, int v) { return ws.Calc.VarUsed[static_cast<size_t>(v)] == 1; }
+bool Used(const Workspace& ws, int v) {
+    return ws.Calc.VarUsed[static_cast<size_t>(v)] == 1;
+}
 
 bool Varies(const Workspace& ws, int v) {
     return Used(ws, v) && ws.Var[v].Minimum != ws.Var[v].Maximum;

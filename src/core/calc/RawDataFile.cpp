@@ -28,8 +28,8 @@ std::string RawDataFile::CleanFileNamePart(std::string_view text) {
     std::string out(text);
     for (char& ch : out) {
         auto u = static_cast<unsigned char>(ch);
-        bool unsafe = u < 32 || u == 127 || std::string_view("/\\:*?\"<>|").find(ch) !=
-                                                std::string_view::npos;
+        bool unsafe = u < 32 || u == 127 ||
+                      std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos;
         if (unsafe) ch = '_';
     }
     return out;

@@ -15,7 +15,7 @@
 namespace tolvane {
 
 class RawDataFile {
-public:
+  public:
     RawDataFile() = default;
     RawDataFile(const RawDataFile&) = delete;
     RawDataFile& operator=(const RawDataFile&) = delete;
@@ -39,7 +39,7 @@ public:
 
     void Close();
 
-private:
+  private:
     void Flush();
 
     std::FILE* file_ = nullptr;

@@ -1,0 +1,154 @@
+#include "calc/MinMaxRecords.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "calc/CalcRecord.h"
+#include "calc/FinishRecord.h"
+#include "files/NotesStore.h"
+#include "files/RtfPlainText.h"
+#include "files/StoredRecordNotes.h"
+#include "formula/ExpandFormula.h"
+#include "formula/Sampling.h"
+#include "workspace/FormatValue.h"
+#include "workspace/RecordClipboard.h"
+
+namespace tolvane {
+
+namespace {
+
+bool IsWorstCaseName(const std::string& name) {
+    return name.ends_with("_MIN") || name.ends_with("_MAX");
+}
+
+double AppValue(const std::vector<double>& values, int v) {
+    auto i = static_cast<size_t>(v);
+    return i < values.size() ? values[i] : 0.0;
+}
+
+// What the record calculation of the parent keeps while a worst-case record is calculated.
+struct ParentState {
+    int CalcRec;
+    RecordCalcState Rec;
+    CombinationData Data;
+    std::string Caption;
+};
+
+ParentState TakeParentState(CalcRun& run) {
+    return {run.Ws.Calc.CalcRec, std::move(run.Rec), std::move(run.Data), run.Caption};
+}
+
+void PutParentState(CalcRun& run, ParentState& kept) {
+    run.Ws.Calc.CalcRec = kept.CalcRec;
+    run.Rec = std::move(kept.Rec);
+    run.Data = std::move(kept.Data);
+    run.Caption = kept.Caption;
+}
+
+// Makes rec's worst-case record of the given suffix at row rec + 1 and calculates it. Returns
+// false when its calculation was cancelled or failed.
+bool MakeOne(CalcRun& run, int rec, const std::string& suffix, const std::string& formula,
+             const std::string& notes) {
+    Workspace& ws = run.Ws;
+    // A parent in the table's last row still gets its records below it.
+    if (rec + 1 > ws.Work.Rows()) ws.Work.Resize(rec + 1);
+    const WorksheetRecord& parent = ws.Work[rec];
+    RecordClipboard& clip = ws.Clipboard;
+    clip.Status = "Incomplete";
+    clip.Name = parent.Name + suffix;
+    clip.Description = parent.Description + suffix;
+    clip.Formula = parent.Formula;
+    std::fill(ws.Calc.VarUsed.begin(), ws.Calc.VarUsed.end(), 0);
+
+    NotesStore store(ws);
+    StoredRecordNotes recordNotes(store);
+    bool keptBusy = ws.Busy.NewDocument;
+    ws.Busy.NewDocument = true;
+    WorkInsert(ws, recordNotes, rec + 1);
+    ws.Busy.NewDocument = keptBusy;
+    store.WriteTemp(NoteKind::Work, rec + 1, PlainTextToRtf(notes, "Arial"));
+
+    ParentState kept = TakeParentState(run);
+    CalcRecord(run, rec + 1);
+    bool done = ws.Work[rec + 1].CalcState != 1 && ws.CancelWord != "CancelRec" &&
+                ws.CancelWord != "CancelAll";
+    if (!done) {
+        ws.Work[rec + 1].CalcState = 1;
+    } else {
+        WorksheetRecord& made = ws.Work[rec + 1];
+        made.Formula = SpaceOperators(formula);
+        made.MinLimit = ws.Work[rec].MinLimit;
+        made.MaxLimit = ws.Work[rec].MaxLimit;
+        ShowRecordResults(run, rec + 1);
+    }
+    PutParentState(run, kept);
+    return done;
+}
+
+}  // namespace
+
+WorstCaseEquations MakeWorstCaseEquations(Workspace& ws, int rec) {
+    const WorksheetRecord& r = ws.Work[rec];
+    WorstCaseEquations eq{r.Formula, r.Formula, "APPLICATION VALUES for " + r.Name + " MINIMUM",
+                          "APPLICATION VALUES for " + r.Name + " MAXIMUM"};
+    const CalcArrays& c = ws.Calc;
+    int last = std::min(ws.Var.Rows(), static_cast<int>(c.VarUsed.size()) - 2);
+    for (int v = 1; v <= last; ++v) {
+        const VariableRecord& var = ws.Var[v];
+        if (c.VarUsed[static_cast<size_t>(v)] != 1 || var.Type != "Dyn") continue;
+        std::string low = FormatNumber(AppValue(c.MinAppValue, v), ws.DisplayPrecision);
+        std::string high = FormatNumber(AppValue(c.MaxAppValue, v), ws.DisplayPrecision);
+        eq.MinFormula = SubstituteName(eq.MinFormula, var.Name, low);
+        eq.MaxFormula = SubstituteName(eq.MaxFormula, var.Name, high);
+        eq.MinNotes += "\r\n" + var.Name + " = " + low;
+        eq.MaxNotes += "\r\n" + var.Name + " = " + high;
+    }
+    return eq;
+}
+
+bool WantsWorstCaseRecords(CalcRun& run, int rec) {
+    Workspace& ws = run.Ws;
+    if (!ws.Prefs.MakeMinMaxOn || !run.Rec.HasDynamic) return false;
+    const std::string& name = ws.Work[rec].Name;
+    if (IsWorstCaseName(name)) return false;
+    if (rec + 1 > ws.Work.Rows()) return true;
+    const std::string& next = ws.Work[rec + 1].Name;
+    return next != name + "_MIN" && next != name + "_MAX";
+}
+
+void MakeWorstCaseRecords(CalcRun& run, int rec, const WorstCaseEquations& equations) {
+    Preferences& prefs = run.Ws.Prefs;
+    bool scan = prefs.QScanOn != 0;
+    // A scan would ask for a scan variable for each of them; they are worked by Quick-Calc.
+    if (scan) {
+        prefs.QScanOn = 0;
+        prefs.QCalcOn = 1;
+    }
+    bool keptPass = run.MinMaxPass;
+    run.MinMaxPass = true;
+    if (MakeOne(run, rec, "_MIN", equations.MinFormula, equations.MinNotes))
+        MakeOne(run, rec, "_MAX", equations.MaxFormula, equations.MaxNotes);
+    run.MinMaxPass = keptPass;
+    if (scan) {
+        prefs.QCalcOn = 0;
+        prefs.StdCalcOn = 0;
+        prefs.QScanOn = 1;
+    }
+}
+
+void InstallMinMaxHooks(CalcRun& run) {
+    // The equations are made from the application values before the record's results are
+    // shown; the records after.
+    auto equations = std::make_shared<std::optional<WorstCaseEquations>>();
+    run.Hooks.MinMaxEquations = [equations](CalcRun& r, int rec) {
+        equations->reset();
+        if (WantsWorstCaseRecords(r, rec)) *equations = MakeWorstCaseEquations(r.Ws, rec);
+    };
+    run.Hooks.MinMaxRecords = [equations](CalcRun& r, int rec) {
+        if (*equations) MakeWorstCaseRecords(r, rec, **equations);
+        equations->reset();
+    };
+}
+
+}  // namespace tolvane
