@@ -138,6 +138,19 @@ bool ReadImportFile(FileSession& s, std::string& bytes) {
     return false;
 }
 
+// The file-opening busy flag, raised while the rows are filled.
+class OpeningScope {
+  public:
+    explicit OpeningScope(Workspace& ws) : flag_(ws.Busy.FileOpen), old_(flag_) { flag_ = true; }
+    ~OpeningScope() { flag_ = old_; }
+    OpeningScope(const OpeningScope&) = delete;
+    OpeningScope& operator=(const OpeningScope&) = delete;
+
+  private:
+    bool& flag_;
+    bool old_;
+};
+
 }  // namespace
 
 void VarImport(FileSession& s) {
@@ -146,6 +159,7 @@ void VarImport(FileSession& s) {
         return;
     std::string bytes;
     if (!ReadImportFile(s, bytes)) return;
+    OpeningScope opening(s.ws);
     auto& var = s.ws.Var;
     int count = LastUsedRecord(var);
     ReadRecords(bytes, 8, [&](const std::string& line, const std::vector<size_t>& tabs) {
@@ -165,6 +179,7 @@ void WorkImport(FileSession& s) {
         return;
     std::string bytes;
     if (!ReadImportFile(s, bytes)) return;
+    OpeningScope opening(s.ws);
     auto& work = s.ws.Work;
     int count = LastUsedRecord(work);
     ReadRecords(bytes, 2, [&](const std::string& line, const std::vector<size_t>& tabs) {

@@ -289,5 +289,15 @@ TEST_F(StatusUpdate, MarkWorkAsksAfterABeepAndMarksEveryRow) {
     }
 }
 
+// A record that refers to itself is found circular by the scan, which asks nothing and still
+// marks the record and the records that use it.
+TEST_F(StatusUpdate, CircularRecordsAreMarkedWithoutQuestions) {
+    Build({{"R", "R/2+X"}, {"S", "R*2"}, {"T", "Y"}});
+    int row = 1;
+    updater.VariableChanged(1, row);
+    EXPECT_EQ(States(), (std::map<std::string, int>{{"R", 1}, {"S", 1}, {"T", 0}}));
+    EXPECT_TRUE(ui.transcript.empty());
+}
+
 }  // namespace
 }  // namespace tolvane
