@@ -1,9 +1,14 @@
 #include "calc/CalcRun.h"
+#include "calc/MinMaxRecords.h"
+#include "calc/QuickCalc.h"
+#include "calc/RawDataFile.h"
 
 namespace tolvane {
 
-// Quick-Calc, Q-Calc/Scan, the worst-case records and the raw data file register their hooks
-// here as they are added; until then a record calculated by a missing search stays Incomplete.
-void InstallCalcHooks(CalcRun& run) { (void)run; }
+void InstallCalcHooks(CalcRun& run) {
+    InstallQuickHooks(run);
+    InstallMinMaxHooks(run);
+    InstallRawDataHooks(run);
+}
 
 }  // namespace tolvane

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "calc/CalcRun.h"
 #include "support/ScriptedUi.h"
 #include "workspace/FormatValue.h"
@@ -34,6 +35,7 @@ struct CalcRecordSpec {
 
 class CalcSetup {
 public:
+    ScratchFolder programFolder;  // the notes files of records made by a calculation
     Workspace ws;
     ScriptedUi ui;
     double now = 0;  // the fake clock, in seconds
@@ -41,6 +43,7 @@ public:
 
     CalcSetup(const std::vector<CalcVar>& vars, const std::vector<CalcRecordSpec>& recs) {
         ws.DisplayPrecision = Precision5;
+        ws.ProgramFolder = programFolder.path.string();
         ws.Prefs.StdCalcOn = 1;
         int v = 0;
         for (const CalcVar& s : vars) {

@@ -1,0 +1,173 @@
+// Worst-case records: NAME_MAX and NAME_MIN below a record with Dynamic variables, their
+// formulas, notes, limits and results, and when they are not made.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CalcFixture.h"
+#include "calc/CalcDriver.h"
+#include "calc/CalcRecord.h"
+#include "files/NotesStore.h"
+#include "files/RtfPlainText.h"
+
+namespace tolvane::test {
+namespace {
+
+std::vector<std::string> Names(Workspace& ws) {
+    std::vector<std::string> names;
+    for (int r = 1; r <= ws.Work.MaxCalc(); ++r) names.push_back(ws.Work[r].Name);
+    return names;
+}
+
+std::string NotesOf(Workspace& ws, int rec) {
+    return RtfToPlainText(NotesStore(ws).ReadTemp(NoteKind::Work, rec));
+}
+
+// V (Static) 1..2 and T (Dynamic) 10..20, three samples each. V*T is smallest with T at 10 and
+// largest with T at 20.
+std::unique_ptr<CalcSetup> PowerSheet(const std::string& tType = "Dyn") {
+    auto s =
+        std::make_unique<CalcSetup>(std::vector<CalcVar>{{"V", 1, 2, 3}, {"T", 10, 20, 3, tType}},
+                                    std::vector<CalcRecordSpec>{{"r", "V*T", "Incomplete", 5, 50}});
+    s->ws.Work[1].Description = "Power";
+    s->ws.Prefs.MakeMinMaxOn = true;
+    return s;
+}
+
+TEST(WorstCaseRecords, VTimesTGivesMaxThenMinBelowTheRecord) {
+    auto sheet = PowerSheet();
+    CalcSetup& s = *sheet;
+    CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+
+    ASSERT_EQ(Names(s.ws), (std::vector<std::string>{"r", "r_MAX", "r_MIN"}));
+    struct Expect {
+        int row;
+        const char* suffix;
+        double t;  // the application value written in
+        const char* notesHead;
+    };
+    for (const Expect& e : {Expect{2, "_MAX", 20, "APPLICATION VALUES for r MAXIMUM"},
+                            Expect{3, "_MIN", 10, "APPLICATION VALUES for r MINIMUM"}}) {
+        SCOPED_TRACE(e.suffix);
+        const WorksheetRecord& w = s.ws.Work[e.row];
+        EXPECT_EQ(w.Formula, "V * (" + s.Format(e.t) + ")");
+        EXPECT_EQ(w.Description, std::string("Power") + e.suffix);
+        // Only V still varies.
+        EXPECT_DOUBLE_EQ(w.Minimum, 1 * e.t);
+        EXPECT_DOUBLE_EQ(w.Maximum, 2 * e.t);
+        EXPECT_EQ(w.MinLimit, 5);
+        EXPECT_EQ(w.MaxLimit, 50);
+        EXPECT_EQ(w.CalcState, 0);
+        EXPECT_NE(w.Status, "Incomplete");
+        std::string notes = NotesOf(s.ws, e.row);
+        EXPECT_EQ(notes.rfind(e.notesHead, 0), 0u) << notes;
+        EXPECT_NE(notes.find("T = " + s.Format(e.t)), std::string::npos) << notes;
+        EXPECT_EQ(notes.find("V = "), std::string::npos) << notes;
+    }
+    // The parent keeps its own results and is again the record being calculated.
+    EXPECT_EQ(s.ws.Calc.CalcRec, 1);
+    EXPECT_DOUBLE_EQ(s.run->Rec.LowSeen, 10);
+    EXPECT_DOUBLE_EQ(s.ws.Work[1].Minimum, 10);
+    EXPECT_DOUBLE_EQ(s.ws.Work[1].Maximum, 40);
+    EXPECT_EQ(s.ws.Work[1].Formula, "V*T");
+}
+
+struct WhenCase {
+    const char* label;
+    std::string tType;
+    bool option;
+    int runs;
+    std::vector<std::string> names;
+};
+
+class WhenMade : public ::testing::TestWithParam<WhenCase> {};
+
+TEST_P(WhenMade, RecordsAfterTheRuns) {
+    const WhenCase& c = GetParam();
+    auto sheet = PowerSheet(c.tType);
+    CalcSetup& s = *sheet;
+    s.ws.Prefs.MakeMinMaxOn = c.option;
+    for (int i = 0; i < c.runs; ++i) CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+    EXPECT_EQ(Names(s.ws), c.names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WhenMade,
+    ::testing::Values(WhenCase{"dynamic", "Dyn", true, 1, {"r", "r_MAX", "r_MIN"}},
+                      WhenCase{"recalculatedNoDuplicates", "Dyn", true, 2, {"r", "r_MAX", "r_MIN"}},
+                      WhenCase{"staticOnly", "Stat", true, 1, {"r"}},
+                      WhenCase{"optionOff", "Dyn", false, 1, {"r"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(WorstCaseRecords, CancelledMinRecordStopsTheMaxRecord) {
+    auto sheet = PowerSheet();
+    CalcSetup& s = *sheet;
+    // 9 evaluations of r, then the first of r_MIN.
+    s.ui.onYield = [&] {
+        if (s.ui.yields == 10) s.ws.CancelWord = "CancelRec";
+    };
+    ChoiceFlags stop;
+    stop.Choice1 = true;
+    s.ui.choices.push_back(stop);
+    CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+
+    EXPECT_EQ(Names(s.ws), (std::vector<std::string>{"r", "r_MIN"}));
+    EXPECT_EQ(s.ws.Work[2].CalcState, 1);
+    EXPECT_EQ(s.ws.Work[1].CalcState, 0);
+    EXPECT_EQ(s.ui.yields, 10);
+}
+
+TEST(WorstCaseRecords, UnderScanTheyAreWorkedByQuickCalc) {
+    CalcSetup s({{"A", 1, 2, 5}, {"B", 3, 4, 5}, {"C", 5, 6, 5}, {"T", 10, 20, 5, "Dyn"}},
+                {{"r", "A*B*C*T"}});
+    s.ws.Prefs.MakeMinMaxOn = true;
+    s.ws.Prefs.StdCalcOn = 0;
+    s.ws.Prefs.QScanOn = 1;
+    s.ui.picks.push_back(3);  // "T"
+    CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+
+    ASSERT_EQ(Names(s.ws), (std::vector<std::string>{"r", "r_MAX", "r_MIN"}));
+    int picks = static_cast<int>(std::count_if(s.ui.transcript.begin(), s.ui.transcript.end(),
+                                               [](const Shown& x) { return x.kind == "pick"; }));
+    EXPECT_EQ(picks, 1);
+    // r: 5 scan rounds of 6 x 3. Each worst-case record: 6 x 4, T still counting as a varying
+    // variable although its application value stands in for it.
+    EXPECT_EQ(s.ui.yields, 5 * 6 * 3 + 2 * 6 * 4);
+    EXPECT_EQ(s.ws.Work[2].CalcState, -1);
+    EXPECT_EQ(s.ws.Work[3].CalcState, -1);
+    EXPECT_DOUBLE_EQ(s.ws.Work[2].Maximum, 2 * 4 * 6 * 20);
+    EXPECT_DOUBLE_EQ(s.ws.Work[3].Minimum, 1 * 3 * 5 * 10);
+    EXPECT_EQ(s.ws.Prefs.QScanOn, 1);
+    EXPECT_EQ(s.ws.Prefs.QCalcOn, 0);
+}
+
+TEST(WorstCaseRecords, RecordInTheLastRowStillGetsThem) {
+    std::vector<CalcRecordSpec> recs;
+    for (int i = 1; i < 20; ++i) recs.push_back({"k" + std::to_string(i), "1", "OK"});
+    recs.push_back({"r", "V*T"});
+    CalcSetup s({{"V", 1, 2, 3}, {"T", 10, 20, 3, "Dyn"}}, recs);
+    s.ws.Prefs.MakeMinMaxOn = true;
+    ASSERT_EQ(s.ws.Work.Rows(), 20);
+    CalcRecords(*s.run, CalcScope::ThisRecord, 20);
+
+    ASSERT_EQ(s.ws.Work.MaxCalc(), 22);
+    EXPECT_EQ(s.ws.Work[21].Name, "r_MAX");
+    EXPECT_EQ(s.ws.Work[22].Name, "r_MIN");
+    EXPECT_DOUBLE_EQ(s.ws.Work[22].Maximum, 2 * 10);
+}
+
+TEST(WorstCaseRecords, AllRecordsRunSkipsThemAndGoesOnBelow) {
+    CalcSetup s({{"V", 1, 2, 3}, {"T", 10, 20, 3, "Dyn"}}, {{"r", "V*T"}, {"q", "V+T"}});
+    s.ws.Prefs.MakeMinMaxOn = true;
+    std::vector<int> started;
+    CalcRecords(*s.run, CalcScope::AllRecords, 0, &started);
+
+    EXPECT_EQ(Names(s.ws),
+              (std::vector<std::string>{"r", "r_MAX", "r_MIN", "q", "q_MAX", "q_MIN"}));
+    EXPECT_EQ(started, (std::vector<int>{1, 4}));
+    EXPECT_DOUBLE_EQ(s.ws.Work[6].Maximum, 2 + 10);
+}
+
+}  // namespace
+}  // namespace tolvane::test
