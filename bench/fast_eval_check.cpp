@@ -58,9 +58,10 @@ int main(int argc, char** argv) {
         count.Differences += part.Differences;
         for (const std::string& e : part.Examples) std::printf("difference: %s\n", e.c_str());
     }
-    std::printf("formulas: %zu, values %zu, failures %zu, fell back %zu, not compiled %zu, "
-                "differences %zu\n",
-                count.Cases, count.Values, count.Failures, count.FellBack, count.Declined,
-                count.Differences);
+    std::printf(
+        "formulas: %zu, values %zu, failures %zu, fell back %zu, not compiled %zu, "
+        "differences %zu\n",
+        count.Cases, count.Values, count.Failures, count.FellBack, count.Declined,
+        count.Differences);
     return roundingDifferences == 0 && count.Differences == 0 ? 0 : 1;
 }

@@ -2,14 +2,15 @@
 // workloads (the three of ../shared/bench/workloads.json: regulator, filter, polynomial), one
 // thread. Every combination of the grid is evaluated by the compiled form; the text evaluator
 // (writing the values into the text, then EvalFormula) works an evenly spread sample of them,
-// and each sampled combination is checked to give the same value on both.
+// and each sampled combination is checked to give the same value on both. Times are the
+// thread's processor time.
 //
 //   fast_eval_speed [TEXT_SAMPLE]      (default 20000 text evaluations per workload)
 
 #include <bit>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -36,15 +37,27 @@ struct Workload {
 };
 
 const std::vector<Workload> Workloads = {
-    {"W1", "Vref*(1+R2/R1)+Iadj*R2",
-     {{"Vref", 1.2, 1.3, 32}, {"R1", 237.0, 243.0, 32}, {"R2", 712.0, 728.0, 32},
+    {"W1",
+     "Vref*(1+R2/R1)+Iadj*R2",
+     {{"Vref", 1.2, 1.3, 32},
+      {"R1", 237.0, 243.0, 32},
+      {"R2", 712.0, 728.0, 32},
       {"Iadj", 4.5e-5, 1e-4, 32}}},
-    {"W2", "A/SQR(1+(F*6.283185307179586*R*C)^2)*COS(ATAN(F*6.283185307179586*R*C)+P)",
-     {{"A", 0.9, 1.1, 16}, {"F", 100.0, 10000.0, 16}, {"R", 900.0, 1100.0, 16},
-      {"C", 9e-9, 1.1e-8, 16}, {"P", -0.2, 0.2, 16}}},
-    {"W3", "(((a*x+b)*x+c)*x+d+(x*y-a*d)*(b+c*y))/(1+x*x+y*y)-a*b",
-     {{"x", 0.5, 2.5, 10}, {"y", -1.0, 1.0, 10}, {"a", 0.9, 1.1, 10}, {"b", -2.0, -1.0, 10},
-      {"c", 0.1, 0.5, 10}, {"d", 3.0, 4.0, 10}}},
+    {"W2",
+     "A/SQR(1+(F*6.283185307179586*R*C)^2)*COS(ATAN(F*6.283185307179586*R*C)+P)",
+     {{"A", 0.9, 1.1, 16},
+      {"F", 100.0, 10000.0, 16},
+      {"R", 900.0, 1100.0, 16},
+      {"C", 9e-9, 1.1e-8, 16},
+      {"P", -0.2, 0.2, 16}}},
+    {"W3",
+     "(((a*x+b)*x+c)*x+d+(x*y-a*d)*(b+c*y))/(1+x*x+y*y)-a*b",
+     {{"x", 0.5, 2.5, 10},
+      {"y", -1.0, 1.0, 10},
+      {"a", 0.9, 1.1, 10},
+      {"b", -2.0, -1.0, 10},
+      {"c", 0.1, 0.5, 10},
+      {"d", 3.0, 4.0, 10}}},
 };
 
 // The formula as the expansion leaves it, each variable's "(value)" written "{k}".
@@ -74,8 +87,11 @@ std::vector<std::vector<double>> Samples(const Workload& w) {
     return points;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
+// The thread's own processor time: other programs on a busy machine do not count.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -104,7 +120,7 @@ int main(int argc, char** argv) {
         for (size_t k = 0; k < n; ++k) values[k] = points[k][0];
         double sum = 0, low = 1e300, high = -1e300;
         size_t fellBack = 0;
-        auto start = std::chrono::steady_clock::now();
+        double start = CpuSeconds();
         for (size_t c = 0; c < combinations; ++c) {
             FastResult r = compiled->Evaluate(values, scratch);
             if (r.Outcome != FastOutcome::Value) {
@@ -123,7 +139,7 @@ int main(int argc, char** argv) {
                 values[k] = points[k][0];
             }
         }
-        double compiledSeconds = Seconds(std::chrono::steady_clock::now() - start);
+        double compiledSeconds = CpuSeconds() - start;
 
         Workspace ws;
         test::ScriptedUi ui;
@@ -142,17 +158,18 @@ int main(int argc, char** argv) {
         }
         std::vector<double> textValues;
         textValues.reserve(sampled.size());
-        start = std::chrono::steady_clock::now();
+        start = CpuSeconds();
         for (const auto& v : sampled) {
             std::string text = ExpandSlots(expanded, v);
             textValues.push_back(EvalFormula(ctx, text, "Error"));
             ++textCount;
         }
-        double textSeconds = Seconds(std::chrono::steady_clock::now() - start);
+        double textSeconds = CpuSeconds() - start;
         for (size_t i = 0; i < sampled.size(); ++i) {
             FastResult r = compiled->Evaluate(sampled[i], scratch);
-            mismatches += r.Outcome != FastOutcome::Value ||
-                          std::bit_cast<uint64_t>(r.Value) != std::bit_cast<uint64_t>(textValues[i]);
+            mismatches +=
+                r.Outcome != FastOutcome::Value ||
+                std::bit_cast<uint64_t>(r.Value) != std::bit_cast<uint64_t>(textValues[i]);
         }
         double compiledRate = combinations / compiledSeconds;
         double textRate = textCount / textSeconds;

@@ -21,7 +21,9 @@ constexpr size_t SplicedTextMax = NumberTextMax;
 // Sub-terms nest no deeper than the parentheses; far below the evaluator's own limit.
 constexpr int MaxCompiledNesting = MaxEvalDepth - 10;
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 FastToken Operator(FastKind kind) {
     FastToken t;
@@ -119,13 +121,12 @@ bool ReadOperator(char c, FastToken& out) {
     static constexpr struct {
         char Char;
         FastKind Kind;
-    } operators[] = {{'+', FastKind::Plus},      {'-', FastKind::Minus},
-                     {'*', FastKind::Multiply},  {'/', FastKind::Divide},
-                     {'\\', FastKind::IntDivide}, {'^', FastKind::Power},
-                     {'!', FastKind::Factorial}, {'(', FastKind::Open},
-                     {')', FastKind::Close},     {',', FastKind::Comma},
-                     {'<', FastKind::Less},      {'>', FastKind::Greater},
-                     {'=', FastKind::Equal}};
+    } operators[] = {
+        {'+', FastKind::Plus},      {'-', FastKind::Minus},      {'*', FastKind::Multiply},
+        {'/', FastKind::Divide},    {'\\', FastKind::IntDivide}, {'^', FastKind::Power},
+        {'!', FastKind::Factorial}, {'(', FastKind::Open},       {')', FastKind::Close},
+        {',', FastKind::Comma},     {'<', FastKind::Less},       {'>', FastKind::Greater},
+        {'=', FastKind::Equal}};
     for (const auto& o : operators) {
         if (o.Char == c) {
             out = Operator(o.Kind);
@@ -255,7 +256,8 @@ std::string ExpandSlots(std::string_view expanded, std::span<const double> value
                 break;
             }
             size_t k = 0;
-            for (size_t j = i + 1; j < close; ++j) k = k * 10 + static_cast<size_t>(expanded[j] - '0');
+            for (size_t j = i + 1; j < close; ++j)
+                k = k * 10 + static_cast<size_t>(expanded[j] - '0');
             out += '(';
             out += NumberText(k < values.size() ? values[k] : 0);
             out += ')';

@@ -69,11 +69,10 @@ struct FastScratch {
 };
 
 class CompiledFormula {
-public:
+  public:
     // Nothing when the formula is one the compiled form does not take on; `twin` is the twin the
     // expansion passes with it ("Error" or the formula with its names).
-    static std::optional<CompiledFormula> Compile(std::string_view expanded,
-                                                  std::string_view twin);
+    static std::optional<CompiledFormula> Compile(std::string_view expanded, std::string_view twin);
 
     size_t SlotCount() const { return slotCount_; }
 
@@ -84,7 +83,7 @@ public:
     std::string ExpandedText(std::span<const double> values) const;
     std::string MarkerText(std::span<const double> values, int code) const;
 
-private:
+  private:
     std::string expanded_;
     std::vector<FastToken> tokens_;
     size_t slotCount_ = 0;

@@ -17,8 +17,12 @@ namespace {
 using Tokens = std::vector<FastToken>;
 constexpr size_t None = static_cast<size_t>(-1);
 
-bool IsSign(const FastToken& t) { return t.Kind == FastKind::Plus || t.Kind == FastKind::Minus; }
-bool IsNumber(const FastToken& t) { return t.Kind == FastKind::Number; }
+bool IsSign(const FastToken& t) {
+    return t.Kind == FastKind::Plus || t.Kind == FastKind::Minus;
+}
+bool IsNumber(const FastToken& t) {
+    return t.Kind == FastKind::Number;
+}
 bool OpensParenthesis(FastKind k) {
     return k == FastKind::Open || k == FastKind::IfOpen || k == FastKind::Atan2Open;
 }
@@ -154,12 +158,12 @@ bool HasExponentSign(const FastToken& n) {
 }
 
 class Run {
-public:
+  public:
     Run(FastScratch& s, int depth) : s_(s), depth_(depth), t_(s.Levels[depth]) {}
 
     int Work(double& value);
 
-private:
+  private:
     int SubTerm(size_t from, size_t to, double& value);
     int SpecialForms();
     int WorkIf(size_t at);
@@ -189,19 +193,6 @@ int Run::SubTerm(size_t from, size_t to, double& value) {
 int Run::Work(double& value) {
     if (t_.empty()) return 1;
     if (depth_ > MaxEvalDepth) return TooComplex;
-    if (int code = SpecialForms(); code != FastNoFault) return code;
-    for (const FastToken& k : t_) {
-        if (k.Kind == FastKind::Comma || k.Kind == FastKind::Less ||
-            k.Kind == FastKind::Greater || k.Kind == FastKind::Equal)
-            return 9;
-    }
-    long balance = 0;
-    for (const FastToken& k : t_)
-        balance += k.Kind == FastKind::Open ? 1 : (k.Kind == FastKind::Close ? -1 : 0);
-    if (balance != 0) return 1;
-    if (int code = Parentheses(); code != FastNoFault) return code;
-    if (!std::isfinite(LeadingValue(t_, 0, t_.size()))) return 0;
-
     // A step whose operator is nowhere in the text does nothing; most texts hold few kinds.
     uint32_t kinds = 0;
     auto scan = [&] {
@@ -209,6 +200,22 @@ int Run::Work(double& value) {
         for (const FastToken& k : t_) kinds |= 1u << static_cast<unsigned>(k.Kind);
     };
     auto holds = [&kinds](FastKind k) { return (kinds & (1u << static_cast<unsigned>(k))) != 0; };
+    scan();
+    if (holds(FastKind::IfOpen) || holds(FastKind::Atan2Open)) {
+        if (int code = SpecialForms(); code != FastNoFault) return code;
+        scan();
+    }
+    if (holds(FastKind::Comma) || holds(FastKind::Less) || holds(FastKind::Greater) ||
+        holds(FastKind::Equal))
+        return 9;
+    if (holds(FastKind::Open) || holds(FastKind::Close)) {
+        long balance = 0;
+        for (const FastToken& k : t_)
+            balance += k.Kind == FastKind::Open ? 1 : (k.Kind == FastKind::Close ? -1 : 0);
+        if (balance != 0) return 1;
+        if (int code = Parentheses(); code != FastNoFault) return code;
+    }
+    if (!std::isfinite(LeadingValue(t_, 0, t_.size()))) return 0;
     scan();
     if (holds(FastKind::Function))
         if (int code = Functions(); code != FastNoFault) return code;
@@ -261,7 +268,8 @@ int Run::WorkIf(size_t at) {
     FastKind op = t_[compare].Kind;
     bool firstChosen = op == FastKind::Greater ? a > b : (op == FastKind::Less ? a < b : a == b);
     double result = 0;
-    int code = firstChosen ? SubTerm(comma1 + 1, comma2, result) : SubTerm(comma2 + 1, close, result);
+    int code =
+        firstChosen ? SubTerm(comma1 + 1, comma2, result) : SubTerm(comma2 + 1, close, result);
     if (code != FastNoFault) return code;
     Splice(t_, at, close + 1, result);
     return FastNoFault;
@@ -291,7 +299,8 @@ int Run::WorkAtan2(size_t at) {
 }
 
 int Run::Parentheses() {
-    for (size_t open = Find(t_, FastKind::Open); open != None; open = Find(t_, FastKind::Open, open)) {
+    for (size_t open = Find(t_, FastKind::Open); open != None;
+         open = Find(t_, FastKind::Open, open)) {
         size_t close = Matching(t_, open);
         if (close == None) return 1;
         double value = LeadingValue(t_, open + 1, close);
@@ -449,7 +458,8 @@ int Run::MultiplyDivide() {
         Right right = ReadRight(t_, op + 1);
         if (!std::isfinite(right.Value)) return 0;
         double result = 0;
-        if (int code = MultiplyOrDivide(t_[op].Kind, left, right.Value, result); code != FastNoFault)
+        if (int code = MultiplyOrDivide(t_[op].Kind, left, right.Value, result);
+            code != FastNoFault)
             return code;
         Splice(t_, start, right.End, result);
     }

@@ -1,5 +1,3 @@
-#include "formula/CompiledFormula.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "FastEvalDifferential.h"
+#include "formula/CompiledFormula.h"
 #include "formula/EvalFormula.h"
 #include "support/ScriptedUi.h"
 #include "workspace/NumberText.h"
@@ -24,7 +23,7 @@ struct FastCaseRow {
 };
 
 class CompiledFormulaTest : public ::testing::Test {
-protected:
+  protected:
     Workspace ws;
     test::ScriptedUi ui;
     FormulaContext ctx{ws, ui, {}};
@@ -65,20 +64,20 @@ protected:
 
 TEST_F(CompiledFormulaTest, SignsOfValuesChangeHowTheTextReads) {
     const FastCaseRow rows[] = {
-        {"5-{0}", {-3}, Expect::Value},           // 5--3
+        {"5-{0}", {-3}, Expect::Value},  // 5--3
         {"5-{0}", {3}, Expect::Value},
-        {"5+{0}", {-3}, Expect::Value},           // 5+-3
-        {"{0}^2", {-3}, Expect::Value},           // -3^2: the sign belongs to the number
+        {"5+{0}", {-3}, Expect::Value},  // 5+-3
+        {"{0}^2", {-3}, Expect::Value},  // -3^2: the sign belongs to the number
         {"0-{0}^2", {-3}, Expect::Value},
         {"2*{0}^2", {-3}, Expect::Value},
-        {"{0}^0.5", {-8}, Expect::Failed},        // a negative number to a power in (0, 1)
+        {"{0}^0.5", {-8}, Expect::Failed},  // a negative number to a power in (0, 1)
         {"2^{0}", {-0.5}, Expect::Value},
         {"{0}*{1}", {-2, -3}, Expect::Value},
-        {"2*+{0}", {-3}, Expect::Value},          // "+-3" is an empty operand
+        {"2*+{0}", {-3}, Expect::Value},  // "+-3" is an empty operand
         {"2*+++{0}", {3}, Expect::Value},
         {"{0}-{1}-{2}", {1e-20, -1e20, 5}, Expect::Value},
         {"{0}*3", {1.0 / 3}, Expect::Value},
-        {"1/{0}*{0}", {3}, Expect::Value},        // every intermediate is rounded
+        {"1/{0}*{0}", {3}, Expect::Value},  // every intermediate is rounded
         {"{0}/{1}", {1, 0}, Expect::Failed},
         {"{0}\\{1}", {7.5, 2}, Expect::Value},
         {"{0}\\{1}", {1e12, 1}, Expect::Failed},  // outside 32 bits
@@ -88,7 +87,7 @@ TEST_F(CompiledFormulaTest, SignsOfValuesChangeHowTheTextReads) {
         {"{0}+1", {1.7976931348623157e308}, Expect::FallBack},  // its 15 digits read as infinity
         {"-{0}", {-0.0}, Expect::Value},
         {"{0}", {1e-300}, Expect::Value},
-        {"{0}-", {4}, Expect::Value},             // a trailing operator is ignored
+        {"{0}-", {4}, Expect::Value},  // a trailing operator is ignored
         {"{0}*", {4}, Expect::Value},
         {"*{0}", {4}, Expect::Failed},
         {"^{0}", {4}, Expect::Failed},
@@ -100,20 +99,20 @@ TEST_F(CompiledFormulaTest, FunctionsFormsAndFactorials) {
     const FastCaseRow rows[] = {
         {"SIN({0})^2+COS({0})^2", {0.7}, Expect::Value},
         {"SIN{0}", {-2}, Expect::Value},
-        {"SIN-({0})", {-2}, Expect::Value},        // "SIN--2": an empty argument
+        {"SIN-({0})", {-2}, Expect::Value},  // "SIN--2": an empty argument
         {"LOG({0})", {100}, Expect::Value},
         {"LN({0})", {0}, Expect::Failed},
         {"SQR({0})", {-1}, Expect::Failed},
         {"ACOS({0})", {1}, Expect::Failed},
-        {"ASIN({0})", {1}, Expect::Failed},        // a division by zero inside: code 0
+        {"ASIN({0})", {1}, Expect::Failed},  // a division by zero inside: code 0
         {"IG({0})", {2.5}, Expect::Value},
         {"IG({0})", {32767.4}, Expect::Failed},
         {"SECH({0})", {1000}, Expect::Failed},
         {"IF({0}>{1},{0},{1})", {2, 3}, Expect::Value},
         {"IF({0}={1},1,2)", {0.1, 0.1}, Expect::Value},
         {"IF(1<2,IF({0}>4,5,6),7)", {3}, Expect::Value},
-        {"IF({0}>1,2)", {3}, Expect::Failed},      // a missing term
-        {"IF({0},1,2)", {3}, Expect::Failed},      // no comparison
+        {"IF({0}>1,2)", {3}, Expect::Failed},  // a missing term
+        {"IF({0},1,2)", {3}, Expect::Failed},  // no comparison
         {"ATAN2({0},{1})", {-1, 0}, Expect::Value},
         {"ATAN2({0},{1})", {0, -2}, Expect::Value},
         {"ATAN2({0},{1})", {1e-300, 1e300}, Expect::Failed},
@@ -121,9 +120,9 @@ TEST_F(CompiledFormulaTest, FunctionsFormsAndFactorials) {
         {"{0}!", {170}, Expect::Value},
         {"{0}!", {171}, Expect::Failed},
         {"{0}!", {12345}, Expect::Failed},
-        {"{0}!", {0}, Expect::FallBack},           // the text evaluator shows its message
-        {"{0}!", {2.5}, Expect::FallBack},         // "2.5!" reads as 2. then 5!
-        {"{0}!", {1.23456}, Expect::Failed},       // five digits before "!"
+        {"{0}!", {0}, Expect::FallBack},      // the text evaluator shows its message
+        {"{0}!", {2.5}, Expect::FallBack},    // "2.5!" reads as 2. then 5!
+        {"{0}!", {1.23456}, Expect::Failed},  // five digits before "!"
         {"3!!", {}, Expect::Value},
         {"Pi*{0}", {2}, Expect::Value},
         {"(Pi)", {}, Expect::Value},
@@ -136,7 +135,7 @@ TEST_F(CompiledFormulaTest, FunctionsFormsAndFactorials) {
         {"(1E400)", {}, Expect::Failed},
         {"1E+", {}, Expect::Declined},
         {"DER({0}*{0},X)", {1}, Expect::Declined},
-        {"2({0})", {1}, Expect::Declined},         // the numbers would run together
+        {"2({0})", {1}, Expect::Declined},  // the numbers would run together
         {"{0}{1}", {1, 2}, Expect::Declined},
         {"5!3", {}, Expect::Declined},
         {"X+1", {}, Expect::Declined},

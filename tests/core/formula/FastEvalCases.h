@@ -4,10 +4,10 @@
 // long runs of bench/.
 
 #include <array>
-#include <cstring>
-#include <cstdlib>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <string_view>
@@ -24,7 +24,7 @@ struct FastCase {
 };
 
 class FastCaseGenerator {
-public:
+  public:
     explicit FastCaseGenerator(uint64_t seed, size_t slots = 4) : rng_(seed), slots_(slots) {}
 
     FastCase Next() {
@@ -40,40 +40,55 @@ public:
     // A value such as a sampled variable takes, with the awkward ones often.
     double Value() {
         switch (Pick(0, 11)) {
-            case 0: return static_cast<double>(Pick(-5, 5));
-            case 1: return Pick(-40, 40) / 4.0;  // halves and quarters: ties for IG and "\"
-            case 2: return Uniform(-2, 2);
-            case 3: return Uniform(-1, 1) * std::pow(10.0, Pick(-30, 30));
-            case 4: return Uniform(-1, 1) * std::pow(10.0, Pick(-320, 308));
-            case 5: return Chance(0.5) ? 0.0 : -0.0;
-            case 6: return static_cast<double>(Pick(0, 12));  // factorials
-            case 7: return Uniform(0.9, 1.1) * (Chance(0.5) ? 1 : -1);  // near 1 for ACOS and such
-            case 8: return std::ldexp(static_cast<double>(Pick(1, 99999)), -Pick(0, 20));
-            case 9: return Pick(1, 9) * std::pow(10.0, Pick(-6, 16));  // where the notation changes
-            case 10: return Uniform(1e14, 1e16);
-            default: return Uniform(-1000, 1000);
+            case 0:
+                return static_cast<double>(Pick(-5, 5));
+            case 1:
+                return Pick(-40, 40) / 4.0;  // halves and quarters: ties for IG and "\"
+            case 2:
+                return Uniform(-2, 2);
+            case 3:
+                return Uniform(-1, 1) * std::pow(10.0, Pick(-30, 30));
+            case 4:
+                return Uniform(-1, 1) * std::pow(10.0, Pick(-320, 308));
+            case 5:
+                return Chance(0.5) ? 0.0 : -0.0;
+            case 6:
+                return static_cast<double>(Pick(0, 12));  // factorials
+            case 7:
+                return Uniform(0.9, 1.1) * (Chance(0.5) ? 1 : -1);  // near 1 for ACOS and such
+            case 8:
+                return std::ldexp(static_cast<double>(Pick(1, 99999)), -Pick(0, 20));
+            case 9:
+                return Pick(1, 9) * std::pow(10.0, Pick(-6, 16));  // where the notation changes
+            case 10:
+                return Uniform(1e14, 1e16);
+            default:
+                return Uniform(-1000, 1000);
         }
     }
 
-private:
+  private:
     std::mt19937_64 rng_;
     size_t slots_;
     int budget_ = 0;
 
     int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    double Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+    double Uniform(double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(rng_);
+    }
     bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
 
     std::string Literal() {
         static constexpr std::array<const char*, 24> fixed = {
-            "0",     "1",     "2",    "3",      "10",   ".5",    "0.5",  "2.5",
-            "1E5",   "1.5E-3", "2D3", "1E+2",   "1E400", "1E-400", "170",  "171",
-            "12345", "007",   "3.",   "1E15",   ".0001", "0.00001", "4.5", "999999999999999"};
+            "0",     "1",      "2",   "3",    "10",    ".5",      "0.5", "2.5",
+            "1E5",   "1.5E-3", "2D3", "1E+2", "1E400", "1E-400",  "170", "171",
+            "12345", "007",    "3.",  "1E15", ".0001", "0.00001", "4.5", "999999999999999"};
         if (Chance(0.3)) return fixed[static_cast<size_t>(Pick(0, fixed.size() - 1))];
         std::string s = std::to_string(Pick(0, 999));
         if (Chance(0.4)) s += "." + std::to_string(Pick(0, 99999));
-        if (Chance(0.2)) s += std::string(Chance(0.5) ? "E" : "D") + (Chance(0.5) ? "-" : "") +
-                              std::to_string(Pick(0, 25));
+        if (Chance(0.2))
+            s += std::string(Chance(0.5) ? "E" : "D") + (Chance(0.5) ? "-" : "") +
+                 std::to_string(Pick(0, 25));
         return s;
     }
 
@@ -83,10 +98,13 @@ private:
         --budget_;
         int choice = Pick(0, depth > 4 || budget_ <= 0 ? 2 : 9);
         switch (choice) {
-            case 0: return Literal();
+            case 0:
+                return Literal();
             case 1:
-            case 2: return Slot();
-            case 3: return "(" + Expression(depth + 1) + ")";
+            case 2:
+                return Slot();
+            case 3:
+                return "(" + Expression(depth + 1) + ")";
             case 4:
             case 5: {
                 std::string name(FunctionTable[static_cast<size_t>(Pick(0, 29))]);
@@ -101,9 +119,12 @@ private:
                        Expression(depth + 1) + "," + Expression(depth + 1) + "," +
                        Expression(depth + 1) + ")";
             }
-            case 7: return "ATAN2(" + Expression(depth + 1) + "," + Expression(depth + 1) + ")";
-            case 8: return Chance(0.5) ? "Pi" : "e";
-            default: return "(" + Slot() + ")";  // a variable written in parentheses
+            case 7:
+                return "ATAN2(" + Expression(depth + 1) + "," + Expression(depth + 1) + ")";
+            case 8:
+                return Chance(0.5) ? "Pi" : "e";
+            default:
+                return "(" + Slot() + ")";  // a variable written in parentheses
         }
     }
 
@@ -135,9 +156,15 @@ private:
         if (s.empty()) return;
         size_t at = static_cast<size_t>(Pick(0, static_cast<int>(s.size()) - 1));
         switch (Pick(0, 2)) {
-            case 0: s.erase(at, 1); break;
-            case 1: s.insert(at, 1, junk[static_cast<size_t>(Pick(0, junk.size() - 1))]); break;
-            default: s.insert(at, 1, s[at]); break;
+            case 0:
+                s.erase(at, 1);
+                break;
+            case 1:
+                s.insert(at, 1, junk[static_cast<size_t>(Pick(0, junk.size() - 1))]);
+                break;
+            default:
+                s.insert(at, 1, s[at]);
+                break;
         }
     }
 };
@@ -146,18 +173,26 @@ private:
 // numbers of 15 to 17 digits, exact ties at the 16th digit and their neighbours, powers of ten
 // and their neighbours, whole numbers.
 class DoubleGenerator {
-public:
+  public:
     explicit DoubleGenerator(uint64_t seed) : rng_(seed) {}
 
     double Next() {
         switch (std::uniform_int_distribution<int>(0, 6)(rng_)) {
-            case 0: return AnyBits();
-            case 1: return Decimal(15);
-            case 2: return Decimal(16);
-            case 3: return Decimal(17);
-            case 4: return Neighbour(Tie());
-            case 5: return Neighbour(PowerOfTen());
-            default: return Neighbour(static_cast<double>(rng_() >> std::uniform_int_distribution<int>(0, 63)(rng_)));
+            case 0:
+                return AnyBits();
+            case 1:
+                return Decimal(15);
+            case 2:
+                return Decimal(16);
+            case 3:
+                return Decimal(17);
+            case 4:
+                return Neighbour(Tie());
+            case 5:
+                return Neighbour(PowerOfTen());
+            default:
+                return Neighbour(
+                    static_cast<double>(rng_() >> std::uniform_int_distribution<int>(0, 63)(rng_)));
         }
     }
 
@@ -176,7 +211,7 @@ public:
         return Sign() * x;
     }
 
-private:
+  private:
     std::mt19937_64 rng_;
 
     double Sign() { return (rng_() & 1) ? -1.0 : 1.0; }
@@ -200,15 +235,19 @@ private:
     }
 
     double PowerOfTen() {
-        std::string text = "1e" + std::to_string(std::uniform_int_distribution<int>(-323, 308)(rng_));
+        std::string text =
+            "1e" + std::to_string(std::uniform_int_distribution<int>(-323, 308)(rng_));
         return Sign() * std::strtod(text.c_str(), nullptr);
     }
 
     double Neighbour(double x) {
         switch (std::uniform_int_distribution<int>(0, 3)(rng_)) {
-            case 0: return std::nextafter(x, 0.0);
-            case 1: return std::nextafter(x, x < 0 ? -INFINITY : INFINITY);
-            default: return x;
+            case 0:
+                return std::nextafter(x, 0.0);
+            case 1:
+                return std::nextafter(x, x < 0 ? -INFINITY : INFINITY);
+            default:
+                return x;
         }
     }
 };

@@ -61,11 +61,13 @@ inline bool CompareOne(FormulaContext& ctx, FastScratch& scratch, const FastCase
     double value = EvalFormula(ctx, evaluated, twin);
     bool same = true;
     switch (fast.Outcome) {
-        case FastOutcome::FallBack: ++count.FellBack; return true;
+        case FastOutcome::FallBack:
+            ++count.FellBack;
+            return true;
         case FastOutcome::Value:
             ++count.Values;
-            same = evaluated == text && std::bit_cast<uint64_t>(value) ==
-                                            std::bit_cast<uint64_t>(fast.Value);
+            same = evaluated == text &&
+                   std::bit_cast<uint64_t>(value) == std::bit_cast<uint64_t>(fast.Value);
             break;
         case FastOutcome::Failed:
             ++count.Failures;

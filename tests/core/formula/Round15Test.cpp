@@ -1,5 +1,3 @@
-#include "formula/Round15.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -8,12 +6,15 @@
 #include <limits>
 
 #include "FastEvalCases.h"
+#include "formula/Round15.h"
 #include "workspace/NumberText.h"
 
 namespace tolvane {
 namespace {
 
-uint64_t Bits(double x) { return std::bit_cast<uint64_t>(x); }
+uint64_t Bits(double x) {
+    return std::bit_cast<uint64_t>(x);
+}
 
 TEST(Round15Test, EqualsTheTextRoundTripOnMillionsOfValues) {
     test::DoubleGenerator gen(20261213);
