@@ -53,7 +53,7 @@ TEST(WorstCaseRecords, VTimesTGivesMaxThenMinBelowTheRecord) {
         const WorksheetRecord& w = s.ws.Work[e.row];
         EXPECT_EQ(w.Formula, "V * (" + s.Format(e.t) + ")");
         EXPECT_EQ(w.Description, std::string("Power") + e.suffix);
-        // Only V still varies.
+        // Only V still moves the result.
         EXPECT_DOUBLE_EQ(w.Minimum, 1 * e.t);
         EXPECT_DOUBLE_EQ(w.Maximum, 2 * e.t);
         EXPECT_EQ(w.MinLimit, 5);
