@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "CliUi.h"
+#include "files/AppendDocument.h"
 #include "files/DocumentFiles.h"
 #include "files/FileSession.h"
 #include "workspace/NumberText.h"
@@ -52,11 +53,6 @@ bool IsMarker(double x) {
 std::optional<double> Limit(double x) {
     if (IsMarker(x)) return std::nullopt;
     return x;
-}
-
-int LastRecord(auto& table) {
-    int count = table.MaxCalc();
-    return (count == 1 && table[1].IsBlank()) ? 0 : count;
 }
 
 // --- text --------------------------------------------------------------------------------
@@ -224,8 +220,8 @@ int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (ec) path = file;
     if (!LoadDocument(session, ".TV", path.string())) return 2;
 
-    int records = LastRecord(ws.Work);
-    int variables = LastRecord(ws.Var);
+    int records = LastUsedRecord(ws.Work);
+    int variables = LastUsedRecord(ws.Var);
     if (json)
         PrintJson(ws, records, variables, out);
     else
