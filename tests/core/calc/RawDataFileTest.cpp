@@ -169,6 +169,27 @@ TEST(RawData, UnopenableFileLosesItsLinesSilently) {
     EXPECT_TRUE(folder.FileNames().empty());
 }
 
+TEST(RawData, FailedEvaluationIsWrittenWithResultZero) {
+    ScratchFolder folder;
+    CalcSetup s({{"A", -1, 1, 3}}, {{"GAIN", "SQR(A)"}});
+    UseRawData(s, folder);
+    CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+    // The first evaluation fails and stops the search; its line is written all the same.
+    EXPECT_EQ(s.ws.Work[1].CalcState, 1);
+    EXPECT_EQ(ReadWholeFile(folder.path / "AMP GAIN RAWDATA.txt"), "\"A\",\"GAIN\"\r\n-1,0\r\n");
+}
+
+TEST(RawData, AbandonedScanPickStillClosesTheFile) {
+    ScratchFolder folder;
+    CalcSetup s({{"A", 0, 1, 3}, {"B", 0, 1, 3}}, {{"GAIN", "A+B"}});
+    UseRawData(s, folder);
+    s.ws.Prefs.StdCalcOn = 0;
+    s.ws.Prefs.QScanOn = 1;
+    CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+    EXPECT_EQ(s.ws.Work[1].CalcState, 1);
+    EXPECT_EQ(ReadWholeFile(folder.path / "AMP GAIN RAWDATA.txt"), "\"A\",\"B\",\"GAIN\"\r\n");
+}
+
 TEST(RawData, OffWritesNothing) {
     ScratchFolder folder;
     CalcSetup s({{"A", 0, 1, 3}}, {{"GAIN", "A+1"}});
