@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "calc/CalcDriver.h"
 #include "calc/CalcRecord.h"

@@ -34,6 +34,7 @@ struct SearchCase {
     std::string message;  // "" for none
     int calcState;
     int picksShown;
+    bool allRecords = false;  // a run over all records shows no switch message
 };
 
 class SearchCounts : public ::testing::TestWithParam<SearchCase> {};
@@ -43,6 +44,7 @@ TEST_P(SearchCounts, EvaluationsSwitchesAndState) {
     CalcSetup s(c.vars, {{c.name, c.formula}});
     Choose(s.ws, c.method);
     s.ui.picks.push_back(c.pick);
+    if (c.allRecords) s.run->CalcScope = "AllRec";
     CalcRecord(*s.run, 1);
 
     EXPECT_EQ(s.ui.yields, c.evaluations);
@@ -75,6 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
                    TooFewSamplesMessage,
                    0,
                    0},
+        SearchCase{"quickTooFewSamplesAllRecords",
+                   {{"A", 0, 1}, {"B", 0, 1}},
+                   "R",
+                   "A+B",
+                   Method::Quick,
+                   std::nullopt,
+                   2 * 2,
+                   "",
+                   0,
+                   0,
+                   true},
         // 125 combinations against 18 evaluations.
         SearchCase{"quickThreeVariables", ThreeOfFive, "R", "A+B*C", Method::Quick, std::nullopt,
                    6 * 3, "", -1, 0},
