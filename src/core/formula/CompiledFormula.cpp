@@ -1,5 +1,6 @@
 #include "formula/CompiledFormula.h"
 
+#include <atomic>
 #include <bit>
 #include <cctype>
 #include <cmath>
@@ -191,11 +192,20 @@ std::optional<CompiledFormula> CompiledFormula::Compile(std::string_view expande
     // DER and INT are read from the twin and tied to the running calculation.
     if (twin.find("DER(") != std::string_view::npos || twin.find("INT(") != std::string_view::npos)
         return std::nullopt;
+    static std::atomic<uint64_t> compilations{0};
     CompiledFormula f;
+    f.identity_ = ++compilations;
     f.expanded_ = expanded;
     size_t longest = 0;
     if (!Tokenize(expanded, f.tokens_, f.slotCount_, f.maxDepth_, longest)) return std::nullopt;
     if (!PiecesStayApart(f.tokens_)) return std::nullopt;
+    for (FastToken& t : f.tokens_) {
+        if (t.Kind != FastKind::Number) continue;
+        t.Register = static_cast<int32_t>(f.constants_.size());
+        f.constants_.push_back(t.Value);
+        // A number too large for a double fails where it is read; replays never read it.
+        if (!std::isfinite(t.Value)) f.replayable_ = false;
+    }
     if (f.maxDepth_ > MaxCompiledNesting || longest > MaxFormulaLength) return std::nullopt;
     return f;
 }
@@ -225,6 +235,38 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
         s.LastBits.resize(slotCount_, 0);
         s.LastRounded.resize(slotCount_, 0);
     }
+    for (size_t k = 0; k < slotCount_; ++k) {
+        double rounded = 0;
+        if (!SlotValue(s, k, values[k], rounded)) return {};
+    }
+    const size_t slotBase = constants_.size();
+
+    FastTape& tape = s.Tape;
+    if (tape.Owner == identity_ && tape.Valid) {
+        bool same = true;
+        for (size_t k = 0; k < slotCount_ && same; ++k) {
+            tape.Registers[slotBase + k] = std::fabs(s.LastRounded[k]);
+            same = ValueClass(s.LastRounded[k]) == tape.SlotClasses[k];
+        }
+        double value = 0;
+        if (same && ReplayTape(tape, value)) {
+            ++s.Replayed;
+            return {FastOutcome::Value, value, -1};
+        }
+    }
+
+    FastTape& rec = s.Recording;
+    rec.Owner = identity_;
+    rec.Valid = replayable_;
+    rec.Base = slotBase + slotCount_;
+    rec.Steps.clear();
+    rec.Registers.assign(constants_.begin(), constants_.end());
+    rec.SlotClasses.clear();
+    for (size_t k = 0; k < slotCount_; ++k) {
+        rec.Registers.push_back(std::fabs(s.LastRounded[k]));
+        rec.SlotClasses.push_back(ValueClass(s.LastRounded[k]));
+    }
+
     std::vector<FastToken>& top = s.Levels[0];
     top.clear();
     for (const FastToken& t : tokens_) {
@@ -234,12 +276,14 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
         }
         // "(" + NumberText(v) + ")": its parentheses hold a plain number, which the first steps
         // leave alone and the parenthesis step turns into the number itself.
-        double rounded = 0;
-        if (!SlotValue(s, t.Slot, values[t.Slot], rounded)) return {};
-        AppendRounded(top, rounded);
+        AppendRounded(top, s.LastRounded[t.Slot], static_cast<int32_t>(slotBase + t.Slot));
     }
     double value = 0;
-    int code = RunTokens(s, 0, value);
+    int code = RunTokens(s, 0, value, &rec);
+    if (code == FastNoFault && rec.Valid) {
+        rec.Registers.resize(rec.Base + rec.Steps.size());
+        std::swap(s.Tape, rec);
+    }
     if (code == FastNoFault) return {FastOutcome::Value, value, -1};
     if (code == FastFallBack) return {};
     return {FastOutcome::Failed, 0, code};

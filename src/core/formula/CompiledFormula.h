@@ -49,7 +49,50 @@ struct FastToken {
     bool ExponentSign = false;   // Number written by the user: a sign after its "E" or "D"
     uint8_t TrailingDigits = 0;  // Number written by the user: digits at its end (at most 255)
     uint32_t Slot = 0;           // Slot: the variable's slot
+    int32_t Register = -1;       // Number: where a recorded run keeps its value (FastTape)
     double Value = 0;            // Number: its magnitude (the sign is a token of its own)
+};
+
+// A number as an operator reads it: a register, negated when a "-" stood before it; no register
+// reads as 0.
+struct FastOperand {
+    int32_t Register = -1;
+    bool Negative = false;
+};
+
+enum class FastStepKind : uint8_t {
+    Multiply,
+    Divide,
+    IntDivide,
+    Add,
+    Subtract,
+    Power,
+    Function,
+    Atan2,
+    Round,
+    Compare
+};
+
+struct FastStep {
+    FastStepKind Kind = FastStepKind::Round;
+    uint8_t Row = 0;      // Function: its row; Compare: the comparison's FastKind
+    bool Chosen = false;  // Compare: its outcome when recorded
+    uint8_t Class = 0;    // the sign and notation of the rounded result when recorded
+    FastOperand A, B;
+};
+
+// The arithmetic of one run of the token steps, in order, with what decided its course: the
+// sign and notation of every value and the outcome of every comparison. Replaying it with other
+// values is the same run as long as all of those come out the same; otherwise the tokens are
+// worked again.
+struct FastTape {
+    uint64_t Owner = 0;  // the Identity of the compiled formula it belongs to
+    bool Valid = false;
+    size_t Base = 0;                // registers before this are constants, then slots
+    std::vector<double> Registers;  // constants preset
+    std::vector<uint8_t> SlotClasses;
+    std::vector<FastStep> Steps;  // step i writes register Base + i
+    FastOperand Result;
 };
 
 enum class FastOutcome { Value, Failed, FallBack };
@@ -66,6 +109,9 @@ struct FastScratch {
     std::vector<uint64_t> LastBits;              // per slot: the last value seen, as bits
     std::vector<double> LastRounded;             // per slot: its 15-digit rounding
     std::vector<bool> Seen;
+    FastTape Tape;        // the last run that worked, for replaying
+    FastTape Recording;   // the run being worked
+    size_t Replayed = 0;  // evaluations answered by replaying, for measurements
 };
 
 class CompiledFormula {
@@ -86,6 +132,9 @@ class CompiledFormula {
   private:
     std::string expanded_;
     std::vector<FastToken> tokens_;
+    std::vector<double> constants_;  // the numbers written in the formula, by register
+    uint64_t identity_ = 0;          // unique per compilation, so a tape knows its formula
+    bool replayable_ = true;
     size_t slotCount_ = 0;
     int maxDepth_ = 0;
 };

@@ -79,6 +79,15 @@ double LeadingValue(const Tokens& t, size_t from, size_t to) {
     return 0;
 }
 
+// The same number as an operand of a recorded run.
+FastOperand LeadingOperand(const Tokens& t, size_t from, size_t to) {
+    size_t i = from;
+    bool negative = false;
+    if (i < to && IsSign(t[i])) negative = t[i++].Kind == FastKind::Minus;
+    if (i < to && IsNumber(t[i])) return {t[i].Register, negative};
+    return {};
+}
+
 // Where the left operand of the operator at `op` starts. Walking left, a number is always taken
 // whole; a sign before it belongs to it unless a number stands before the sign (then the sign is
 // a binary operator), and a second sign ends the walk.
@@ -97,6 +106,7 @@ size_t LeftStart(const Tokens& t, size_t op) {
 struct Right {
     size_t End = 0;
     double Value = 0;
+    FastOperand Operand;
 };
 
 // The operand after the operator: a sign is taken only when the number after it reads non-zero
@@ -105,29 +115,31 @@ Right ReadRight(const Tokens& t, size_t at) {
     if (at < t.size() && IsSign(t[at])) {
         if (at + 1 < t.size() && IsNumber(t[at + 1]) && t[at + 1].Value > 0) {
             double v = t[at + 1].Value;
-            return {at + 2, t[at].Kind == FastKind::Minus ? -v : v};
+            bool negative = t[at].Kind == FastKind::Minus;
+            return {at + 2, negative ? -v : v, {t[at + 1].Register, negative}};
         }
-        return {at, 0.0};
+        return {at, 0.0, {}};
     }
-    if (at < t.size() && IsNumber(t[at])) return {at + 1, t[at].Value};
-    return {at, 0.0};
+    if (at < t.size() && IsNumber(t[at])) return {at + 1, t[at].Value, {t[at].Register, false}};
+    return {at, 0.0, {}};
 }
 
-FastToken NumberToken(double magnitude) {
+FastToken NumberToken(double magnitude, int32_t reg) {
     FastToken n;
     n.Value = magnitude;
+    n.Register = reg;
     return n;
 }
 
-void Splice(Tokens& t, size_t from, size_t to, double x) {
-    double r = Round15(x);
+// Replaces t[from, to) by the rounded value r.
+void Splice(Tokens& t, size_t from, size_t to, double r, int32_t reg) {
     FastToken replacement[2];
     size_t count = 0;
     if (r < 0) {
         replacement[count++].Kind = FastKind::Minus;
-        replacement[count++] = NumberToken(-r);
+        replacement[count++] = NumberToken(-r, reg);
     } else {
-        replacement[count++] = NumberToken(r);
+        replacement[count++] = NumberToken(r, reg);
     }
     size_t old = to - from;
     if (old >= count) {
@@ -157,14 +169,37 @@ bool HasExponentSign(const FastToken& n) {
     return n.Value != 0 && (n.Value < 1e-4 || n.Value >= 1e15);
 }
 
+// The four-quadrant angle as ATAN2 works it; false when y / x overflows.
+bool Atan2(double x, double y, double& result) {
+    if (x == 0) {
+        result = (y > 0 ? 1 : (y < 0 ? -1 : 0)) * Atan2Pi / 2;
+        return true;
+    }
+    double ratio = y / x;
+    if (!std::isfinite(ratio)) return false;
+    if (x > 0) result = std::atan(ratio);
+    if (x < 0 && y >= 0) result = Atan2Pi + std::atan(ratio);
+    // Applied after the rule above, so a point on the negative x axis gives -P.
+    if (x < 0 && y <= 0) result = std::atan(ratio) - Atan2Pi;
+    return true;
+}
+
 class Run {
   public:
-    Run(FastScratch& s, int depth) : s_(s), depth_(depth), t_(s.Levels[depth]) {}
+    Run(FastScratch& s, int depth, FastTape* tape)
+        : s_(s), depth_(depth), t_(s.Levels[static_cast<size_t>(depth)]), tape_(tape) {}
 
     int Work(double& value);
+    FastOperand Result() const { return result_; }
 
   private:
-    int SubTerm(size_t from, size_t to, double& value);
+    int SubTerm(size_t from, size_t to, double& value, FastOperand& operand);
+    // Splices x in place of t[from, to), recording the step that made it.
+    void Put(size_t from, size_t to, double x, FastStepKind kind, FastOperand a, FastOperand b = {},
+             uint8_t row = 0);
+    void Spoil() {
+        if (tape_) tape_->Valid = false;
+    }
     int SpecialForms();
     int WorkIf(size_t at);
     int WorkAtan2(size_t at);
@@ -179,13 +214,28 @@ class Run {
     FastScratch& s_;
     int depth_;
     Tokens& t_;
+    FastTape* tape_;
+    FastOperand result_;
 };
 
-int Run::SubTerm(size_t from, size_t to, double& value) {
+void Run::Put(size_t from, size_t to, double x, FastStepKind kind, FastOperand a, FastOperand b,
+              uint8_t row) {
+    double r = Round15(x);
+    int32_t reg = -1;
+    if (tape_ && tape_->Valid) {
+        reg = static_cast<int32_t>(tape_->Base + tape_->Steps.size());
+        tape_->Steps.push_back({kind, row, false, ValueClass(r), a, b});
+    }
+    Splice(t_, from, to, r, reg);
+}
+
+int Run::SubTerm(size_t from, size_t to, double& value, FastOperand& operand) {
     if (static_cast<size_t>(depth_ + 1) >= s_.Levels.size()) return FastFallBack;
     Tokens& sub = s_.Levels[static_cast<size_t>(depth_) + 1];
     sub.assign(t_.begin() + static_cast<long>(from), t_.begin() + static_cast<long>(to));
-    int code = Run(s_, depth_ + 1).Work(value);
+    Run inner(s_, depth_ + 1, tape_);
+    int code = inner.Work(value);
+    operand = inner.Result();
     if (code == FastNoFault || code == FastFallBack) return code;
     return code == TooComplex ? TooComplex : 9;
 }
@@ -232,6 +282,7 @@ int Run::Work(double& value) {
     if (holds(FastKind::Plus) || holds(FastKind::Minus))
         if (int code = AddSubtract(); code != FastNoFault) return code;
     value = LeadingValue(t_, 0, t_.size());
+    result_ = LeadingOperand(t_, 0, t_.size());
     return std::isfinite(value) ? FastNoFault : 0;
 }
 
@@ -259,19 +310,25 @@ int Run::WorkIf(size_t at) {
     }
     if (compare == None) return 9;
     double a = 0, b = 0;
-    if (int code = SubTerm(first, compare, a); code != FastNoFault) return code;
+    FastOperand aOp, bOp, chosenOp;
+    if (int code = SubTerm(first, compare, a, aOp); code != FastNoFault) return code;
     size_t comma1 = DepthZeroComma(t_, first, close, compare + 1 - first);
     if (comma1 == None) return 9;
-    if (int code = SubTerm(compare + 1, comma1, b); code != FastNoFault) return code;
+    if (int code = SubTerm(compare + 1, comma1, b, bOp); code != FastNoFault) return code;
     size_t comma2 = DepthZeroComma(t_, first, close, comma1 + 1 - first);
     if (comma2 == None) return 9;
     FastKind op = t_[compare].Kind;
     bool firstChosen = op == FastKind::Greater ? a > b : (op == FastKind::Less ? a < b : a == b);
+    if (tape_ && tape_->Valid) {
+        FastStep compareStep{
+            FastStepKind::Compare, static_cast<uint8_t>(op), firstChosen, 0, aOp, bOp};
+        tape_->Steps.push_back(compareStep);
+    }
     double result = 0;
-    int code =
-        firstChosen ? SubTerm(comma1 + 1, comma2, result) : SubTerm(comma2 + 1, close, result);
+    int code = firstChosen ? SubTerm(comma1 + 1, comma2, result, chosenOp)
+                           : SubTerm(comma2 + 1, close, result, chosenOp);
     if (code != FastNoFault) return code;
-    Splice(t_, at, close + 1, result);
+    Put(at, close + 1, result, FastStepKind::Round, chosenOp);
     return FastNoFault;
 }
 
@@ -282,19 +339,12 @@ int Run::WorkAtan2(size_t at) {
     size_t comma = DepthZeroComma(t_, first, close, 0);
     if (comma == None) return 9;
     double x = 0, y = 0;
-    if (int code = SubTerm(first, comma, x); code != FastNoFault) return code;
-    if (int code = SubTerm(comma + 1, close, y); code != FastNoFault) return code;
+    FastOperand xOp, yOp;
+    if (int code = SubTerm(first, comma, x, xOp); code != FastNoFault) return code;
+    if (int code = SubTerm(comma + 1, close, y, yOp); code != FastNoFault) return code;
     double result = 0;
-    if (x == 0) {
-        result = (y > 0 ? 1 : (y < 0 ? -1 : 0)) * Atan2Pi / 2;
-    } else {
-        double ratio = y / x;
-        if (!std::isfinite(ratio)) return 0;
-        if (x > 0) result = std::atan(ratio);
-        if (x < 0 && y >= 0) result = Atan2Pi + std::atan(ratio);
-        if (x < 0 && y <= 0) result = std::atan(ratio) - Atan2Pi;
-    }
-    Splice(t_, at, close + 1, result);
+    if (!Atan2(x, y, result)) return 0;
+    Put(at, close + 1, result, FastStepKind::Atan2, xOp, yOp);
     return FastNoFault;
 }
 
@@ -304,15 +354,17 @@ int Run::Parentheses() {
         size_t close = Matching(t_, open);
         if (close == None) return 1;
         double value = LeadingValue(t_, open + 1, close);
+        FastOperand operand = LeadingOperand(t_, open + 1, close);
         if (!std::isfinite(value)) return 0;
         size_t length = close - open - 1;
         bool bareNumber = (length == 1 && IsNumber(t_[open + 1])) ||
                           (length == 2 && IsSign(t_[open + 1]) && IsNumber(t_[open + 2]));
         // A sign and a number need no sub-term: its steps would leave them as they are.
         if (!bareNumber) {
-            if (int code = SubTerm(open + 1, close, value); code != FastNoFault) return code;
+            if (int code = SubTerm(open + 1, close, value, operand); code != FastNoFault)
+                return code;
         }
-        Splice(t_, open, close + 1, value);
+        Put(open, close + 1, value, FastStepKind::Round, operand);
     }
     return FastNoFault;
 }
@@ -325,7 +377,7 @@ int Run::Functions() {
             if (!std::isfinite(x.Value)) return 0;
             FunctionResult r = ApplyFunction(row, x.Value);
             if (!r.Ok()) return r.Code;
-            Splice(t_, at, x.End, r.Value);
+            Put(at, x.End, r.Value, FastStepKind::Function, x.Operand, {}, row);
         }
     }
     return FastNoFault;
@@ -367,7 +419,8 @@ int Run::Factorials() {
         if (whole < 1) return FastFallBack;
         double product = whole;
         for (double k = whole - 1; k >= 1; --k) product *= k;
-        Splice(t_, bang - 1, bang + 1, product);
+        Spoil();  // the number of digits decides, not just the sign
+        Splice(t_, bang - 1, bang + 1, Round15(product), -1);
         bang -= 1;
     }
     return FastNoFault;
@@ -384,7 +437,8 @@ int Run::Powers() {
         if (left < 0 && right.Value > 0 && right.Value < 1) return 9;
         double result = std::pow(left, right.Value);
         if (!std::isfinite(result)) return 0;
-        Splice(t_, start, right.End, result);
+        Put(start, right.End, result, FastStepKind::Power, LeadingOperand(t_, start, op),
+            right.Operand);
         op = start;
     }
     return FastNoFault;
@@ -461,7 +515,10 @@ int Run::MultiplyDivide() {
         if (int code = MultiplyOrDivide(t_[op].Kind, left, right.Value, result);
             code != FastNoFault)
             return code;
-        Splice(t_, start, right.End, result);
+        FastStepKind kind = t_[op].Kind == FastKind::Multiply ? FastStepKind::Multiply
+                            : t_[op].Kind == FastKind::Divide ? FastStepKind::Divide
+                                                              : FastStepKind::IntDivide;
+        Put(start, right.End, result, kind, LeadingOperand(t_, start, op), right.Operand);
     }
 }
 
@@ -484,27 +541,110 @@ int Run::AddSubtract() {
         double result = t_[op].Kind == FastKind::Plus ? left + right.Value : left - right.Value;
         if (!std::isfinite(result)) return 0;
         if (ReadsAs(t_, start, right.End, result)) return 9;  // no progress
-        Splice(t_, start, right.End, result);
+        // Whether "-5" is written back as it stood depends on the value itself.
+        if (start == op && t_[op].Kind == FastKind::Minus && right.End == op + 2) Spoil();
+        bool add = t_[op].Kind == FastKind::Plus;
+        Put(start, right.End, result, add ? FastStepKind::Add : FastStepKind::Subtract,
+            LeadingOperand(t_, start, op), right.Operand);
         from = start;
     }
 }
 
 }  // namespace
 
-void AppendRounded(std::vector<FastToken>& out, double x) {
+uint8_t ValueClass(double r) {
+    uint8_t sign = r < 0 ? 0 : (r == 0 ? 1 : 2);
+    double a = std::fabs(r);
+    bool exponent = a != 0 && (a < 1e-4 || a >= 1e15);
+    return static_cast<uint8_t>(sign | (exponent ? 4 : 0));
+}
+
+void AppendRounded(std::vector<FastToken>& out, double x, int32_t reg) {
     double r = Round15(x);
     if (r < 0) {
         FastToken sign;
         sign.Kind = FastKind::Minus;
         out.push_back(sign);
-        out.push_back(NumberToken(-r));
+        out.push_back(NumberToken(-r, reg));
     } else {
-        out.push_back(NumberToken(r));
+        out.push_back(NumberToken(r, reg));
     }
 }
 
-int RunTokens(FastScratch& scratch, int depth, double& value) {
-    return Run(scratch, depth).Work(value);
+int RunTokens(FastScratch& scratch, int depth, double& value, FastTape* tape) {
+    Run run(scratch, depth, tape);
+    int code = run.Work(value);
+    if (tape) tape->Result = run.Result();
+    return code;
+}
+
+namespace {
+
+double Read(const std::vector<double>& r, FastOperand o) {
+    if (o.Register < 0) return 0.0;
+    double v = r[static_cast<size_t>(o.Register)];
+    return o.Negative ? -v : v;
+}
+
+// One recorded step with today's operands; false when it fails or would fail.
+bool Replay(const FastStep& step, double a, double b, bool& chosen, double& x) {
+    switch (step.Kind) {
+        case FastStepKind::Multiply:
+        case FastStepKind::Divide:
+        case FastStepKind::IntDivide: {
+            FastKind op = step.Kind == FastStepKind::Multiply ? FastKind::Multiply
+                          : step.Kind == FastStepKind::Divide ? FastKind::Divide
+                                                              : FastKind::IntDivide;
+            return MultiplyOrDivide(op, a, b, x) == FastNoFault;
+        }
+        case FastStepKind::Add:
+            x = a + b;
+            return std::isfinite(x);
+        case FastStepKind::Subtract:
+            x = a - b;
+            return std::isfinite(x);
+        case FastStepKind::Power:
+            if (a < 0 && b > 0 && b < 1) return false;
+            x = std::pow(a, b);
+            return std::isfinite(x);
+        case FastStepKind::Function: {
+            FunctionResult r = ApplyFunction(step.Row, a);
+            x = r.Value;
+            return r.Ok();
+        }
+        case FastStepKind::Atan2:
+            return Atan2(a, b, x);
+        case FastStepKind::Round:
+            x = a;
+            return std::isfinite(x);
+        case FastStepKind::Compare: {
+            auto op = static_cast<FastKind>(step.Row);
+            chosen = op == FastKind::Greater ? a > b : (op == FastKind::Less ? a < b : a == b);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ReplayTape(FastTape& tape, double& value) {
+    std::vector<double>& r = tape.Registers;
+    for (size_t i = 0; i < tape.Steps.size(); ++i) {
+        const FastStep& step = tape.Steps[i];
+        double a = Read(r, step.A), b = Read(r, step.B), x = 0;
+        bool chosen = false;
+        if (!Replay(step, a, b, chosen, x)) return false;
+        if (step.Kind == FastStepKind::Compare) {
+            if (chosen != step.Chosen) return false;
+            continue;
+        }
+        double rounded = Round15(x);
+        if (!std::isfinite(rounded) || ValueClass(rounded) != step.Class) return false;
+        r[tape.Base + i] = std::fabs(rounded);  // a number token holds the magnitude
+    }
+    value = Read(r, tape.Result);
+    return std::isfinite(value);
 }
 
 }  // namespace tolvane

@@ -12,10 +12,20 @@ inline constexpr int FastFallBack = -2;
 
 // Works scratch.Levels[depth] as EvalFormula works its text. Returns FastNoFault and the value,
 // an error code, or FastFallBack.
-int RunTokens(FastScratch& scratch, int depth, double& value);
+// When `tape` is given, the run is recorded into it (it stays Valid only when the run can be
+// replayed).
+int RunTokens(FastScratch& scratch, int depth, double& value, FastTape* tape);
 
-// Writes the number x (already rounded or not) as the text would hold it: a "-" token for a
-// negative value, then the 15-digit magnitude.
-void AppendRounded(std::vector<FastToken>& out, double x);
+// Replays scratch.Tape with the slot values already in its registers. False when a value or a
+// comparison takes another course than when it was recorded, or anything fails: the tokens must
+// be worked then.
+bool ReplayTape(FastTape& tape, double& value);
+
+// The sign and notation of a rounded value: what decides how its text reads.
+uint8_t ValueClass(double rounded);
+
+// Writes the rounded number x as the text would hold it: a "-" token for a negative value, then
+// the 15-digit magnitude in `reg`.
+void AppendRounded(std::vector<FastToken>& out, double x, int32_t reg);
 
 }  // namespace tolvane

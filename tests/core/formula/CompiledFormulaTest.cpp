@@ -188,8 +188,11 @@ TEST(CompiledFormulaDifferential, RandomFormulasGiveWhatTheTextEvaluatorGives) {
     EXPECT_GT(count.Values + count.Failures, count.Cases / 2);
     EXPECT_GT(count.Failures, count.Cases / 20);
     EXPECT_GT(count.Values, count.Cases / 4);
-    std::printf("%zu cases: %zu values, %zu failures, %zu fell back, %zu not compiled\n",
-                count.Cases, count.Values, count.Failures, count.FellBack, count.Declined);
+    EXPECT_GT(count.Replayed, count.Values / 10);
+    std::printf(
+        "%zu cases: %zu values (%zu replayed), %zu failures, %zu fell back, %zu not "
+        "compiled\n",
+        count.Cases, count.Values, count.Replayed, count.Failures, count.FellBack, count.Declined);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct DifferentialCount {
     size_t Values = 0;    // compiled path gave a value
     size_t Failures = 0;  // compiled path gave an error code
     size_t FellBack = 0;  // compiled path left that evaluation to the text evaluator
+    size_t Replayed = 0;  // values given by replaying an earlier run
     size_t Differences = 0;
     std::vector<std::string> Examples;  // the first differences, for the report
 };
@@ -45,18 +47,26 @@ inline std::string TwinOf(const std::string& text, const std::string& expanded) 
     return twin;
 }
 
+// The formula compiled as the expansion's text and twin would have it compiled (the values
+// never bring letters, so any set of them gives the same twin).
+inline std::optional<CompiledFormula> CompileCase(const FastCase& c) {
+    return CompiledFormula::Compile(c.Expanded,
+                                    TwinOf(ExpandSlots(c.Expanded, c.Values), c.Expanded));
+}
+
 // Compares one case; returns false (and describes it) on a difference.
 inline bool CompareOne(FormulaContext& ctx, FastScratch& scratch, const FastCase& c,
-                       DifferentialCount& count) {
+                       const std::optional<CompiledFormula>& compiled, DifferentialCount& count) {
     ++count.Cases;
     std::string text = ExpandSlots(c.Expanded, c.Values);
     std::string twin = TwinOf(text, c.Expanded);
-    auto compiled = CompiledFormula::Compile(c.Expanded, twin);
     if (!compiled) {
         ++count.Declined;
         return true;
     }
+    size_t replaysBefore = scratch.Replayed;
     FastResult fast = compiled->Evaluate(c.Values, scratch);
+    count.Replayed += scratch.Replayed - replaysBefore;
     std::string evaluated = text;
     double value = EvalFormula(ctx, evaluated, twin);
     bool same = true;
@@ -97,8 +107,17 @@ inline DifferentialCount RunDifferential(uint64_t seed, size_t cases) {
         Workspace ws;
         ScriptedUi ui;
         FormulaContext ctx{ws, ui, {}};
-        for (size_t i = 0; i < 20000 && done < cases; ++i, ++done)
-            CompareOne(ctx, scratch, gen.Next(), count);
+        // Each formula is worked with several sets of values, so that later ones replay the
+        // run of an earlier one whenever its signs and comparisons allow.
+        for (size_t i = 0; i < 20000 && done < cases; i += 4) {
+            FastCase c = gen.Next();
+            std::optional<CompiledFormula> compiled = CompileCase(c);
+            for (int again = 0; again < 4 && done < cases; ++again, ++done) {
+                CompareOne(ctx, scratch, c, compiled, count);
+                for (double& v : c.Values)
+                    v = again == 0 ? v * 1.001 : (again == 1 ? -v : gen.Value());
+            }
+        }
     }
     return count;
 }
