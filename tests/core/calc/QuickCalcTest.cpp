@@ -161,6 +161,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, MonotonicFormulas,
                                            MonotonicCase{"mixed", "B/A-C^2+D"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+TEST(QuickCalc, RecordWithoutVaryingVariableGetsItsOneValue) {
+    struct Case {
+        const char* formula;
+        double value;
+    };
+    for (const Case& c : {Case{"A*3", 2 * 3}, Case{"2+3", 5}}) {
+        SCOPED_TRACE(c.formula);
+        CalcSetup s({{"A", 2, 2}}, {{"R", c.formula}});
+        Choose(s.ws, Method::Quick);
+        CalcRecord(*s.run, 1);
+        const WorksheetRecord& r = s.ws.Work[1];
+        EXPECT_EQ(r.CalcState, -1);
+        EXPECT_DOUBLE_EQ(r.Minimum, c.value);
+        EXPECT_DOUBLE_EQ(r.Average, c.value);
+        EXPECT_DOUBLE_EQ(r.Maximum, c.value);
+        EXPECT_EQ(r.Status.rfind("Q/", 0), 0u) << r.Status;
+    }
+}
+
 TEST(QuickCalc, AMinusBTakesOppositeEnds) {
     CalcSetup s({{"A", 1, 3, 5}, {"B", 10, 20, 5}}, {{"R", "A-B"}});
     Choose(s.ws, Method::Quick);
