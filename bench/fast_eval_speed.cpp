@@ -140,6 +140,7 @@ int main(int argc, char** argv) {
             }
         }
         double compiledSeconds = CpuSeconds() - start;
+        size_t replayed = scratch.Replayed;
 
         Workspace ws;
         test::ScriptedUi ui;
@@ -173,10 +174,12 @@ int main(int argc, char** argv) {
         }
         double compiledRate = combinations / compiledSeconds;
         double textRate = textCount / textSeconds;
-        std::printf("%-4s %12zu %14.0f %14.0f %8.1f %10zu   min %s max %s sum %s fell back %zu\n",
-                    w.Id, combinations, compiledRate, textRate, compiledRate / textRate, mismatches,
-                    NumberText(low).c_str(), NumberText(high).c_str(), NumberText(sum).c_str(),
-                    fellBack);
+        std::printf(
+            "%-4s %12zu %14.0f %14.0f %8.1f %10zu   min %s max %s sum %s fell back %zu "
+            "replayed %zu\n",
+            w.Id, combinations, compiledRate, textRate, compiledRate / textRate, mismatches,
+            NumberText(low).c_str(), NumberText(high).c_str(), NumberText(sum).c_str(), fellBack,
+            replayed);
         if (mismatches != 0) status = 1;
     }
     return status;

@@ -241,15 +241,16 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
     }
     const size_t slotBase = constants_.size();
 
-    FastTape& tape = s.Tape;
-    if (tape.Owner == identity_ && tape.Valid) {
+    for (FastTape& tape : s.Tapes) {
+        if (tape.Owner != identity_ || !tape.Valid) continue;
         bool same = true;
-        for (size_t k = 0; k < slotCount_ && same; ++k) {
-            tape.Registers[slotBase + k] = std::fabs(s.LastRounded[k]);
+        for (size_t k = 0; k < slotCount_ && same; ++k)
             same = ValueClass(s.LastRounded[k]) == tape.SlotClasses[k];
-        }
+        if (!same) continue;
+        for (size_t k = 0; k < slotCount_; ++k)
+            tape.Registers[slotBase + k] = std::fabs(s.LastRounded[k]);
         double value = 0;
-        if (same && ReplayTape(tape, value)) {
+        if (ReplayTape(tape, value)) {
             ++s.Replayed;
             return {FastOutcome::Value, value, -1};
         }
@@ -282,7 +283,8 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
     int code = RunTokens(s, 0, value, &rec);
     if (code == FastNoFault && rec.Valid) {
         rec.Registers.resize(rec.Base + rec.Steps.size());
-        std::swap(s.Tape, rec);
+        std::swap(s.Tapes[s.NextTape], rec);
+        s.NextTape = (s.NextTape + 1) % s.Tapes.size();
     }
     if (code == FastNoFault) return {FastOutcome::Value, value, -1};
     if (code == FastFallBack) return {};

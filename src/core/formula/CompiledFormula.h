@@ -11,6 +11,7 @@
 // does not read) or Evaluate answers FallBack for that one evaluation (a factorial of a number
 // with a fraction, a message the text evaluator would show, a variable that is not finite).
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -109,7 +110,10 @@ struct FastScratch {
     std::vector<uint64_t> LastBits;              // per slot: the last value seen, as bits
     std::vector<double> LastRounded;             // per slot: its 15-digit rounding
     std::vector<bool> Seen;
-    FastTape Tape;        // the last run that worked, for replaying
+    // The last runs that worked, for replaying: values that cross zero take other courses, and
+    // each course keeps its own tape.
+    std::array<FastTape, 8> Tapes;
+    size_t NextTape = 0;  // the one a new recording replaces
     FastTape Recording;   // the run being worked
     size_t Replayed = 0;  // evaluations answered by replaying, for measurements
 };
