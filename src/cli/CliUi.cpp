@@ -31,6 +31,9 @@ ChoiceFlags CliUi::AskChoice(std::string_view, std::string_view, std::string_vie
 
 std::optional<size_t> CliUi::PickFromList(std::string_view,
                                            const std::vector<std::string>& items) {
+    // The desktop list opens with its first item selected, so that is the default pick; a named
+    // item that is not in the list picks nothing.
+    if (presetPick.empty()) return items.empty() ? std::nullopt : std::optional<size_t>(0);
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i] == presetPick) return i;
     return std::nullopt;

@@ -16,7 +16,7 @@ public:
 
     // Answers for prompts whose text starts with the key (e.g. an integral start value).
     std::map<std::string, std::string> presetValues;
-    std::string presetPick;  // the list item to pick, by its text
+    std::string presetPick;  // the list item to pick, by its text; empty: the first item
 
     Answer Message(std::string_view title, std::string_view text, Buttons buttons,
                    Icon icon) override;

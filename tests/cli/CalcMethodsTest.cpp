@@ -117,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MethodCase{"standard", "--method standard", "", 1 + 3 * 3 * 3 * 2},
                       MethodCase{"quick", "--method quick", "Q/", 1 + 6 * 4},
                       // R1's 3 samples, each with a Quick-Calc over the other three.
-                      MethodCase{"scan", "--method scan --scan-var R1", "Q/", 1 + 3 * 6 * 3}),
+                      MethodCase{"scan", "--method scan --scan-var R1", "Q/", 1 + 3 * 6 * 3},
+                      // Without --scan-var the first of the sorted list is picked: Iadj, 2 samples.
+                      MethodCase{"scan_default", "--method scan", "Q/", 1 + 2 * 6 * 3}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(CalcMinMax, AmplifierGainGetsItsWorstCaseRecordsInOrder) {
