@@ -2,7 +2,6 @@
 // out here with plain double arithmetic over the same sample grids, without the evaluator.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "ExampleWorksheets.h"
 #include "files/DocumentFiles.h"
 #include "files/FileSession.h"
+#include "support/CliRunner.h"
 #include "support/ScriptedUi.h"
 
 namespace tolvane::test {
@@ -22,23 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path Examples = fs::path(TOLVANE_TEST_DATA).parent_path().parent_path() / "examples";
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
-CliRun RunCli(const std::string& args) {
-    std::string command = std::string(TOLVANE_CLI) + " " + args + " 2>/dev/null";
-    CliRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buf[65536];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
-    int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 // The JSON object of one record, as text.
 std::string RecordJson(const std::string& json, const std::string& name) {

@@ -2,7 +2,6 @@
 // a program on copies of the shipped examples.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -11,6 +10,8 @@
 #include <iterator>
 #include <random>
 #include <string>
+
+#include "support/CliRunner.h"
 
 namespace tolvane::test {
 namespace {
@@ -36,23 +37,7 @@ class ExamplesCopy {
     fs::path path;
 };
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
-CliRun RunCli(const fs::path& folder, const std::string& args) {
-    std::string command = "cd \"" + folder.string() + "\" && " + std::string(TOLVANE_CLI) + " " +
-                          args + " 2>/dev/null";
-    CliRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buf[65536];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
-    int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+CliRun RunIn(const fs::path& folder, const std::string& args) { return RunCli(args, "", folder); }
 
 // The JSON line of one record, and a field of it.
 std::string RecordJson(const std::string& json, const std::string& name) {
@@ -96,11 +81,11 @@ class RegulatorMethods : public ::testing::TestWithParam<MethodCase> {};
 TEST_P(RegulatorMethods, ExtremesStatusAndRawData) {
     const MethodCase& c = GetParam();
     ExamplesCopy copy;
-    CliRun standard = RunCli(copy.path, "calc Regulator.TV --all --json");
+    CliRun standard = RunIn(copy.path, "calc Regulator.TV --all --json");
     ASSERT_EQ(standard.status, 0);
     fs::remove(copy.path / "Regulator Vout RAWDATA.txt");
     CliRun run =
-        RunCli(copy.path, std::string("calc Regulator.TV --all --json --raw-data ") + c.args);
+        RunIn(copy.path, std::string("calc Regulator.TV --all --json --raw-data ") + c.args);
     ASSERT_EQ(run.status, 0) << run.out;
 
     std::string expected = RecordJson(standard.out, "Vout");
@@ -124,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalcMinMax, AmplifierGainGetsItsWorstCaseRecordsInOrder) {
     ExamplesCopy copy;
-    CliRun run = RunCli(copy.path, "calc Amplifier.TV --all --min-max --json");
+    CliRun run = RunIn(copy.path, "calc Amplifier.TV --all --min-max --json");
     ASSERT_EQ(run.status, 0) << run.out;
     size_t gain = run.out.find("{\"name\": \"Gain\"");
     size_t max = run.out.find("{\"name\": \"Gain_MAX\"");
@@ -141,7 +126,7 @@ TEST(CalcMinMax, AmplifierGainGetsItsWorstCaseRecordsInOrder) {
     EXPECT_EQ(JsonNumber(RecordJson(run.out, "Gain_MIN"), "minimum"),
               JsonNumber(parent, "minimum"));
 
-    CliRun without = RunCli(copy.path, "calc Amplifier.TV --all --json");
+    CliRun without = RunIn(copy.path, "calc Amplifier.TV --all --json");
     EXPECT_EQ(without.out.find("Gain_MAX"), std::string::npos);
 }
 

@@ -1,7 +1,6 @@
 // tolvane-cli eval, run as a program.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,31 +8,12 @@
 #include <sstream>
 #include <string>
 
+#include "support/CliRunner.h"
+
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
-// Runs tolvane-cli with the given arguments (already quoted for the shell), standard input
-// from `input`, and collects standard output.
-CliRun RunCli(const std::string& args, const std::string& input = "") {
-    auto in = std::filesystem::temp_directory_path() /
-              ("tolvane-eval-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(in, std::ios::binary) << input;
-    std::string command =
-        std::string(TOLVANE_CLI) + " " + args + " < '" + in.string() + "' 2>/dev/null";
-    CliRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buf[65536];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
-    int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::filesystem::remove(in);
-    return run;
-}
+using tolvane::test::CliRun;
+using tolvane::test::RunCli;
 
 struct LineCase {
     const char* formula;

@@ -1,52 +1,28 @@
 // tolvane-cli show, run as a program.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "shell/FileErrors.h"
+#include "support/CliRunner.h"
 
 namespace {
 
+using tolvane::test::CliRun;
+using tolvane::test::RunCli;
+
 namespace fs = std::filesystem;
-
-struct ShowRun {
-    int status = -1;  // exit status; -1 when the program did not exit normally
-    std::string out, err;
-};
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string ShowData(const std::string& name) {
     return (fs::path(TOLVANE_TEST_DATA) / "show" / name).string();
 }
 
-ShowRun RunShow(const std::string& args) {
-    auto base = fs::temp_directory_path() / ("tolvane-show-test-" + std::to_string(::getpid()));
-    fs::path out = base.string() + ".out", err = base.string() + ".err";
-    std::string command = std::string(TOLVANE_CLI) + " show " + args + " >'" + out.string() +
-                          "' 2>'" + err.string() + "' </dev/null";
-    int status = std::system(command.c_str());
-    ShowRun run;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Slurp(out);
-    run.err = Slurp(err);
-    fs::remove(out);
-    fs::remove(err);
-    return run;
-}
+CliRun RunShow(const std::string& args) { return RunCli("show " + args); }
 
 TEST(ShowCommand, PrintsRecordsAndLibraryAsATable) {
-    ShowRun run = RunShow("'" + ShowData("Show.TV") + "'");
+    CliRun run = RunShow("'" + ShowData("Show.TV") + "'");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
@@ -65,7 +41,7 @@ TEST(ShowCommand, PrintsRecordsAndLibraryAsATable) {
 }
 
 TEST(ShowCommand, PrintsOneJsonObject) {
-    ShowRun run = RunShow("--json '" + ShowData("Show.TV") + "'");
+    CliRun run = RunShow("--json '" + ShowData("Show.TV") + "'");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(
@@ -117,7 +93,7 @@ TEST(ShowCommand, UnreadableFilesGiveTheFileErrorAndStatus2) {
     };
     for (const UnreadableCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ShowRun run = RunShow(c.args);
+        CliRun run = RunShow(c.args);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.err);

@@ -1,0 +1,22 @@
+#pragma once
+// Runs tolvane-cli as a separate program, the way a user or a script does.
+
+#include <filesystem>
+#include <string>
+
+namespace tolvane::test {
+
+struct CliRun {
+    int status = -1;  // exit status; -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// args are appended to the program's path as shell words (quote paths yourself); input is fed
+// on standard input; folder, when given, is the working folder of the run.
+CliRun RunCli(const std::string& args, const std::string& input = "",
+              const std::filesystem::path& folder = {});
+
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace tolvane::test
