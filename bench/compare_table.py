@@ -1,0 +1,121 @@
+#!/usr/bin/python3
+"""Prints the comparison table from the measurement lines compare.sh collected.
+
+Each line is a kind (calc, text, muparser, numpy, memory, machine) and key=value fields.
+"""
+import shlex
+import sys
+
+# A 15-digit rounding of every intermediate value moves a result by a few parts in 10^15; the
+# plain double contenders differ from each other only in their sin/cos/atan.
+AGREEMENT = 1e-12
+
+
+def read(path):
+    rows = []
+    with open(path) as f:
+        for line in f:
+            parts = shlex.split(line)
+            if parts:
+                fields = dict(p.split("=", 1) for p in parts[1:])
+                fields["kind"] = parts[0]
+                rows.append(fields)
+    return rows
+
+
+def find(rows, kind, id, **extra):
+    for r in rows:
+        if r["kind"] == kind and r.get("id") == id and all(r.get(k) == v for k, v in extra.items()):
+            return r
+    return None
+
+
+def rate(row):
+    if row is None or "rate" not in row:
+        return None
+    return float(row["rate"])
+
+
+def close(a, b):
+    return abs(a - b) <= AGREEMENT * max(abs(a), abs(b))
+
+
+def check(calc, mu, np_):
+    """Whether the contenders found the same extremes and total: a short verdict."""
+    faults = []
+    if mu and np_:
+        for key in ("min", "max", "sum"):
+            if not close(float(mu[key]), float(np_[key])):
+                faults.append(f"numpy {key}")
+        for key in ("min_at", "max_at"):
+            if mu[key] != np_[key]:
+                faults.append(f"numpy {key}")
+    if calc and mu and "min" in calc:
+        n = float(mu["evaluations"])
+        if not close(float(calc["min"]), float(mu["min"])):
+            faults.append("Tolvane min")
+        if not close(float(calc["max"]), float(mu["max"])):
+            faults.append("Tolvane max")
+        if not close(float(calc["average"]), float(mu["sum"]) / n):
+            faults.append("Tolvane average")
+    return "agree" if not faults else "DIFFER: " + ", ".join(faults)
+
+
+def text(value, width, digits=0):
+    if value is None:
+        return "pending".rjust(width)
+    return f"{value:,.{digits}f}".rjust(width)
+
+
+def ratio(a, b):
+    return None if a is None or b is None or b == 0 else a / b
+
+
+def main(path):
+    rows = read(path)
+    for r in rows:
+        if r["kind"] == "machine":
+            print(f"machine: {r['cpu']}, {r['cores']} cores, load average {r['load']}")
+    print()
+    print("evaluations per second (wall clock)")
+    head = ("id", "combos", "Tolvane 2T", "Tolvane 1T", "text eval", "muparser", "numpy",
+            "2T/mu", "1T/mu", "1T/text", "results")
+    widths = (3, 10, 12, 12, 11, 12, 12, 7, 7, 8, 0)
+    print(" ".join(h.rjust(w) for h, w in zip(head, widths)))
+    targets = []
+    for id in ("W1", "W2", "W3"):
+        calc1 = find(rows, "calc", id, threads="1")
+        calc2 = find(rows, "calc", id, threads="2")
+        textrow, mu, np_ = find(rows, "text", id), find(rows, "muparser", id), find(rows, "numpy", id)
+        r1, r2, rt, rm, rn = rate(calc1), rate(calc2), rate(textrow), rate(mu), rate(np_)
+        q2, q1, qt = ratio(r2, rm), ratio(r1, rm), ratio(r1, rt)
+        combos = (calc1 or mu or {}).get("evaluations")
+        cells = (id.rjust(3), (combos or "?").rjust(10), text(r2, 12), text(r1, 12), text(rt, 11),
+                 text(rm, 12), text(rn, 12), text(q2, 7, 3), text(q1, 7, 3), text(qt, 8, 1),
+                 check(calc1, mu, np_))
+        print(" ".join(cells))
+        targets.append((id, q2, q1, qt))
+    print()
+    print("targets: 2T/mu >= 1, 1T/mu >= 0.5, 1T/text >= 100")
+    for id, q2, q1, qt in targets:
+        verdict = [
+            "2T/mu " + ("pending" if q2 is None else "met" if q2 >= 1 else "not met"),
+            "1T/mu " + ("pending" if q1 is None else "met" if q1 >= 0.5 else "not met"),
+            "1T/text " + ("pending" if qt is None else "met" if qt >= 100 else "not met"),
+        ]
+        print(f"  {id}: " + ", ".join(verdict))
+    memory = [r for r in rows if r["kind"] == "memory"]
+    if memory:
+        print()
+        print("peak memory of a W1-shaped Standard Calc (GNU time -v, maximum resident set size)")
+        print(f"{'combinations':>12} {'samples':>16} {'peak MB':>9} {'seconds':>9} {'evals/s':>12}")
+        for r in memory:
+            peak = float(r["peak_kb"]) / 1024 if r.get("peak_kb") else None
+            seconds = float(r["seconds"]) if "seconds" in r else None
+            print(f"{r['combinations']:>12} {r['samples']:>16} {text(peak, 9, 1)} "
+                  f"{text(seconds, 9, 1)} {text(rate(r), 12)}")
+        print("target: under 200 MB at 1e8")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
