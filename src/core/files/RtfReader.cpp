@@ -4,7 +4,6 @@
 #include <map>
 #include <vector>
 
-#include "files/RtfUnicode.h"
 #include "workspace/TextCodec.h"
 
 namespace tolvane {
@@ -182,7 +181,7 @@ void Reader::Text(char32_t c) {
     }
     if (!IsNoteCharacter(c)) return;
     std::string utf8;
-    rtf::AppendUtf8(utf8, c);
+    AppendUtf8(utf8, c);
     paragraph_.Append(utf8, CurrentFormat());
 }
 
@@ -193,7 +192,7 @@ void Reader::FontTableText(char32_t c) {
     } else if (IsNoteCharacter(c) && c >= 0x20 && c != '{' && c != '}' && c != '\\' &&
                fontName_.size() < 256) {
         if (c == ' ' && fontName_.empty()) return;
-        rtf::AppendUtf8(fontName_, c);
+        AppendUtf8(fontName_, c);
     }
 }
 
@@ -244,7 +243,7 @@ void Reader::ControlSymbol(char c) {
             int lo = HexValue(in_[pos_ + 1]);
             pos_ += 2;
             if (hi < 0 || lo < 0) return;
-            Text(rtf::Cp1252CodePoint(static_cast<unsigned char>(hi * 16 + lo)));
+            Text(Cp1252CodePoint(static_cast<unsigned char>(hi * 16 + lo)));
             return;
         }
         default:
@@ -386,7 +385,7 @@ RtfDocument Reader::Run() {
         } else if (c == '\r' || c == '\n') {
             continue;
         } else {
-            Text(rtf::Cp1252CodePoint(static_cast<unsigned char>(c)));
+            Text(Cp1252CodePoint(static_cast<unsigned char>(c)));
         }
     }
     if (!paragraph_.Runs.empty()) EndParagraph();
@@ -394,7 +393,7 @@ RtfDocument Reader::Run() {
 }
 
 RtfDocument ReadPlainText(std::string_view text) {
-    std::string utf8 = rtf::IsValidUtf8(text) ? std::string(text) : Cp1252ToUtf8(text);
+    std::string utf8 = IsValidUtf8(text) ? std::string(text) : Cp1252ToUtf8(text);
     RtfDocument doc;
     RtfParagraph paragraph;
     std::string line;
@@ -406,12 +405,12 @@ RtfDocument ReadPlainText(std::string_view text) {
     };
     size_t pos = 0;
     while (pos < utf8.size()) {
-        char32_t c = rtf::NextCodePoint(utf8, pos);
+        char32_t c = NextCodePoint(utf8, pos);
         if (c == '\r' || c == '\n') {
             if (c == '\r' && pos < utf8.size() && utf8[pos] == '\n') ++pos;
             finish();
         } else if (IsNoteCharacter(c)) {
-            rtf::AppendUtf8(line, c);
+            AppendUtf8(line, c);
         }
     }
     if (!line.empty()) finish();

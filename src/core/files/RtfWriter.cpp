@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "files/RtfUnicode.h"
+#include "workspace/TextCodec.h"
 
 namespace tolvane {
 namespace {
@@ -49,7 +49,7 @@ void AppendUnicode(std::string& out, char32_t c) {
 void AppendText(std::string& out, std::string_view text) {
     size_t pos = 0;
     while (pos < text.size()) {
-        char32_t c = rtf::NextCodePoint(text, pos);
+        char32_t c = NextCodePoint(text, pos);
         if (c == '\\' || c == '{' || c == '}') {
             out += '\\';
             out += static_cast<char>(c);
@@ -61,7 +61,7 @@ void AppendText(std::string& out, std::string_view text) {
             continue;
         } else if (c < 0x80) {
             out += static_cast<char>(c);
-        } else if (unsigned char b = rtf::Cp1252ByteOf(c); b != 0) {
+        } else if (unsigned char b = Cp1252ByteOf(c); b != 0) {
             AppendHexByte(out, b);
         } else {
             AppendUnicode(out, c);

@@ -12,30 +12,12 @@ constexpr std::array<char32_t, 32> HighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char32_t CodePointOf(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F) return HighControls[b - 0x80];
-    return b;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The byte that holds code point c, or '?' when Windows-1252 has none.
-char ByteOf(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+// The byte that holds code point c, or -1 when Windows-1252 has none.
+int ByteOf(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
     for (size_t i = 0; i < HighControls.size(); ++i)
-        if (HighControls[i] == c) return static_cast<char>(0x80 + i);
-    return '?';
+        if (HighControls[i] == c) return static_cast<int>(0x80 + i);
+    return -1;
 }
 
 // Decodes one UTF-8 sequence at the start of s. Returns its length, or 0 when the sequence is
@@ -68,10 +50,50 @@ size_t DecodeOne(std::string_view s, char32_t& c) {
 
 }  // namespace
 
+char32_t Cp1252CodePoint(unsigned char b) {
+    if (b >= 0x80 && b <= 0x9F) return HighControls[b - 0x80];
+    return b;
+}
+
+unsigned char Cp1252ByteOf(char32_t c) {
+    int b = ByteOf(c);
+    return b < 0 ? 0 : static_cast<unsigned char>(b);
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = ReplacementCharacter;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+char32_t NextCodePoint(std::string_view text, size_t& pos) {
+    char32_t c = 0;
+    size_t len = DecodeOne(text.substr(pos), c);
+    if (len == 0) {
+        ++pos;
+        return ReplacementCharacter;
+    }
+    pos += len;
+    return c;
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char ch : bytes) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(ch)));
+    for (char ch : bytes) AppendUtf8(out, Cp1252CodePoint(static_cast<unsigned char>(ch)));
     return out;
 }
 
@@ -81,13 +103,9 @@ std::string Utf8ToCp1252(std::string_view text) {
     while (!text.empty()) {
         char32_t c = 0;
         size_t len = DecodeOne(text, c);
-        if (len == 0) {
-            out += '?';
-            text.remove_prefix(1);
-        } else {
-            out += ByteOf(c);
-            text.remove_prefix(len);
-        }
+        int b = len == 0 ? -1 : ByteOf(c);
+        out += b < 0 ? '?' : static_cast<char>(b);
+        text.remove_prefix(len == 0 ? 1 : len);
     }
     return out;
 }
