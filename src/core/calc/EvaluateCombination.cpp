@@ -19,9 +19,36 @@ void KeepApplicationValues(CalcRun& run, std::vector<double>& appValues) {
     }
 }
 
-void RecordExtremes(CalcRun& run) {
+// Works the record's text for the combination in the workspace as an evaluation does, keeping
+// the result and the text it leaves.
+void ExpandRecord(CalcRun& run) {
+    Workspace& ws = run.Ws;
+    RecordCalcState& s = run.Rec;
+    run.Expansion.Reset(ws.Work.Count());
+    run.Expansion.CircularRec = 0;
+    run.Expansion.ExpansionText.clear();
+    for (std::string& name : ws.Calc.UsedVarNames) name.clear();
+
+    std::string text = run.Record().Formula;
+    RemoveBlanks(text);
+    s.ComboResult = 0;
+    if (!text.empty()) ExpandFormula(run.Ctx, run.Expansion, text, s.ComboResult, ws.Calc.CalcRec);
+    s.LastText = text;
+}
+
+// A compiled evaluation leaves no ExpansionText; a new extreme needs it, and the text of that
+// one combination gives it (with the same value).
+void ExpansionTextForExtreme(CalcRun& run, bool textMade) {
+    if (textMade) return;
+    double compiled = run.Rec.ComboResult;
+    ExpandRecord(run);
+    run.Rec.ComboResult = compiled;
+}
+
+void RecordExtremes(CalcRun& run, bool textMade) {
     RecordCalcState& s = run.Rec;
     double r = s.ComboResult;
+    if (r > s.RunMax || r < s.RunMin) ExpansionTextForExtreme(run, textMade);
     // Strict tests: among equal results the first combination in odometer order stays.
     if (r > s.RunMax) {
         s.RunMax = r;
@@ -74,22 +101,22 @@ std::string EvaluationErrorText(const std::string& recordName, const std::string
 }
 
 void EvaluateCombination(CalcRun& run) {
+    run.Ws.CancelWord.clear();
+    ExpandRecord(run);
+    RecordCombination(run, true);
+}
+
+void RecordCompiledCombination(CalcRun& run, double result) {
+    run.Ws.CancelWord.clear();
+    run.Rec.ComboResult = result;
+    RecordCombination(run, false);
+}
+
+void RecordCombination(CalcRun& run, bool textMade) {
     Workspace& ws = run.Ws;
     RecordCalcState& s = run.Rec;
-    ws.CancelWord.clear();
-    run.Expansion.Reset(ws.Work.Count());
-    run.Expansion.CircularRec = 0;
-    run.Expansion.ExpansionText.clear();
-    for (std::string& name : ws.Calc.UsedVarNames) name.clear();
-
-    std::string text = run.Record().Formula;
-    RemoveBlanks(text);
-    s.ComboResult = 0;
-    if (!text.empty()) ExpandFormula(run.Ctx, run.Expansion, text, s.ComboResult, ws.Calc.CalcRec);
-    s.LastText = text;
-
     if (ws.Prefs.RawDataOn && run.Hooks.RawDataLine) run.Hooks.RawDataLine(run);
-    RecordExtremes(run);
+    RecordExtremes(run, textMade);
     s.ResultSum += s.ComboResult;
 
     if (run.Expansion.CircularRec == -1) {

@@ -1,5 +1,8 @@
 #include "calc/StandardCalc.h"
 
+#include <optional>
+
+#include "calc/CalcBlocks.h"
 #include "calc/EvaluateCombination.h"
 #include "calc/FinishRecord.h"
 #include "formula/Sampling.h"
@@ -24,9 +27,12 @@ std::string ComputeTimeNote(CalcRun& run, float perEvaluation, double comboCount
     return "";
 }
 
-void StandardCalc(CalcRun& run) {
+namespace {
+
+// A record that has no compiled plan (it may prompt, or its text is not one the compiled form
+// takes on) is worked through the text, one combination after another.
+void TextSearch(CalcRun& run) {
     Workspace& ws = run.Ws;
-    run.UserUi.ShowProgressBar(true);
     // The clock is read as the single-precision seconds the note has always been worked from.
     float t0 = 0;
     for (double i = 1; i <= ws.Calc.ComboCount; ++i) {
@@ -40,6 +46,19 @@ void StandardCalc(CalcRun& run) {
             if (!note.empty()) run.SetCaption(run.Caption + note);
         }
     }
+}
+
+}  // namespace
+
+void StandardCalc(CalcRun& run) {
+    Workspace& ws = run.Ws;
+    run.UserUi.ShowProgressBar(true);
+    std::optional<FastRecord> plan;
+    if (ws.FastCalcOn && run.Expansion.CircularRec == 0) plan = FastRecord::Build(ws);
+    if (plan)
+        RunCalcBlocks(run, *plan, CalcThreadCount(ws));
+    else
+        TextSearch(run);
     run.Data.FlushAtEnd(run.Rec.ScanVar, ws.Calc.ComboCount);
     FinishRecord(run);
 }

@@ -100,6 +100,12 @@ public:
     int RunBusy = 0;           // a calculation run or report build is in progress
     std::string CancelWord;    // "", "CancelRec", "CancelAll", "CancelIter", "CancelREC", "Error"
     CalcArrays Calc;
+    // Standard Calc: threads evaluating blocks of combinations (0 = every hardware thread, 1 =
+    // the calling thread alone), whether records are evaluated compiled where that is exact,
+    // and the block size (0 = the usual one; tests choose odd splits).
+    int CalcThreads = 0;
+    bool FastCalcOn = true;
+    int CalcBlockSize = 0;
 
     // Status propagation, read by the scan-only expansion. ChangedVar: the variable whose change
     // is being propagated (0 none, -1 used up in this pass). RecordPropagation: 0 off, 1 on,

@@ -1,0 +1,198 @@
+#include "calc/FastRecord.h"
+
+#include <algorithm>
+
+#include "formula/Sampling.h"
+#include "shell/Keywords.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr std::string_view TokenBreakers = "()+-*^/\\!,<>=";
+// Deeper chains of references are left to the text, which knows their limits.
+constexpr size_t MaxDepth = 64;
+
+bool IsBreaker(char c) {
+    return TokenBreakers.find(c) != std::string_view::npos;
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsNumberToken(std::string_view token) {
+    if (token.empty() || !(IsDigit(token[0]) || token[0] == '.')) return false;
+    return token.find_first_not_of("E.0123456789") == std::string_view::npos;
+}
+bool IsExponentSign(const std::string& text, size_t p) {
+    if (p == 0 || p + 1 >= text.size() || text[p] != 'E') return false;
+    char prev = text[p - 1], next = text[p + 1];
+    return (IsDigit(prev) || prev == '.') && (next == '+' || next == '-' || IsDigit(next));
+}
+std::string_view WithoutLeadingBlanks(std::string_view s) {
+    size_t i = s.find_first_not_of(' ');
+    return i == std::string_view::npos ? std::string_view() : s.substr(i);
+}
+int FindRecord(const Workspace& ws, std::string_view name) {
+    for (int r = 1; r <= ws.Work.Count(); ++r) {
+        std::string_view n = WithoutLeadingBlanks(ws.Work[r].Name);
+        if (!n.empty() && n == name) return r;
+    }
+    return 0;
+}
+int FindVariable(const Workspace& ws, std::string_view name) {
+    for (int v = 1; v <= ws.Var.Count(); ++v) {
+        const std::string& n = ws.Var[v].Name;
+        if (!n.empty() && n == name) return v;
+    }
+    return 0;
+}
+
+// A number the walk passes over like any written value; it stands in for slot k until the
+// walk is done, and no formula writes it.
+std::string Placeholder(size_t k) {
+    return "90909" + std::to_string(k) + "E9090";
+}
+
+std::string WithoutBlanks(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ') out += c;
+    return out;
+}
+
+}  // namespace
+
+class FastRecord::Builder {
+  public:
+    Builder(const Workspace& ws, FastRecord& plan) : ws_(ws), plan_(plan) {}
+
+    // The step of record w, made once; -1 when the record cannot be compiled.
+    int StepOf(int w) {
+        auto i = static_cast<size_t>(w);
+        if (made_.size() <= i) made_.resize(i + 1, -1);
+        if (made_[i] >= 0) return made_[i];
+        if (std::find(open_.begin(), open_.end(), w) != open_.end()) return -1;
+        if (open_.size() >= MaxDepth) return -1;
+        open_.push_back(w);
+        int step = Compile(ws_.Work[w].Formula);
+        open_.pop_back();
+        made_[i] = step;
+        return step;
+    }
+
+  private:
+    // Walks the formula as the expansion does, writing a placeholder for every variable and
+    // record it names, then compiles the text with the placeholders as slots.
+    int Compile(const std::string& formula) {
+        std::string text = WithoutBlanks(formula);
+        if (text.empty()) return -1;
+        const std::string twin = text;
+        std::vector<Source> slots;
+        size_t p = 0;
+        while (p < text.size()) {
+            while (p + 1 < text.size() && (IsBreaker(text[p]) || IsExponentSign(text, p))) ++p;
+            size_t end = p;
+            while (end < text.size() && !IsBreaker(text[end])) ++end;
+            if (end == p) {
+                ++p;
+                continue;
+            }
+            const std::string name = text.substr(p, end - p);
+            if (IsNumberToken(name)) {
+                p = end;
+                continue;
+            }
+            Source source;
+            if (int w = FindRecord(ws_, name)) {
+                source.FromStep = true;
+                source.Index = StepOf(w);
+                if (source.Index < 0) return -1;
+            } else if (int v = FindVariable(ws_, name)) {
+                source.Index = v;
+            } else if (IsKeyword(name)) {
+                p = end;
+                continue;
+            } else {
+                return -1;
+            }
+            const std::string number = Placeholder(slots.size());
+            slots.push_back(source);
+            text = SubstituteName(text, name, number);
+            p += number.size();
+        }
+        for (size_t k = 0; k < slots.size(); ++k) {
+            const std::string from = "(" + Placeholder(k) + ")";
+            const std::string to = "{" + std::to_string(k) + "}";
+            for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+                text.replace(at, from.size(), to);
+        }
+        std::string_view useTwin = "Error";
+        for (std::string_view form : {"IF(", "DER(", "INT("})
+            if (text.find(form) != std::string::npos) useTwin = twin;
+        std::optional<CompiledFormula> compiled = CompiledFormula::Compile(text, useTwin);
+        if (!compiled || compiled->SlotCount() != slots.size()) return -1;
+        plan_.steps_.push_back(Step{std::move(*compiled), std::move(slots)});
+        return static_cast<int>(plan_.steps_.size()) - 1;
+    }
+
+    const Workspace& ws_;
+    FastRecord& plan_;
+    std::vector<int> made_;
+    std::vector<int> open_;
+};
+
+std::optional<FastRecord> FastRecord::Build(const Workspace& ws) {
+    int rec = ws.Calc.CalcRec;
+    if (rec < 1 || rec > ws.Work.Rows()) return std::nullopt;
+    const std::string& name = ws.Work[rec].Name;
+    // Those records read the application values of their parent's extremes.
+    if (name.ends_with("_MIN") || name.ends_with("_MAX")) return std::nullopt;
+    FastRecord plan;
+    Builder builder(ws, plan);
+    if (builder.StepOf(rec) != static_cast<int>(plan.steps_.size()) - 1 || plan.steps_.empty())
+        return std::nullopt;
+    // Variables by record number, and the slots that read them by position.
+    for (const Step& step : plan.steps_)
+        for (const Source& s : step.Slots)
+            if (!s.FromStep) plan.variables_.push_back(s.Index);
+    std::sort(plan.variables_.begin(), plan.variables_.end());
+    plan.variables_.erase(std::unique(plan.variables_.begin(), plan.variables_.end()),
+                          plan.variables_.end());
+    for (Step& step : plan.steps_)
+        for (Source& s : step.Slots)
+            if (!s.FromStep)
+                s.Index = static_cast<int>(
+                    std::lower_bound(plan.variables_.begin(), plan.variables_.end(), s.Index) -
+                    plan.variables_.begin());
+    return plan;
+}
+
+FastRecord::Scratch FastRecord::MakeScratch() const {
+    Scratch s;
+    s.Steps.resize(steps_.size());
+    s.StepValues.assign(steps_.size(), 0.0);
+    size_t slots = 0;
+    for (const Step& step : steps_) slots = std::max(slots, step.Slots.size());
+    s.SlotValues.assign(slots, 0.0);
+    return s;
+}
+
+bool FastRecord::Evaluate(std::span<const double> values, Scratch& scratch, double& result) const {
+    for (size_t i = 0; i < steps_.size(); ++i) {
+        const Step& step = steps_[i];
+        for (size_t k = 0; k < step.Slots.size(); ++k) {
+            const Source& s = step.Slots[k];
+            auto at = static_cast<size_t>(s.Index);
+            scratch.SlotValues[k] = s.FromStep ? scratch.StepValues[at] : values[at];
+        }
+        FastResult r = step.Formula.Evaluate(
+            std::span<const double>(scratch.SlotValues.data(), step.Slots.size()),
+            scratch.Steps[i]);
+        if (r.Outcome != FastOutcome::Value) return false;
+        scratch.StepValues[i] = r.Value;
+    }
+    result = scratch.StepValues.back();
+    return true;
+}
+
+}  // namespace tolvane

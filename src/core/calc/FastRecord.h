@@ -1,0 +1,59 @@
+#pragma once
+// A record's formula compiled once for a whole calculation, with every record it refers to
+// compiled as well, and evaluated per combination without building any text. Each referenced
+// record is a step of its own whose value feeds the steps that name it, just as the expansion
+// writes a record's value into the text that names it.
+//
+// Build refuses the record (nothing is returned) whenever the compiled steps might not give
+// exactly what the expansion gives: circular references, records read through the worst-case
+// application values, undefined terms, empty referenced formulas, DER and INT, or any text the
+// compiled form does not take on. Evaluate answers false for one combination it cannot be sure
+// of; that combination is then worked through the text.
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "calc/CalcRun.h"
+#include "formula/CompiledFormula.h"
+
+namespace tolvane {
+
+class FastRecord {
+  public:
+    // Working memory of one thread.
+    struct Scratch {
+        std::vector<FastScratch> Steps;
+        std::vector<double> StepValues;
+        std::vector<double> SlotValues;
+    };
+
+    // The plan of the record being calculated (ws.Calc.CalcRec).
+    static std::optional<FastRecord> Build(const Workspace& ws);
+
+    // The variables the formula reads, by record number, ascending: the order of the values
+    // Evaluate takes.
+    const std::vector<int>& Variables() const { return variables_; }
+
+    Scratch MakeScratch() const;
+
+    // The record's value for these variable values; false when this combination has to be
+    // worked through the text (an evaluation failed, or the compiled form was unsure).
+    bool Evaluate(std::span<const double> values, Scratch& scratch, double& result) const;
+
+  private:
+    struct Source {
+        bool FromStep = false;
+        int Index = 0;  // a step, or a position in variables_
+    };
+    struct Step {
+        CompiledFormula Formula;
+        std::vector<Source> Slots;
+    };
+    class Builder;
+
+    std::vector<Step> steps_;  // a referenced record comes before the steps that read it
+    std::vector<int> variables_;
+};
+
+}  // namespace tolvane
