@@ -1,0 +1,217 @@
+// Standard Calc compiled and on several threads against the same search worked through the text
+// on the calling thread alone: every record field, message and raw data byte must agree.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CalcFixture.h"
+#include "calc/CalcBlocks.h"
+#include "calc/CalcDriver.h"
+#include "calc/CalcRecord.h"
+#include "calc/FastRecord.h"
+#include "files/DocumentFiles.h"
+#include "files/FileSession.h"
+
+namespace tolvane::test {
+namespace {
+
+struct Way {
+    const char* label;
+    bool fast;
+    int threads;
+    int blockSize;  // 0 for the usual
+};
+
+// The reference first; then compiled on one thread, on two, and on three with blocks that do
+// not divide the combinations evenly.
+const Way Ways[] = {{"text", false, 1, 0},
+                    {"compiled", true, 1, 0},
+                    {"twoThreads", true, 2, 0},
+                    {"threeThreadsOddBlocks", true, 3, 7},
+                    {"twoThreadsSingleBlocks", true, 2, 1}};
+
+void Choose(Workspace& ws, const Way& w) {
+    ws.FastCalcOn = w.fast;
+    ws.CalcThreads = w.threads;
+    ws.CalcBlockSize = w.blockSize;
+}
+
+uint64_t Bits(double x) {
+    return std::bit_cast<uint64_t>(x);
+}
+
+// Every field a calculation writes, numbers as their bits.
+std::vector<std::string> Fields(const Workspace& ws) {
+    std::vector<std::string> out;
+    for (int r = 1; r <= ws.Work.Rows(); ++r) {
+        const WorksheetRecord& w = ws.Work[r];
+        std::string line = std::to_string(r) + "|" + w.Status + "|" + w.Name + "|" + w.Formula;
+        for (double x : {w.MinLimit, w.Minimum, w.Average, w.Maximum, w.MaxLimit, w.OutsideProb,
+                         w.Estimate, w.ResultPeaking, w.Typical})
+            line += "|" + std::to_string(Bits(x));
+        line += "|" + std::to_string(w.CalcState) + "|" + w.ResultsText + "|" + w.SensitivityText +
+                "|" + w.GraphText;
+        out.push_back(line);
+    }
+    return out;
+}
+
+std::vector<std::string> Transcript(const ScriptedUi& ui) {
+    std::vector<std::string> out;
+    for (const Shown& s : ui.transcript) out.push_back(s.kind + "|" + s.title + "|" + s.text);
+    return out;
+}
+
+struct Outcome {
+    std::vector<std::string> fields;
+    std::vector<std::string> transcript;
+    std::vector<double> minApp, maxApp;
+};
+
+Outcome LoadAndCalculate(const std::string& path, const Way& way) {
+    ScratchFolder program;
+    Workspace ws;
+    ws.ProgramFolder = program.path.string();
+    ScriptedUi ui;
+    FileSession session(ws, ui);
+    EXPECT_TRUE(LoadDocument(session, ".TV", path)) << path;
+    ws.Prefs.StdCalcOn = 1;
+    ws.Prefs.QCalcOn = 0;
+    ws.Prefs.QScanOn = 0;
+    for (int r = 1; r <= ws.Work.Count(); ++r) {
+        WorksheetRecord& rec = ws.Work[r];
+        if (rec.Name.empty() || rec.Formula.empty()) continue;
+        rec.Status = "Incomplete";
+        rec.CalcState = 1;
+    }
+    Choose(ws, way);
+    CalcRun run(ws, ui);
+    run.Clock = [] { return 0.0; };
+    EXPECT_GT(CalcRecords(run, CalcScope::AllRecords, 0), 0) << path;
+    return {Fields(ws), Transcript(ui), ws.Calc.MinAppValue, ws.Calc.MaxAppValue};
+}
+
+void ExpectSame(const Outcome& a, const Outcome& b, const std::string& what) {
+    EXPECT_EQ(a.fields, b.fields) << what;
+    EXPECT_EQ(a.transcript, b.transcript) << what;
+    EXPECT_EQ(a.minApp, b.minApp) << what;
+    EXPECT_EQ(a.maxApp, b.maxApp) << what;
+}
+
+class ExampleWorksheets : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ExampleWorksheets, SameFieldsCompiledAndOnSeveralThreads) {
+    std::string path = std::string(TOLVANE_TEST_DATA) + "/../../examples/" + GetParam() + ".TV";
+    Outcome reference = LoadAndCalculate(path, Ways[0]);
+    ASSERT_FALSE(reference.fields.empty());
+    for (const Way& w : Ways) ExpectSame(reference, LoadAndCalculate(path, w), w.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleWorksheets,
+                         ::testing::Values("Amplifier", "RCFilter", "Regulator"));
+
+// Which records get a compiled plan: those whose value the compiled steps give exactly.
+struct PlanCase {
+    const char* formula;
+    bool compiled;
+    const char* name = "R";
+};
+
+TEST(FastRecordPlan, RecordsTheCompiledFormTakesOn) {
+    const PlanCase cases[] = {
+        {"A*(1+B/A)+C", true},
+        {"P*2+A", true},              // a record reference becomes a step of its own
+        {"P+Q", true},                // Q names P as well
+        {"IF(A>B,A,B)", true},
+        {"SQR(A)+ATAN2(A,B)", true},
+        {"A+X", false},               // X is neither a variable nor a record
+        {"DER(A^2,A)", false},
+        {"S+1", false},               // S refers to itself
+        {"E0+1", false},              // E0 has no formula
+        {"A+B", false, "R_MAX"},      // reads its parent's application values
+    };
+    for (const PlanCase& c : cases) {
+        CalcSetup s({{"A", 1, 2}, {"B", -3, 4}, {"C", 0, 1}},
+                    {{c.name, c.formula}, {"P", "A*B"}, {"Q", "P-C"}, {"S", "S/2+1"}, {"E0", ""}});
+        s.ws.Calc.CalcRec = 1;
+        std::optional<FastRecord> plan = FastRecord::Build(s.ws);
+        EXPECT_EQ(plan.has_value(), c.compiled) << c.formula;
+    }
+}
+
+TEST(FastRecordPlan, EvaluatesAsTheTextDoes) {
+    CalcSetup s({{"A", 1, 2}, {"B", -3, 4}}, {{"R", "P*A-Q/B"}, {"P", "A*B+0.1"}, {"Q", "P^2"}});
+    s.ws.Calc.CalcRec = 1;
+    std::optional<FastRecord> plan = FastRecord::Build(s.ws);
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->Variables(), (std::vector<int>{1, 2}));
+    FastRecord::Scratch scratch = plan->MakeScratch();
+    const double values[][2] = {{1, -3}, {1.5, 0.7}, {2, 4}, {1e-300, 3}, {-7.25, 1e10}};
+    for (const auto& v : values) {
+        s.ws.Calc.VarValue.assign(4, 0.0);
+        s.ws.Calc.VarUsed.assign(4, 0);
+        s.ws.Calc.UsedVarNames.assign(4, std::string());
+        s.ws.Calc.VarValue[1] = v[0];
+        s.ws.Calc.VarValue[2] = v[1];
+        ExpansionState st;
+        st.Reset(s.ws.Work.Count());
+        std::string text = s.ws.Work[1].Formula;
+        double byText = 0;
+        ExpandFormula(s.run->Ctx, st, text, byText, 0);
+        double compiled = 0;
+        ASSERT_TRUE(plan->Evaluate(v, scratch, compiled)) << v[0] << " " << v[1];
+        EXPECT_EQ(Bits(compiled), Bits(byText)) << v[0] << " " << v[1];
+    }
+}
+
+// Small worksheets of random formulas: variables spanning zero, tiny and huge values, every
+// operator, functions, IF, records naming records, and failures (division by zero, logarithms
+// of negatives) that stop a record with a message.
+std::string RandomTerm(std::mt19937& rng, int depth) {
+    static const char* leaves[] = {"A", "B", "C", "D", "2", "0.5", "3E-5", "1.7E+12", "P"};
+    static const char* ops[] = {"+", "-", "*", "/", "^"};
+    static const char* fns[] = {"SIN", "COS", "SQR", "LN", "EXP", "AB", "ATAN", "LOG"};
+    std::uniform_int_distribution<int> pick(0, 9);
+    int k = pick(rng);
+    if (depth <= 0 || k < 3) return leaves[rng() % (depth > 2 ? 8 : 9)];
+    if (k < 7)
+        return RandomTerm(rng, depth - 1) + ops[rng() % 5] + RandomTerm(rng, depth - 1);
+    if (k < 8) return "(" + RandomTerm(rng, depth - 1) + ")";
+    if (k < 9) return std::string(fns[rng() % 8]) + "(" + RandomTerm(rng, depth - 1) + ")";
+    return "IF(" + RandomTerm(rng, depth - 1) + ">" + RandomTerm(rng, depth - 1) + "," +
+           RandomTerm(rng, depth - 1) + "," + RandomTerm(rng, depth - 1) + ")";
+}
+
+Outcome CalculateRandom(uint32_t seed, const Way& way) {
+    std::mt19937 rng(seed);
+    std::vector<CalcVar> vars = {{"A", -2, 3, 3},
+                                 {"B", 0.001, 1000, 4, "Dyn"},
+                                 {"C", -1e-8, 1e-8, 2},
+                                 {"D", 5, 5, 2},
+                                 {"E", 1, 10, 3, "Stat", 0.5, 1}};
+    std::string p = RandomTerm(rng, 3);
+    std::string r = RandomTerm(rng, 4);
+    std::string q = RandomTerm(rng, 3) + "+E";
+    CalcSetup s(vars, {{"R", r}, {"P", p}, {"Q", q}});
+    s.ws.Prefs.MakeMinMaxOn = 0;
+    Choose(s.ws, way);
+    for (int rec = 1; rec <= 3; ++rec) CalcRecord(*s.run, rec);
+    return {Fields(s.ws), Transcript(s.ui), s.ws.Calc.MinAppValue, s.ws.Calc.MaxAppValue};
+}
+
+TEST(FastCalc, RandomWorksheetsGiveTheSameFieldsEveryWay) {
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        Outcome reference = CalculateRandom(seed, Ways[0]);
+        for (const Way& w : Ways)
+            ExpectSame(reference, CalculateRandom(seed, w),
+                       std::string(w.label) + " seed " + std::to_string(seed));
+    }
+}
+
+}  // namespace
+}  // namespace tolvane::test
