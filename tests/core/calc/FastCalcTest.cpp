@@ -213,5 +213,105 @@ TEST(FastCalc, RandomWorksheetsGiveTheSameFieldsEveryWay) {
     }
 }
 
+
+// The Cancel button pressed after some evaluation: the choice is asked on the calling thread
+// between two combinations, and a cancelled record keeps its old numbers.
+struct CancelCase {
+    int atYield;
+    bool goOn;  // the question is cancelled: the search carries on
+};
+
+struct CancelOutcome {
+    Outcome outcome;
+    int comboDone = 0;
+    int yields = 0;
+    std::vector<double> varValue;
+    std::vector<int> varIndex;
+    WorksheetRecord record;
+};
+
+CancelOutcome CalculateAndCancel(const CancelCase& c, const Way& way) {
+    CalcSetup s({{"A", 1, 2, 20}, {"B", -1, 1, 15}, {"C", 0.5, 4, 17}},
+                {{"R", "A*B/C+P"}, {"P", "A^2-C"}});
+    WorksheetRecord& r = s.ws.Work[1];
+    r.Minimum = -11;
+    r.Average = 22;
+    r.Maximum = 33;
+    r.Typical = 44;
+    Choose(s.ws, way);
+    s.ui.onYield = [&] {
+        if (s.ui.yields == c.atYield) s.ws.CancelWord = "CancelRec";
+    };
+    ChoiceFlags answer;
+    answer.Choice1 = !c.goOn;
+    answer.ChoiceCancel = c.goOn;
+    s.ui.choices.push_back(answer);
+    CalcRecord(*s.run, 1);
+    return {{Fields(s.ws), Transcript(s.ui), s.ws.Calc.MinAppValue, s.ws.Calc.MaxAppValue},
+            s.ws.Calc.ComboDone,
+            s.ui.yields,
+            s.ws.Calc.VarValue,
+            s.ws.Calc.VarIndex,
+            s.ws.Work[1]};
+}
+
+TEST(FastCalc, CancelMidRunOnSeveralThreads) {
+    const CancelCase cases[] = {{1, false},    {700, false},  {2047, false}, {2048, false},
+                                {2049, false}, {4096, false}, {5099, false}, {3000, true}};
+    const int combos = 20 * 15 * 17;
+    for (const CancelCase& c : cases) {
+        std::string what = "yield " + std::to_string(c.atYield) + (c.goOn ? " go on" : "");
+        CancelOutcome reference = CalculateAndCancel(c, Ways[0]);
+        if (!c.goOn) {
+            EXPECT_EQ(reference.comboDone, c.atYield) << what;
+            EXPECT_EQ(reference.yields, c.atYield) << what;
+        } else {
+            EXPECT_EQ(reference.comboDone, combos) << what;
+        }
+        for (const Way& w : Ways) {
+            CancelOutcome got = CalculateAndCancel(c, w);
+            std::string label = what + " " + w.label;
+            ExpectSame(reference.outcome, got.outcome, label);
+            EXPECT_EQ(got.comboDone, reference.comboDone) << label;
+            EXPECT_EQ(got.yields, reference.yields) << label;
+            EXPECT_EQ(got.varValue, reference.varValue) << label;
+            EXPECT_EQ(got.varIndex, reference.varIndex) << label;
+            // A cancelled record is Incomplete with the numbers it had.
+            const WorksheetRecord& r = got.record;
+            if (!c.goOn) {
+                EXPECT_EQ(r.CalcState, 1) << label;
+                EXPECT_EQ(r.Status, "Incomplete") << label;
+                EXPECT_EQ(std::vector<double>({r.Minimum, r.Average, r.Maximum, r.Typical}),
+                          std::vector<double>({-11, 22, 33, 44}))
+                    << label;
+            } else {
+                EXPECT_EQ(r.CalcState, 0) << label;
+                EXPECT_NE(r.Average, 22) << label;
+            }
+        }
+    }
+}
+
+// Raw data: one line per evaluation in odometer order, whichever way the record is worked.
+std::string RawDataBytes(const Way& way) {
+    ScratchFolder folder;
+    CalcSetup s({{"A", 1, 2, 9}, {"B", -1e-9, 1e-9, 7, "Dyn"}, {"C", 0.5, 4, 11}},
+                {{"GAIN", "A*B/C+P-LN(C)"}, {"P", "A^2-C"}});
+    s.ws.Work.FileName = "AMP.TV";
+    s.ws.Work.Folder = folder.path.string();
+    s.ws.Prefs.RawDataOn = 1;
+    Choose(s.ws, way);
+    CalcRecord(*s.run, 1);
+    return ReadWholeFile(folder.path / "AMP GAIN RAWDATA.txt");
+}
+
+TEST(FastCalc, RawDataTheSameOnEveryThreadCount) {
+    std::string reference = RawDataBytes(Ways[0]);
+    size_t lines = 0;
+    for (char ch : reference) lines += ch == '\n';
+    EXPECT_EQ(lines, 1u + 9 * 7 * 11);
+    for (const Way& w : Ways) EXPECT_EQ(RawDataBytes(w), reference) << w.label;
+}
+
 }  // namespace
 }  // namespace tolvane::test
