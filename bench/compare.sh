@@ -32,9 +32,16 @@ scripts/deps.sh pkg-config libmuparser-dev python3-numpy time
 python=/usr/bin/python3
 
 build=build-bench
-cmake -S . -B "$build" -G Ninja -DTOLVANE_BUILD_BENCH=ON -DTOLVANE_BUILD_TESTS=OFF \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" --target make_workloads tolvane_speed muparser_speed >/dev/null
+mkdir -p "$build"
+log="$build/compare-build.log"
+if ! { cmake -S . -B "$build" -G Ninja -DTOLVANE_BUILD_BENCH=ON -DTOLVANE_BUILD_TESTS=OFF \
+         -DCMAKE_BUILD_TYPE=Release &&
+       cmake --build "$build" -j"$(nproc)" --target make_workloads tolvane_speed muparser_speed
+     } >"$log" 2>&1; then
+  grep -E "error|FAILED" "$log" | head -20 >&2
+  echo "compare.sh: the build failed (whole log: $log)" >&2
+  exit 1
+fi
 bin="$build/bench"
 
 # The shipped workload files must be what make_workloads writes today.

@@ -67,6 +67,13 @@ def text(value, width, digits=0):
     return f"{value:,.{digits}f}".rjust(width)
 
 
+def parallelism(row):
+    """CPU seconds per wall second of a calculation, when it was measured."""
+    if row is None or "cpu_seconds" not in row or float(row["seconds"]) == 0:
+        return None
+    return float(row["cpu_seconds"]) / float(row["seconds"])
+
+
 def ratio(a, b):
     return None if a is None or b is None or b == 0 else a / b
 
@@ -83,6 +90,7 @@ def main(path):
     widths = (3, 10, 12, 12, 11, 12, 12, 7, 7, 8, 0)
     print(" ".join(h.rjust(w) for h, w in zip(head, widths)))
     targets = []
+    notes = []
     for id in ("W1", "W2", "W3"):
         calc1 = find(rows, "calc", id, threads="1")
         calc2 = find(rows, "calc", id, threads="2")
@@ -95,6 +103,12 @@ def main(path):
                  check(calc1, mu, np_))
         print(" ".join(cells))
         targets.append((id, q2, q1, qt))
+        busy = parallelism(calc2)
+        if busy is not None and busy < 1.2:
+            notes.append(f"  {id}: the 2-thread calculation kept {busy:.2f} CPU busy on average: "
+                         "it did not run in parallel")
+    for note in notes:
+        print(note)
     print()
     print("targets: 2T/mu >= 1, 1T/mu >= 0.5, 1T/text >= 100")
     for id, q2, q1, qt in targets:

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -79,10 +80,23 @@ bool Load(Workspace& ws, Ui& ui, const std::string& path) {
     return LoadDocument(session, ".TV", fs::absolute(path).string()) && ws.Work.Count() >= 1;
 }
 
-// The calculation has no thread setting yet: any other count than 1 is reported as not
-// measurable rather than measured as something it is not.
-bool SetCalcThreads(Workspace&, int threads) {
-    return threads == 1;
+// The thread count of Standard Calc, where the workspace offers one (its default is every
+// hardware thread, so a one-thread run must ask for 1). Without the setting only one thread can
+// be measured, and another count is reported as pending rather than measured as something else.
+template <class W>
+bool SetCalcThreads(W& ws, int threads) {
+    if constexpr (requires { ws.CalcThreads; }) {
+        ws.CalcThreads = threads;
+        return true;
+    } else {
+        return threads == 1;
+    }
+}
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 int RunCalc(const Options& o) {
@@ -103,9 +117,11 @@ int RunCalc(const Options& o) {
     ws.Prefs.MakeMinMaxOn = false;
     ws.DisplayPrecision = Precision5;
     CalcRun run(ws, ui);
+    double cpuStart = ProcessCpuSeconds();
     double start = WallSeconds();
     int started = CalcRecords(run, CalcScope::ThisRecord, 1);
     double seconds = WallSeconds() - start;
+    double cpuSeconds = ProcessCpuSeconds() - cpuStart;
     const WorksheetRecord& r = ws.Work[1];
     if (started != 1 || r.CalcState != 0 || ui.MessageCount != 0) {
         std::fprintf(stderr, "tolvane_speed: %s was not calculated\n", id.c_str());
@@ -113,9 +129,9 @@ int RunCalc(const Options& o) {
     }
     double combinations = ws.Calc.ComboCount;
     std::printf(
-        "calc id=%s threads=%d evaluations=%.0f seconds=%.6f rate=%.1f min=%s max=%s "
-        "average=%s\n",
-        id.c_str(), o.threads, combinations, seconds, combinations / seconds,
+        "calc id=%s threads=%d evaluations=%.0f seconds=%.6f cpu_seconds=%.6f rate=%.1f "
+        "min=%s max=%s average=%s\n",
+        id.c_str(), o.threads, combinations, seconds, cpuSeconds, combinations / seconds,
         NumberText(r.Minimum).c_str(), NumberText(r.Maximum).c_str(),
         NumberText(r.Average).c_str());
     return 0;
