@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view CalcUsage =
     "usage: tolvane-cli calc FILE.TV [--all | --record NAME] [--method standard|quick|scan]\n"
     "                        [--scan-var NAME] [--int-start VALUE] [--min-max] [--raw-data]\n"
-    "                        [--precision 3|5|9] [--save] [--json]\n";
+    "                        [--precision 3|5|9] [--threads N] [--save] [--json]\n";
 
 struct CalcOptions {
     std::string path;
@@ -36,7 +36,16 @@ struct CalcOptions {
     double precision = Precision5;
     bool save = false;
     bool json = false;
+    int threads = 0;  // every hardware thread
 };
+
+// A thread count: digits only, 1 to 1024.
+bool ParseThreads(const std::string& text, int& threads) {
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    threads = std::stoi(text);
+    return threads >= 1 && threads <= 1024;
+}
 
 bool ParseOptions(const std::vector<std::string>& args, CalcOptions& o, std::ostream& err) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -76,6 +85,8 @@ bool ParseOptions(const std::vector<std::string>& args, CalcOptions& o, std::ost
                 o.precision = Precision9;
             else
                 return false;
+        } else if (a == "--threads") {
+            if (!value(digits) || !ParseThreads(digits, o.threads)) return false;
         } else if (!a.empty() && a[0] != '-' && o.path.empty())
             o.path = a;
         else {
@@ -151,6 +162,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::filesystem::path file = std::filesystem::absolute(o.path);
     if (!LoadDocument(session, ".TV", file.string())) return 2;
     ChooseMethod(ws, o);
+    ws.CalcThreads = o.threads;
 
     CalcRun run(ws, ui);
     SensitivitiesByName sensitivities;
