@@ -79,11 +79,17 @@ if [ "$memory" = 1 ]; then
       counts="$counts${counts:+,}$n"
     done
     "$bin/make_workloads" --regulator "$counts" "$scratch/Regulator1e$e"
-    /usr/bin/time -v -o "$scratch/time-$e.txt" \
-      "$bin/tolvane_speed" calc "$scratch/Regulator1e$e.TV" >"$scratch/calc-$e.txt"
-    peak="$(sed -n 's/.*Maximum resident set size (kbytes): *//p' "$scratch/time-$e.txt")"
-    echo "memory combinations=1e$e samples=$counts peak_kb=$peak $(cut -d' ' -f3- "$scratch/calc-$e.txt")" \
-      >>"$results"
+    for threads in 1 2; do
+      status=0
+      /usr/bin/time -v -o "$scratch/time.txt" "$bin/tolvane_speed" calc --threads "$threads" \
+        "$scratch/Regulator1e$e.TV" >"$scratch/calc.txt" || status=$?
+      # A thread count the calculation does not offer yet is left out.
+      [ "$status" -eq 3 ] && continue
+      [ "$status" -eq 0 ] || { cat "$scratch/calc.txt" >&2; exit 1; }
+      peak="$(sed -n 's/.*Maximum resident set size (kbytes): *//p' "$scratch/time.txt")"
+      echo "memory combinations=1e$e samples=$counts peak_kb=$peak" \
+        "$(cut -d' ' -f3- "$scratch/calc.txt")" >>"$results"
+    done
   done
 fi
 

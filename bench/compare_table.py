@@ -40,9 +40,14 @@ def close(a, b):
     return abs(a - b) <= AGREEMENT * max(abs(a), abs(b))
 
 
-def check(calc, mu, np_):
+def check(calc, calc2, mu, np_):
     """Whether the contenders found the same extremes and total: a short verdict."""
     faults = []
+    # More threads must not change a single digit of the record's fields.
+    if calc and calc2 and "min" in calc2:
+        for key in ("min", "max", "average"):
+            if calc[key] != calc2[key]:
+                faults.append(f"2T {key}")
     if mu and np_:
         for key in ("min", "max", "sum"):
             if not close(float(mu[key]), float(np_[key])):
@@ -100,7 +105,7 @@ def main(path):
         combos = (calc1 or mu or {}).get("evaluations")
         cells = (id.rjust(3), (combos or "?").rjust(10), text(r2, 12), text(r1, 12), text(rt, 11),
                  text(rm, 12), text(rn, 12), text(q2, 7, 3), text(q1, 7, 3), text(qt, 8, 1),
-                 check(calc1, mu, np_))
+                 check(calc1, calc2, mu, np_))
         print(" ".join(cells))
         targets.append((id, q2, q1, qt))
         busy = parallelism(calc2)
@@ -122,11 +127,12 @@ def main(path):
     if memory:
         print()
         print("peak memory of a W1-shaped Standard Calc (GNU time -v, maximum resident set size)")
-        print(f"{'combinations':>12} {'samples':>16} {'peak MB':>9} {'seconds':>9} {'evals/s':>12}")
+        print(f"{'combinations':>12} {'samples':>16} {'threads':>7} {'peak MB':>9} {'seconds':>9} "
+              f"{'evals/s':>12}")
         for r in memory:
             peak = float(r["peak_kb"]) / 1024 if r.get("peak_kb") else None
             seconds = float(r["seconds"]) if "seconds" in r else None
-            print(f"{r['combinations']:>12} {r['samples']:>16} {text(peak, 9, 1)} "
+            print(f"{r['combinations']:>12} {r['samples']:>16} {r['threads']:>7} {text(peak, 9, 1)} "
                   f"{text(seconds, 9, 1)} {text(rate(r), 12)}")
         print("target: under 200 MB at 1e8")
 
