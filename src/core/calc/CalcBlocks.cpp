@@ -1,11 +1,13 @@
 #include "calc/CalcBlocks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "calc/EvaluateCombination.h"
 #include "calc/StandardCalc.h"
 #include "formula/Sampling.h"
+#include "stats/SensitivityExtremes.h"
 
 namespace tolvane {
 
@@ -18,6 +20,10 @@ struct Block {
     std::vector<double> Values;   // Count rows of the plan's variables
     std::vector<double> Results;  // Count results
     std::vector<char> Compiled;   // 1 where the compiled evaluation answered
+    // The combination data of the compiled combinations, gathered by the worker.
+    CombinationData::Gathered Data;
+    long long DataCount = 0;
+    std::vector<size_t> LastPoint;  // per variable, the point the row before went to
 };
 
 // Where the odometer stands: what NextCombination reads and moves.
@@ -44,51 +50,91 @@ struct Odometer {
     }
 };
 
+// Blocks taken together, with the odometer as it stood before and after them.
+struct Window {
+    std::vector<Block> Blocks;
+    Odometer Before, After;
+    std::vector<double> Steps;  // per plan variable, its step while these were taken
+    size_t Count = 0;
+    std::atomic<size_t> Claimed{0};  // blocks handed to a thread so far
+};
+
 class BlockRun {
   public:
     BlockRun(CalcRun& run, const FastRecord& plan, int threads)
         : run_(run), plan_(plan), threads_(std::max(threads, 1)),
-          width_(plan.Variables().size()), blocks_(static_cast<size_t>(threads_) * 2) {
+          width_(plan.Variables().size()) {
         size_t size = static_cast<size_t>(CalcBlockSize(run.Ws));
-        for (Block& b : blocks_) {
-            b.Values.resize(size * width_);
-            b.Results.resize(size);
-            b.Compiled.resize(size);
+        for (Window& w : windows_) {
+            w.Blocks.resize(static_cast<size_t>(threads_) * 2);
+            for (Block& b : w.Blocks) {
+                b.Values.resize(size * width_);
+                b.Results.resize(size);
+                b.Compiled.resize(size);
+            }
         }
         for (int t = 0; t < threads_; ++t) scratch_.push_back(plan.MakeScratch());
+        gather_ = run.Rec.HasVariables && PlanCoversUsedVariables();
     }
 
     void Run() {
         const double total = run_.Ws.Calc.ComboCount;
         double taken = 0;
-        bool stopped = false;
-        Odometer atWindow, ahead;
-        atWindow.Save(run_.Ws.Calc);
-        while (!stopped && taken < total) {
-            size_t inWindow = Take(total, taken);
-            ahead.Save(run_.Ws.Calc);
-            Evaluate();
-            size_t recorded = Record(stopped);
+        size_t current = 0;
+        Take(windows_[current], total, taken);
+        EvaluateWindow(windows_[current], 0);
+        while (windows_[current].Count > 0) {
+            Window& now = windows_[current];
+            Window& next = windows_[1 - current];
+            // The next window is taken and evaluated on the workers while this one is recorded.
+            now.After.Restore(run_.Ws.Calc);
+            Take(next, total, taken);
+            std::vector<std::thread> workers;
+            for (int t = 1; t < threads_ && next.Count > 0; ++t)
+                workers.emplace_back([this, &next, t] { EvaluateWindow(next, t); });
+            bool stopped = false;
+            size_t recorded = Record(now, stopped);
+            // The calling thread takes what is left of the next window.
+            if (stopped)
+                quit_.store(true);
+            else
+                EvaluateWindow(next, 0);
+            for (std::thread& w : workers) w.join();
             if (stopped) {
                 // Back to where the odometer stood at the combination the search ended on.
-                atWindow.Restore(run_.Ws.Calc);
+                now.Before.Restore(run_.Ws.Calc);
                 for (size_t i = 0; i < recorded; ++i) NextCombination(run_.Ws);
-            } else {
-                ahead.Restore(run_.Ws.Calc);
-                atWindow = ahead;
+                return;
             }
-            (void)inWindow;
+            next.After.Restore(run_.Ws.Calc);
+            current = 1 - current;
         }
     }
 
   private:
-    // Moves the odometer through the next window's combinations, keeping their values.
-    size_t Take(double total, double& taken) {
+    // Whether the combination data can be gathered on the workers: every variable the data
+    // keeps is one the plan reads.
+    bool PlanCoversUsedVariables() const {
         const CalcArrays& c = run_.Ws.Calc;
         const std::vector<int>& vars = plan_.Variables();
+        size_t n = std::min({c.VarUsed.size(), c.VarValue.size(), c.VarStep.size()});
+        size_t used = 0;
+        for (size_t i = 1; i < n; ++i) {
+            if (c.VarUsed[i] != 1) continue;
+            ++used;
+            if (!std::binary_search(vars.begin(), vars.end(), static_cast<int>(i))) return false;
+        }
+        return used == vars.size();
+    }
+
+    // Moves the odometer through the window's combinations, keeping their values.
+    void Take(Window& w, double total, double& taken) {
+        CalcArrays& c = run_.Ws.Calc;
+        w.Before.Save(c);
+        const std::vector<int>& vars = plan_.Variables();
         size_t size = static_cast<size_t>(CalcBlockSize(run_.Ws));
-        size_t count = 0;
-        for (Block& b : blocks_) {
+        w.Count = 0;
+        for (Block& b : w.Blocks) {
             b.Count = 0;
             while (b.Count < size && taken < total) {
                 NextCombination(run_.Ws);
@@ -98,40 +144,78 @@ class BlockRun {
                 ++b.Count;
                 ++taken;
             }
-            count += b.Count;
+            w.Count += b.Count;
         }
-        return count;
+        w.Steps.resize(width_);
+        for (size_t k = 0; k < width_; ++k) {
+            auto i = static_cast<size_t>(vars[k]);
+            w.Steps[k] = i < c.VarStep.size() ? c.VarStep[i] : 0;
+        }
+        w.After.Save(c);
+        w.Claimed.store(0);
     }
 
-    void EvaluateBlock(Block& b, FastRecord::Scratch& scratch) const {
+    void EvaluateBlock(const Window& w, Block& b, FastRecord::Scratch& scratch) const {
+        const std::vector<int>& vars = plan_.Variables();
+        b.DataCount = 0;
+        if (gather_) {
+            b.LastPoint.assign(width_, 0);
+            b.Data.Variables.resize(width_);
+            for (size_t k = 0; k < width_; ++k) {
+                b.Data.Variables[k].first = vars[k];
+                b.Data.Variables[k].second.clear();
+            }
+        }
         for (size_t i = 0; i < b.Count; ++i) {
-            std::span<const double> row(b.Values.data() + i * width_, width_);
-            b.Compiled[i] = plan_.Evaluate(row, scratch, b.Results[i]) ? 1 : 0;
+            if (quit_.load(std::memory_order_relaxed)) return;
+            const double* row = b.Values.data() + i * width_;
+            bool ok = plan_.Evaluate(std::span<const double>(row, width_), scratch, b.Results[i]);
+            b.Compiled[i] = ok ? 1 : 0;
+            if (ok && gather_) Gather(w, b, row, SinglePrecision(b.Results[i]));
         }
     }
 
-    void Evaluate() {
-        auto work = [this](int t) {
-            for (size_t i = static_cast<size_t>(t); i < blocks_.size();
-                 i += static_cast<size_t>(threads_))
-                EvaluateBlock(blocks_[i], scratch_[static_cast<size_t>(t)]);
-        };
-        std::vector<std::thread> workers;
-        for (int t = 1; t < threads_; ++t) {
-            if (static_cast<size_t>(t) >= blocks_.size() || blocks_[static_cast<size_t>(t)].Count == 0)
-                break;
-            workers.emplace_back(work, t);
+    void Gather(const Window& w, Block& b, const double* row, double r) const {
+        for (size_t k = 0; k < width_; ++k) {
+            auto& points = b.Data.Variables[k].second;
+            size_t& last = b.LastPoint[k];
+            auto here = [&](size_t j) {
+                return j < points.size() && points[j].Value == row[k] && points[j].Step == w.Steps[k];
+            };
+            // Rows mostly repeat the point of the row before or go on to the one after it.
+            size_t j = here(last) ? last : here(last + 1) ? last + 1 : points.size();
+            if (j == points.size())
+                for (size_t q = 0; q < points.size(); ++q)
+                    if (here(q)) {
+                        j = q;
+                        break;
+                    }
+            if (j == points.size())
+                points.push_back(CombinationData::Gathered::Point{row[k], w.Steps[k]});
+            last = j;
+            CombinationData::Gathered::Point* p = &points[j];
+            p->Low = std::min(p->Low, r);
+            p->High = std::max(p->High, r);
         }
-        work(0);
-        for (std::thread& w : workers) w.join();
+        ++b.DataCount;
+    }
+
+    // Evaluates the window's blocks not yet claimed by another thread.
+    void EvaluateWindow(Window& w, int thread) {
+        FastRecord::Scratch& scratch = scratch_[static_cast<size_t>(thread)];
+        for (;;) {
+            size_t i = w.Claimed.fetch_add(1);
+            if (i >= w.Blocks.size()) return;
+            EvaluateBlock(w, w.Blocks[i], scratch);
+        }
     }
 
     // Records the window in order; returns how many combinations were recorded.
-    size_t Record(bool& stopped) {
+    size_t Record(Window& w, bool& stopped) {
         Workspace& ws = run_.Ws;
         const std::vector<int>& vars = plan_.Variables();
         size_t recorded = 0;
-        for (const Block& b : blocks_) {
+        for (const Block& b : w.Blocks) {
             for (size_t i = 0; i < b.Count; ++i) {
                 ++done_;
                 if (done_ == 2) t0_ = static_cast<float>(run_.Clock());
@@ -139,7 +223,7 @@ class BlockRun {
                 for (size_t k = 0; k < width_; ++k)
                     ws.Calc.VarValue[static_cast<size_t>(vars[k])] = row[k];
                 if (b.Compiled[i])
-                    RecordCompiledCombination(run_, b.Results[i]);
+                    RecordCompiledCombination(run_, b.Results[i], !gather_);
                 else
                     EvaluateCombination(run_);
                 ++recorded;
@@ -149,6 +233,8 @@ class BlockRun {
                 }
                 if (done_ == 11) NoteComputeTime();
             }
+            if (gather_)
+                run_.Data.AddGathered(b.Data, b.DataCount, run_.Rec.ScanVar, ws.Calc.ComboCount);
         }
         return recorded;
     }
@@ -163,8 +249,10 @@ class BlockRun {
     const FastRecord& plan_;
     int threads_;
     size_t width_;
-    std::vector<Block> blocks_;
+    Window windows_[2];
     std::vector<FastRecord::Scratch> scratch_;
+    bool gather_ = false;
+    std::atomic<bool> quit_{false};
     double done_ = 0;
     float t0_ = 0;
 };

@@ -11,6 +11,7 @@ namespace tolvane {
 
 void CombinationData::Reset() {
     buffer_.clear();
+    gatheredInBuffer_ = 0;
     bufferCount_ = 0;
     recreate_ = true;
     headerWritten_ = false;
@@ -40,6 +41,30 @@ void CombinationData::Add(const Workspace& ws, double result, int scanVar, doubl
     if (bufferCount_ == BufferSize) Flush(scanVar, comboCount);
 }
 
+void CombinationData::AddGathered(const Gathered& g, long long count, int scanVar,
+                                  double comboCount) {
+    // The extremes go in at once: minimum and maximum do not depend on when they are taken.
+    for (const auto& [v, points] : g.Variables) {
+        auto i = static_cast<size_t>(v);
+        if (perVariable_.size() <= i) perVariable_.resize(i + 1);
+        for (const Gathered::Point& p : points) {
+            Extent& x = perVariable_[i][{p.Value, p.Step}];
+            x.Low = std::min(x.Low, p.Low);
+            x.High = std::max(x.High, p.High);
+        }
+    }
+    for (long long n = 0; n < count; ++n) {
+        if (recreate_) {
+            buffer_.clear();
+            bufferCount_ = 0;
+            recreate_ = false;
+        }
+        ++gatheredInBuffer_;
+        ++bufferCount_;
+        if (bufferCount_ == BufferSize) Flush(scanVar, comboCount);
+    }
+}
+
 void CombinationData::Flush(int scanVar, double comboCount) {
     if (!headerWritten_) {
         headerWritten_ = true;
@@ -47,7 +72,8 @@ void CombinationData::Flush(int scanVar, double comboCount) {
         headerComboCount_ = comboCount;
     }
     for (const Entry& e : buffer_) Commit(e);
-    entries_ += static_cast<long long>(buffer_.size());
+    entries_ += static_cast<long long>(buffer_.size()) + gatheredInBuffer_;
+    gatheredInBuffer_ = 0;
     buffer_.clear();
     recreate_ = true;
     ++flushes_;

@@ -33,6 +33,19 @@ public:
     // A full buffer is flushed with the header values given.
     void Add(const Workspace& ws, double result, int scanVar, double comboCount);
 
+    // Extremes gathered elsewhere from `count` combinations (per variable, the lowest and
+    // highest single-precision result at each value and step), standing for `count` calls of Add
+    // with those combinations: the buffer counts and flushes come out as those calls leave them.
+    // Their extremes count at once, as if flushed (a search that uses this ends with its flush).
+    struct Gathered {
+        struct Point {
+            double Value = 0, Step = 0;
+            double Low = 1e30, High = -1e30;
+        };
+        std::vector<std::pair<int, std::vector<Point>>> Variables;  // var, its points
+    };
+    void AddGathered(const Gathered& g, long long count, int scanVar, double comboCount);
+
     // Takes the buffered entries in; the first flush of a record also takes the header
     // (the scan variable and the planned number of evaluations).
     void Flush(int scanVar, double comboCount);
@@ -69,6 +82,7 @@ private:
     void Commit(const Entry& e);
 
     std::vector<Entry> buffer_;
+    long long gatheredInBuffer_ = 0;  // gathered entries the buffer stands for
     int bufferCount_ = 0;
     bool recreate_ = true;
     bool headerWritten_ = false;

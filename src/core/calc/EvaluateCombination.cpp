@@ -103,16 +103,16 @@ std::string EvaluationErrorText(const std::string& recordName, const std::string
 void EvaluateCombination(CalcRun& run) {
     run.Ws.CancelWord.clear();
     ExpandRecord(run);
-    RecordCombination(run, true);
+    RecordCombination(run, true, true);
 }
 
-void RecordCompiledCombination(CalcRun& run, double result) {
+void RecordCompiledCombination(CalcRun& run, double result, bool addData) {
     run.Ws.CancelWord.clear();
     run.Rec.ComboResult = result;
-    RecordCombination(run, false);
+    RecordCombination(run, false, addData);
 }
 
-void RecordCombination(CalcRun& run, bool textMade) {
+void RecordCombination(CalcRun& run, bool textMade, bool addData) {
     Workspace& ws = run.Ws;
     RecordCalcState& s = run.Rec;
     if (ws.Prefs.RawDataOn && run.Hooks.RawDataLine) run.Hooks.RawDataLine(run);
@@ -132,7 +132,7 @@ void RecordCombination(CalcRun& run, bool textMade) {
     ShowProgress(run);
     run.UserUi.Yield();
     if (ws.CancelWord == "CancelRec") AskCancel(run);
-    if (s.HasVariables) run.Data.Add(ws, s.ComboResult, s.ScanVar, ws.Calc.ComboCount);
+    if (s.HasVariables && addData) run.Data.Add(ws, s.ComboResult, s.ScanVar, ws.Calc.ComboCount);
     if (s.ComboResult < s.LowSeen) s.LowSeen = s.ComboResult;
     if (s.ComboResult > s.HighSeen) s.HighSeen = s.ComboResult;
 }
