@@ -260,8 +260,11 @@ class BlockRun {
 }  // namespace
 
 int CalcThreadCount(const Workspace& ws) {
-    if (ws.CalcThreads > 0) return ws.CalcThreads;
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    // Every thread keeps blocks of its own; past this many they only cost memory.
+    constexpr int MaxThreads = 64;
+    int threads = ws.CalcThreads > 0 ? ws.CalcThreads
+                                     : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(threads, 1, MaxThreads);
 }
 
 int CalcBlockSize(const Workspace& ws) {

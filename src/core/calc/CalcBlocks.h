@@ -9,7 +9,8 @@
 
 namespace tolvane {
 
-// Threads a Standard Calc uses: the workspace's setting, every hardware thread for 0.
+// Threads a Standard Calc uses: the workspace's setting, every hardware thread for 0; at most
+// 64.
 int CalcThreadCount(const Workspace& ws);
 
 // Combinations per block.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CalcFixture.h"
@@ -311,6 +312,19 @@ TEST(FastCalc, RawDataTheSameOnEveryThreadCount) {
     for (char ch : reference) lines += ch == '\n';
     EXPECT_EQ(lines, 1u + 9 * 7 * 11);
     for (const Way& w : Ways) EXPECT_EQ(RawDataBytes(w), reference) << w.label;
+}
+
+TEST(FastCalc, ThreadCountSetting) {
+    const int hardware = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const struct {
+        int setting;
+        int used;
+    } cases[] = {{0, std::min(hardware, 64)}, {1, 1}, {2, 2}, {3, 3}, {64, 64}, {1000, 64}};
+    for (const auto& c : cases) {
+        CalcSetup s({}, {});
+        s.ws.CalcThreads = c.setting;
+        EXPECT_EQ(CalcThreadCount(s.ws), c.used) << c.setting;
+    }
 }
 
 }  // namespace
