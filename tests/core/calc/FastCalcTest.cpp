@@ -132,6 +132,7 @@ TEST(FastRecordPlan, RecordsTheCompiledFormTakesOn) {
         {"SQR(A)+ATAN2(A,B)", true},
         {"A+X", false},               // X is neither a variable nor a record
         {"DER(A^2,A)", false},
+        {"INT(A,B)+1", false},
         {"S+1", false},               // S refers to itself
         {"E0+1", false},              // E0 has no formula
         {"A+B", false, "R_MAX"},      // reads its parent's application values
@@ -324,6 +325,35 @@ TEST(FastCalc, ThreadCountSetting) {
         CalcSetup s({}, {});
         s.ws.CalcThreads = c.setting;
         EXPECT_EQ(CalcThreadCount(s.ws), c.used) << c.setting;
+    }
+}
+
+// Records that ask the user (a circular reference's estimate, an integral's start value) or
+// work the variables themselves (DER) are worked through the text on the calling thread: the
+// same questions, in the same order, and the same fields every way.
+struct AskingCase {
+    const char* label;
+    std::vector<CalcRecordSpec> records;
+};
+
+Outcome CalculateAsking(const AskingCase& c, const Way& way) {
+    CalcSetup s({{"A", 1, 3, 5}, {"T", 0, 2, 4}}, c.records);
+    for (int i = 0; i < 4; ++i) s.ui.values.push_back("1.5");
+    Choose(s.ws, way);
+    CalcRecord(*s.run, 1);
+    return {Fields(s.ws), Transcript(s.ui), s.ws.Calc.MinAppValue, s.ws.Calc.MaxAppValue};
+}
+
+TEST(FastCalc, RecordsThatAskRunAsBefore) {
+    const AskingCase cases[] = {
+        {"circular", {{"R", "S*A"}, {"S", "A+S/2"}}},
+        {"integral", {{"R", "INT(A,T)+A"}}},
+        {"derivative", {{"R", "DER(A*A*T,A)"}}},
+    };
+    for (const AskingCase& c : cases) {
+        Outcome reference = CalculateAsking(c, Ways[0]);
+        for (const Way& w : Ways)
+            ExpectSame(reference, CalculateAsking(c, w), std::string(c.label) + " " + w.label);
     }
 }
 
