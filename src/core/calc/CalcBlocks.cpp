@@ -74,7 +74,7 @@ class BlockRun {
             }
         }
         for (int t = 0; t < threads_; ++t) scratch_.push_back(plan.MakeScratch());
-        gather_ = run.Rec.HasVariables && PlanCoversUsedVariables();
+        gather_ = run.Rec.HasVariables;
     }
 
     void Run() {
@@ -112,21 +112,6 @@ class BlockRun {
     }
 
   private:
-    // Whether the combination data can be gathered on the workers: every variable the data
-    // keeps is one the plan reads.
-    bool PlanCoversUsedVariables() const {
-        const CalcArrays& c = run_.Ws.Calc;
-        const std::vector<int>& vars = plan_.Variables();
-        size_t n = std::min({c.VarUsed.size(), c.VarValue.size(), c.VarStep.size()});
-        size_t used = 0;
-        for (size_t i = 1; i < n; ++i) {
-            if (c.VarUsed[i] != 1) continue;
-            ++used;
-            if (!std::binary_search(vars.begin(), vars.end(), static_cast<int>(i))) return false;
-        }
-        return used == vars.size();
-    }
-
     // Moves the odometer through the window's combinations, keeping their values.
     void Take(Window& w, double total, double& taken) {
         CalcArrays& c = run_.Ws.Calc;
@@ -258,6 +243,15 @@ class BlockRun {
 };
 
 }  // namespace
+
+bool PlanReadsUsedVariables(const Workspace& ws, const FastRecord& plan) {
+    const CalcArrays& c = ws.Calc;
+    std::vector<int> used;
+    size_t n = std::min({c.VarUsed.size(), c.VarValue.size(), c.VarStep.size()});
+    for (size_t i = 1; i < n; ++i)
+        if (c.VarUsed[i] == 1) used.push_back(static_cast<int>(i));
+    return used == plan.Variables();
+}
 
 int CalcThreadCount(const Workspace& ws) {
     // Every thread keeps blocks of its own; past this many they only cost memory.

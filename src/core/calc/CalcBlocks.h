@@ -9,6 +9,10 @@
 
 namespace tolvane {
 
+// Whether the plan reads exactly the variables the analysis marked used: the values the blocks
+// keep are then all that the combination data, the raw data and the application values read.
+bool PlanReadsUsedVariables(const Workspace& ws, const FastRecord& plan);
+
 // Threads a Standard Calc uses: the workspace's setting, every hardware thread for 0; at most
 // 64.
 int CalcThreadCount(const Workspace& ws);

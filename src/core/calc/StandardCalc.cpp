@@ -55,6 +55,7 @@ void StandardCalc(CalcRun& run) {
     run.UserUi.ShowProgressBar(true);
     std::optional<FastRecord> plan;
     if (ws.FastCalcOn && run.Expansion.CircularRec == 0) plan = FastRecord::Build(ws);
+    if (plan && !PlanReadsUsedVariables(ws, *plan)) plan.reset();
     if (plan)
         RunCalcBlocks(run, *plan, CalcThreadCount(ws));
     else

@@ -141,8 +141,12 @@ TEST(FastRecordPlan, RecordsTheCompiledFormTakesOn) {
         CalcSetup s({{"A", 1, 2}, {"B", -3, 4}, {"C", 0, 1}},
                     {{c.name, c.formula}, {"P", "A*B"}, {"Q", "P-C"}, {"S", "S/2+1"}, {"E0", ""}});
         s.ws.Calc.CalcRec = 1;
+        s.ws.Calc.Reset(s.ws.VarMaxCalc());
+        AnalyseFormula(*s.run);
         std::optional<FastRecord> plan = FastRecord::Build(s.ws);
         EXPECT_EQ(plan.has_value(), c.compiled) << c.formula;
+        // The analysis marks the same variables the plan reads.
+        if (plan) EXPECT_TRUE(PlanReadsUsedVariables(s.ws, *plan)) << c.formula;
     }
 }
 
