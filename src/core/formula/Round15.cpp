@@ -29,27 +29,24 @@ constexpr int LastDecade = FirstDecade + static_cast<int>(std::size(Decades)) - 
 // The 15 significant digits of a > 0 as a whole number in [1E14, 1E15] times 10^-k, rounded as
 // the text rounds the exact binary value: to nearest, an exact tie to the even digit. The
 // scaling is one multiplication or division by an exact power of ten; fma gives its exact
-// error, which decides the rounding whenever the rounded product sits exactly on a half.
+// error, which decides the rounding whenever the rounded product sits exactly on a half. That
+// is rare, and fma is a library call on most machines, so the error is only worked out then.
 bool ScaledDigits(double a, int k, double& digits, bool& wrongDecade, bool& tooLow) {
-    double y = 0, error = 0;
-    if (k >= 0) {
-        double s = ExactPowersOfTen[k];
-        y = a * s;
-        error = std::fma(a, s, -y);
-    } else {
-        double s = ExactPowersOfTen[-k];
-        y = a / s;
-        error = std::fma(-y, s, a);  // a - y*s: same sign as the exact quotient minus y
-    }
-    wrongDecade = y < 1e14 || y >= 1e15;
+    double s = ExactPowersOfTen[k >= 0 ? k : -k];
+    double y = k >= 0 ? a * s : a / s;
     tooLow = y < 1e14;
+    wrongDecade = tooLow || y >= 1e15;
     if (wrongDecade) return false;
     // Here the spacing of doubles is 1/64 to 1/8, so a fraction that is not exactly one half
     // is at least one spacing away from it, more than the error can move it.
     int64_t whole = static_cast<int64_t>(y);  // y > 0: truncation is the floor
     double fromHalf = (y - static_cast<double>(whole)) - 0.5;
     bool up = fromHalf > 0;
-    if (fromHalf == 0) up = error > 0 || (error == 0 && (whole & 1) != 0);
+    if (fromHalf == 0) {
+        // a*s - y exactly; for a quotient a - y*s, which has the sign of a/s - y.
+        double error = k >= 0 ? std::fma(a, s, -y) : std::fma(-y, s, a);
+        up = error > 0 || (error == 0 && (whole & 1) != 0);
+    }
     digits = static_cast<double>(whole + (up ? 1 : 0));
     return true;
 }
