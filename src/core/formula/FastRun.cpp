@@ -1,6 +1,7 @@
 #include "formula/FastRun.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -580,68 +581,79 @@ int RunTokens(FastScratch& scratch, int depth, double& value, FastTape* tape) {
 
 namespace {
 
-double Read(const std::vector<double>& r, FastOperand o) {
+double Read(const double* r, FastOperand o) {
     if (o.Register < 0) return 0.0;
-    double v = r[static_cast<size_t>(o.Register)];
+    double v = r[o.Register];
     return o.Negative ? -v : v;
 }
 
-// One recorded step with today's operands; false when it fails or would fail.
-bool Replay(const FastStep& step, double a, double b, bool& chosen, double& x) {
-    switch (step.Kind) {
-        case FastStepKind::Multiply:
-        case FastStepKind::Divide:
-        case FastStepKind::IntDivide: {
-            FastKind op = step.Kind == FastStepKind::Multiply ? FastKind::Multiply
-                          : step.Kind == FastStepKind::Divide ? FastKind::Divide
-                                                              : FastKind::IntDivide;
-            return MultiplyOrDivide(op, a, b, x) == FastNoFault;
-        }
-        case FastStepKind::Add:
-            x = a + b;
-            return std::isfinite(x);
-        case FastStepKind::Subtract:
-            x = a - b;
-            return std::isfinite(x);
-        case FastStepKind::Power:
-            if (a < 0 && b > 0 && b < 1) return false;
-            x = std::pow(a, b);
-            return std::isfinite(x);
-        case FastStepKind::Function: {
-            FunctionResult r = ApplyFunction(step.Row, a);
-            x = r.Value;
-            return r.Ok();
-        }
-        case FastStepKind::Atan2:
-            return Atan2(a, b, x);
-        case FastStepKind::Round:
-            x = a;
-            return std::isfinite(x);
-        case FastStepKind::Compare: {
-            auto op = static_cast<FastKind>(step.Row);
-            chosen = op == FastKind::Greater ? a > b : (op == FastKind::Less ? a < b : a == b);
-            return true;
-        }
-    }
-    return false;
+// A register that holds a value already rounded to 15 digits: a slot's or a step's. Rounding it
+// again gives it back unchanged as long as it is a normal double (a subnormal has fewer digits
+// than the text), and its sign and notation are those it had when recorded.
+bool AlreadyRounded(FastOperand o, int32_t firstRounded, double magnitude) {
+    return o.Register >= firstRounded && (magnitude >= DBL_MIN || magnitude == 0);
 }
 
 }  // namespace
 
 bool ReplayTape(FastTape& tape, double& value) {
-    std::vector<double>& r = tape.Registers;
-    for (size_t i = 0; i < tape.Steps.size(); ++i) {
-        const FastStep& step = tape.Steps[i];
+    double* r = tape.Registers.data();
+    double* out = r + tape.Base;
+    const int32_t firstRounded = static_cast<int32_t>(tape.Base - tape.SlotClasses.size());
+    const FastStep* steps = tape.Steps.data();
+    const size_t count = tape.Steps.size();
+    for (size_t i = 0; i < count; ++i) {
+        const FastStep& step = steps[i];
         double a = Read(r, step.A), b = Read(r, step.B), x = 0;
-        bool chosen = false;
-        if (!Replay(step, a, b, chosen, x)) return false;
-        if (step.Kind == FastStepKind::Compare) {
-            if (chosen != step.Chosen) return false;
-            continue;
+        switch (step.Kind) {
+            case FastStepKind::Multiply:
+                x = a * b;
+                break;
+            case FastStepKind::Divide:
+                if (b == 0) return false;
+                x = a / b;
+                break;
+            case FastStepKind::IntDivide:
+                if (MultiplyOrDivide(FastKind::IntDivide, a, b, x) != FastNoFault) return false;
+                break;
+            case FastStepKind::Add:
+                x = a + b;
+                break;
+            case FastStepKind::Subtract:
+                x = a - b;
+                break;
+            case FastStepKind::Power:
+                if (a < 0 && b > 0 && b < 1) return false;
+                x = std::pow(a, b);
+                break;
+            case FastStepKind::Function: {
+                FunctionResult f = ApplyFunction(step.Row, a);
+                if (!f.Ok()) return false;
+                x = f.Value;
+                break;
+            }
+            case FastStepKind::Atan2:
+                if (!Atan2(a, b, x)) return false;
+                break;
+            case FastStepKind::Round:
+                if (AlreadyRounded(step.A, firstRounded, std::fabs(a))) {
+                    out[i] = std::fabs(a);
+                    continue;
+                }
+                x = a;
+                break;
+            case FastStepKind::Compare: {
+                auto op = static_cast<FastKind>(step.Row);
+                bool chosen =
+                    op == FastKind::Greater ? a > b : (op == FastKind::Less ? a < b : a == b);
+                if (chosen != step.Chosen) return false;
+                continue;
+            }
         }
+        if (!std::isfinite(x)) return false;
         double rounded = Round15(x);
         if (!std::isfinite(rounded) || ValueClass(rounded) != step.Class) return false;
-        r[tape.Base + i] = std::fabs(rounded);  // a number token holds the magnitude
+        out[i] = std::fabs(rounded);  // a number token holds the magnitude
     }
     value = Read(r, tape.Result);
     return std::isfinite(value);
