@@ -74,6 +74,31 @@ bool FastRound(double a, double& out) {
     return false;
 }
 
+// The same steps for the values met most, straight through: a binary exponent that puts the
+// scaling power within the exact ones, a scaled value inside [1E14, 1E15) at the first try, and
+// not on a half. Anything else is left to FastRound.
+inline bool CommonRound(double x, double& out) {
+    uint64_t bits = std::bit_cast<uint64_t>(x);
+    int binary = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    // -26 ... 119 give decades -8 ... 36, so that 14 - decade stays within +-22; zero,
+    // subnormals, infinities and NaN are outside.
+    if (binary < -26 || binary > 119) return false;
+    double a = std::fabs(x);
+    int decade = (binary * 78913) >> 18;
+    if (a >= Decades[decade + 1 - FirstDecade]) ++decade;
+    int k = 14 - decade;
+    double s = ExactPowersOfTen[k >= 0 ? k : -k];
+    double y = k >= 0 ? a * s : a / s;
+    if (!(y >= 1e14 && y < 1e15)) return false;
+    int64_t whole = static_cast<int64_t>(y);
+    double fraction = y - static_cast<double>(whole);
+    if (fraction == 0.5) return false;
+    double digits = static_cast<double>(whole + (fraction > 0.5 ? 1 : 0));
+    double r = k >= 0 ? digits / s : digits * s;
+    out = std::copysign(r, x);
+    return true;
+}
+
 }  // namespace
 
 double Round15ByText(double x) {
@@ -87,9 +112,10 @@ bool Round15IsFast(double x) {
 }
 
 double Round15(double x) {
+    double out = 0;
+    if (CommonRound(x, out)) return out;
     if (x == 0) return 0.0;
     if (std::isfinite(x)) {
-        double out = 0;
         if (FastRound(std::fabs(x), out)) return x < 0 ? -out : out;
     }
     return Round15ByText(x);

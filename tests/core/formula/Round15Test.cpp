@@ -93,6 +93,25 @@ TEST(Round15Test, EdgeValues) {
     EXPECT_TRUE(std::isinf(Round15(max))) << "1.79769313486232E+308 is beyond the largest double";
 }
 
+// Replays copy a value already rounded instead of rounding it again when it is a normal double.
+TEST(Round15Test, RoundingARoundedNormalValueGivesItBack) {
+    test::DoubleGenerator gen(4242);
+    size_t checked = 0, differences = 0;
+    for (size_t i = 0; i < 1000000; ++i) {
+        double r = Round15(gen.Next());
+        if (!std::isfinite(r) || (std::fabs(r) < std::numeric_limits<double>::min() && r != 0))
+            continue;
+        ++checked;
+        for (double v : {r, -r}) {
+            double again = Round15(v);
+            if (Bits(again) != Bits(v == 0 ? 0.0 : v) && ++differences <= 10)
+                ADD_FAILURE() << std::hexfloat << v << " rounds to " << again;
+        }
+    }
+    EXPECT_EQ(differences, 0u);
+    EXPECT_GT(checked, 500000u);
+}
+
 TEST(Round15Test, FastWayCoversTheUsualMagnitudes) {
     test::DoubleGenerator gen(99);
     for (int i = 0; i < 100000; ++i) {
