@@ -41,7 +41,8 @@ struct CalcOptions {
 
 // A thread count: digits only, 1 to 1024.
 bool ParseThreads(const std::string& text, int& threads) {
-    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 4 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
         return false;
     threads = std::stoi(text);
     return threads >= 1 && threads <= 1024;

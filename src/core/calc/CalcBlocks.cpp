@@ -62,8 +62,7 @@ struct Window {
 class BlockRun {
   public:
     BlockRun(CalcRun& run, const FastRecord& plan, int threads)
-        : run_(run), plan_(plan), threads_(std::max(threads, 1)),
-          width_(plan.Variables().size()) {
+        : run_(run), plan_(plan), threads_(std::max(threads, 1)), width_(plan.Variables().size()) {
         size_t size = static_cast<size_t>(CalcBlockSize(run.Ws));
         for (Window& w : windows_) {
             w.Blocks.resize(static_cast<size_t>(threads_) * 2);
@@ -165,7 +164,8 @@ class BlockRun {
             auto& points = b.Data.Variables[k].second;
             size_t& last = b.LastPoint[k];
             auto here = [&](size_t j) {
-                return j < points.size() && points[j].Value == row[k] && points[j].Step == w.Steps[k];
+                return j < points.size() && points[j].Value == row[k] &&
+                       points[j].Step == w.Steps[k];
             };
             // Rows mostly repeat the point of the row before or go on to the one after it.
             size_t j = here(last) ? last : here(last + 1) ? last + 1 : points.size();
@@ -256,8 +256,8 @@ bool PlanReadsUsedVariables(const Workspace& ws, const FastRecord& plan) {
 int CalcThreadCount(const Workspace& ws) {
     // Every thread keeps blocks of its own; past this many they only cost memory.
     constexpr int MaxThreads = 64;
-    int threads = ws.CalcThreads > 0 ? ws.CalcThreads
-                                     : static_cast<int>(std::thread::hardware_concurrency());
+    int threads =
+        ws.CalcThreads > 0 ? ws.CalcThreads : static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(threads, 1, MaxThreads);
 }
 

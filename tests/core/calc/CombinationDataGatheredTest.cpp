@@ -16,7 +16,7 @@ struct RunsCase {
 };
 
 TEST(CombinationDataGathered, SameCountsFlushesAndExtremesAsAddingOneByOne) {
-    const RunsCase cases[] = {{{30, 30, 45}}, {{0, 50}}, {{50, 0}}, {{49, 1, 49, 1}},
+    const RunsCase cases[] = {{{30, 30, 45}}, {{0, 50}},        {{50, 0}}, {{49, 1, 49, 1}},
                               {{0, 120}},     {{7, 93, 0, 51}}, {{0, 0}}};
     for (const RunsCase& c : cases) {
         CalcSetup s({{"A", 0, 10, 3}, {"B", -1, 1, 2}}, {});

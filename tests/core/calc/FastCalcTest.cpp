@@ -125,17 +125,14 @@ struct PlanCase {
 
 TEST(FastRecordPlan, RecordsTheCompiledFormTakesOn) {
     const PlanCase cases[] = {
-        {"A*(1+B/A)+C", true},
-        {"P*2+A", true},              // a record reference becomes a step of its own
-        {"P+Q", true},                // Q names P as well
-        {"IF(A>B,A,B)", true},
-        {"SQR(A)+ATAN2(A,B)", true},
-        {"A+X", false},               // X is neither a variable nor a record
-        {"DER(A^2,A)", false},
-        {"INT(A,B)+1", false},
-        {"S+1", false},               // S refers to itself
-        {"E0+1", false},              // E0 has no formula
-        {"A+B", false, "R_MAX"},      // reads its parent's application values
+        {"A*(1+B/A)+C", true},   {"P*2+A", true},  // a record reference becomes a step of its own
+        {"P+Q", true},                             // Q names P as well
+        {"IF(A>B,A,B)", true},   {"SQR(A)+ATAN2(A,B)", true},
+        {"A+X", false},  // X is neither a variable nor a record
+        {"DER(A^2,A)", false},   {"INT(A,B)+1", false},
+        {"S+1", false},           // S refers to itself
+        {"E0+1", false},          // E0 has no formula
+        {"A+B", false, "R_MAX"},  // reads its parent's application values
     };
     for (const PlanCase& c : cases) {
         CalcSetup s({{"A", 1, 2}, {"B", -3, 4}, {"C", 0, 1}},
@@ -185,8 +182,7 @@ std::string RandomTerm(std::mt19937& rng, int depth) {
     std::uniform_int_distribution<int> pick(0, 9);
     int k = pick(rng);
     if (depth <= 0 || k < 3) return leaves[rng() % (depth > 2 ? 8 : 9)];
-    if (k < 7)
-        return RandomTerm(rng, depth - 1) + ops[rng() % 5] + RandomTerm(rng, depth - 1);
+    if (k < 7) return RandomTerm(rng, depth - 1) + ops[rng() % 5] + RandomTerm(rng, depth - 1);
     if (k < 8) return "(" + RandomTerm(rng, depth - 1) + ")";
     if (k < 9) return std::string(fns[rng() % 8]) + "(" + RandomTerm(rng, depth - 1) + ")";
     return "IF(" + RandomTerm(rng, depth - 1) + ">" + RandomTerm(rng, depth - 1) + "," +
@@ -218,7 +214,6 @@ TEST(FastCalc, RandomWorksheetsGiveTheSameFieldsEveryWay) {
                        std::string(w.label) + " seed " + std::to_string(seed));
     }
 }
-
 
 // The Cancel button pressed after some evaluation: the choice is asked on the calling thread
 // between two combinations, and a cancelled record keeps its old numbers.
