@@ -1,5 +1,6 @@
 #include "formula/CompiledFormula.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cctype>
@@ -219,6 +220,7 @@ bool SlotValue(FastScratch& s, size_t k, double v, double& rounded) {
         s.Seen[k] = true;
         s.LastBits[k] = bits;
         s.LastRounded[k] = std::isfinite(v) ? Round15(v) : v;
+        s.LastClasses[k] = ValueClass(s.LastRounded[k]);
     }
     rounded = s.LastRounded[k];
     return std::isfinite(rounded);
@@ -234,6 +236,7 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
         s.Seen.resize(slotCount_, false);
         s.LastBits.resize(slotCount_, 0);
         s.LastRounded.resize(slotCount_, 0);
+        s.LastClasses.resize(slotCount_, 0);
     }
     for (size_t k = 0; k < slotCount_; ++k) {
         double rounded = 0;
@@ -241,17 +244,20 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
     }
     const size_t slotBase = constants_.size();
 
-    for (FastTape& tape : s.Tapes) {
+    // Any tape whose replay holds gives the exact result; the one that answered last most
+    // likely answers again.
+    for (size_t n = 0; n < s.Tapes.size(); ++n) {
+        size_t t = (s.LastTape + n) % s.Tapes.size();
+        FastTape& tape = s.Tapes[t];
         if (tape.Owner != identity_ || !tape.Valid) continue;
-        bool same = true;
-        for (size_t k = 0; k < slotCount_ && same; ++k)
-            same = ValueClass(s.LastRounded[k]) == tape.SlotClasses[k];
-        if (!same) continue;
+        if (!std::equal(tape.SlotClasses.begin(), tape.SlotClasses.end(), s.LastClasses.begin()))
+            continue;
         for (size_t k = 0; k < slotCount_; ++k)
             tape.Registers[slotBase + k] = std::fabs(s.LastRounded[k]);
         double value = 0;
         if (ReplayTape(tape, value)) {
             ++s.Replayed;
+            s.LastTape = t;
             return {FastOutcome::Value, value, -1};
         }
     }
@@ -265,7 +271,7 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
     rec.SlotClasses.clear();
     for (size_t k = 0; k < slotCount_; ++k) {
         rec.Registers.push_back(std::fabs(s.LastRounded[k]));
-        rec.SlotClasses.push_back(ValueClass(s.LastRounded[k]));
+        rec.SlotClasses.push_back(s.LastClasses[k]);
     }
 
     std::vector<FastToken>& top = s.Levels[0];

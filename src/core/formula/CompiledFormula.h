@@ -110,10 +110,12 @@ struct FastScratch {
     std::vector<uint64_t> LastBits;              // per slot: the last value seen, as bits
     std::vector<double> LastRounded;             // per slot: its 15-digit rounding
     std::vector<bool> Seen;
+    std::vector<uint8_t> LastClasses;            // per slot: the sign and notation of that rounding
     // The last runs that worked, for replaying: values that cross zero take other courses, and
     // each course keeps its own tape.
     std::array<FastTape, 8> Tapes;
     size_t NextTape = 0;  // the one a new recording replaces
+    size_t LastTape = 0;  // the one that answered last, tried first
     FastTape Recording;   // the run being worked
     size_t Replayed = 0;  // evaluations answered by replaying, for measurements
 };
