@@ -85,8 +85,8 @@ class BlockRun {
         while (windows_[current].Count > 0) {
             Window& now = windows_[current];
             Window& next = windows_[1 - current];
-            // The next window is taken and evaluated on the workers while this one is recorded.
-            now.After.Restore(run_.Ws.Calc);
+            // The next window is taken and evaluated on the workers while this one is recorded;
+            // the odometer stands after this window now.
             Take(next, total, taken);
             std::vector<std::thread> workers;
             for (int t = 1; t < threads_ && next.Count > 0; ++t)
