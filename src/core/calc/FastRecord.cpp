@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "formula/ExpandFormula.h"
+#include "formula/FormulaTokens.h"
 #include "formula/Sampling.h"
 #include "shell/Keywords.h"
 
@@ -9,55 +11,13 @@ namespace tolvane {
 
 namespace {
 
-constexpr std::string_view TokenBreakers = "()+-*^/\\!,<>=";
 // Deeper chains of references are left to the text, which knows their limits.
 constexpr size_t MaxDepth = 64;
-
-bool IsBreaker(char c) {
-    return TokenBreakers.find(c) != std::string_view::npos;
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsNumberToken(std::string_view token) {
-    if (token.empty() || !(IsDigit(token[0]) || token[0] == '.')) return false;
-    return token.find_first_not_of("E.0123456789") == std::string_view::npos;
-}
-bool IsExponentSign(const std::string& text, size_t p) {
-    if (p == 0 || p + 1 >= text.size() || text[p] != 'E') return false;
-    char prev = text[p - 1], next = text[p + 1];
-    return (IsDigit(prev) || prev == '.') && (next == '+' || next == '-' || IsDigit(next));
-}
-std::string_view WithoutLeadingBlanks(std::string_view s) {
-    size_t i = s.find_first_not_of(' ');
-    return i == std::string_view::npos ? std::string_view() : s.substr(i);
-}
-int FindRecord(const Workspace& ws, std::string_view name) {
-    for (int r = 1; r <= ws.Work.Count(); ++r) {
-        std::string_view n = WithoutLeadingBlanks(ws.Work[r].Name);
-        if (!n.empty() && n == name) return r;
-    }
-    return 0;
-}
-int FindVariable(const Workspace& ws, std::string_view name) {
-    for (int v = 1; v <= ws.Var.Count(); ++v) {
-        const std::string& n = ws.Var[v].Name;
-        if (!n.empty() && n == name) return v;
-    }
-    return 0;
-}
 
 // A number the walk passes over like any written value; it stands in for slot k until the
 // walk is done, and no formula writes it.
 std::string Placeholder(size_t k) {
     return "90909" + std::to_string(k) + "E9090";
-}
-
-std::string WithoutBlanks(std::string_view text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ') out += c;
-    return out;
 }
 
 }  // namespace
@@ -84,15 +44,16 @@ class FastRecord::Builder {
     // Walks the formula as the expansion does, writing a placeholder for every variable and
     // record it names, then compiles the text with the placeholders as slots.
     int Compile(const std::string& formula) {
-        std::string text = WithoutBlanks(formula);
+        std::string text = formula;
+        RemoveBlanks(text);
         if (text.empty()) return -1;
         const std::string twin = text;
         std::vector<Source> slots;
         size_t p = 0;
         while (p < text.size()) {
-            while (p + 1 < text.size() && (IsBreaker(text[p]) || IsExponentSign(text, p))) ++p;
+            while (p + 1 < text.size() && (IsTokenBreaker(text[p]) || IsExponentSign(text, p))) ++p;
             size_t end = p;
-            while (end < text.size() && !IsBreaker(text[end])) ++end;
+            while (end < text.size() && !IsTokenBreaker(text[end])) ++end;
             if (end == p) {
                 ++p;
                 continue;

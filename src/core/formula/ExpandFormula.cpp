@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "formula/FormulaTokens.h"
 #include "formula/Sampling.h"
 #include "shell/Keywords.h"
 #include "workspace/FormatValue.h"
@@ -11,39 +12,11 @@ namespace tolvane {
 
 namespace {
 
-constexpr std::string_view TokenBreakers = "()+-*^/\\!,<>=";
-
 // Whether the expansion goes on, or has to end at once (every enclosing level ends too).
 enum class Flow { Go, Stop };
 
-bool IsTokenBreaker(char c) {
-    return TokenBreakers.find(c) != std::string_view::npos;
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 bool IsAlnum(char c) {
     return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// A number is left alone. It must start like one: "E1" is a name, not an exponent without
-// its mantissa.
-bool IsNumberToken(std::string_view token) {
-    if (token.empty() || !(IsDigit(token[0]) || token[0] == '.')) return false;
-    return token.find_first_not_of("E.0123456789") == std::string_view::npos;
-}
-
-// The "E" of an exponent ("1E+5") is passed over with the operators, but only right after a
-// digit or the point of a number.
-bool IsExponentSign(const std::string& text, size_t p) {
-    if (p == 0 || p + 1 >= text.size() || text[p] != 'E') return false;
-    char prev = text[p - 1], next = text[p + 1];
-    return (IsDigit(prev) || prev == '.') && (next == '+' || next == '-' || IsDigit(next));
-}
-
-std::string_view WithoutLeadingBlanks(std::string_view s) {
-    size_t i = s.find_first_not_of(' ');
-    return i == std::string_view::npos ? std::string_view() : s.substr(i);
 }
 
 bool IsScanOnly(const Workspace& ws) {
@@ -81,22 +54,6 @@ void StoreSolved(ExpansionState& st, int record, std::string_view name, double v
     EnsureSolvedSlots(st, record);
     st.SolvedNames[static_cast<size_t>(record)] = std::string(name);
     st.SolvedValues[static_cast<size_t>(record)] = value;
-}
-
-int FindRecord(const Workspace& ws, std::string_view name) {
-    for (int r = 1; r <= ws.Work.Count(); ++r) {
-        std::string_view n = WithoutLeadingBlanks(ws.Work[r].Name);
-        if (!n.empty() && n == name) return r;
-    }
-    return 0;
-}
-
-int FindVariable(const Workspace& ws, std::string_view name) {
-    for (int v = 1; v <= ws.Var.Count(); ++v) {
-        const std::string& n = ws.Var[v].Name;
-        if (!n.empty() && n == name) return v;
-    }
-    return 0;
 }
 
 bool EndsWith(std::string_view s, std::string_view tail) {
