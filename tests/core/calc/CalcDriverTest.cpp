@@ -102,8 +102,11 @@ TEST_P(CancelChoices, RecordsAfterTheChoice) {
     EXPECT_EQ(s.ws.Work[1].Status, c.r1Finished ? "INFO" : "Incomplete");
     EXPECT_EQ(s.ws.Work[1].CalcState, c.r1Finished ? 0 : 1);
     // A cancelled record keeps its old numbers.
-    if (!c.r1Finished) EXPECT_EQ(s.ws.Work[1].ResultsText, "");
-    if (c.r1Finished) EXPECT_DOUBLE_EQ(s.ws.Work[1].Maximum, 9);
+    if (c.r1Finished) {
+        EXPECT_DOUBLE_EQ(s.ws.Work[1].Maximum, 9);
+    } else {
+        EXPECT_EQ(s.ws.Work[1].ResultsText, "");
+    }
     EXPECT_EQ(Calculated(s.ws, 2), c.r2Calculated);
     EXPECT_EQ(s.ws.Work[2].Status, c.r2Calculated ? "INFO" : "Incomplete");
 
@@ -153,14 +156,17 @@ TEST(CalcRecords, FailedEvaluationSpeaksOnlyForOneRecord) {
         CalcRecords(*s.run, c.scope, 1);
         std::vector<std::string> msgs = s.ui.Messages();
         ASSERT_EQ(msgs.size(), c.messages);
-        if (!msgs.empty())
+        if (!msgs.empty()) {
             EXPECT_EQ(msgs[0].rfind("TV Calculate: Can't calculate... R contains this undefined "
                                     "or invalid term: ",
                                     0),
                       0u)
                 << msgs[0];
+        }
         EXPECT_EQ(s.ws.Work[1].Status, "Incomplete");
-        if (c.scope == CalcScope::ThisRecord) EXPECT_EQ(s.ws.Calc.ComboDone, 0);
+        if (c.scope == CalcScope::ThisRecord) {
+            EXPECT_EQ(s.ws.Calc.ComboDone, 0);
+        }
         // An all-records run goes on with the next record.
         EXPECT_EQ(Calculated(s.ws, 2), c.scope == CalcScope::AllRecords);
     }

@@ -143,7 +143,9 @@ TEST(FastRecordPlan, RecordsTheCompiledFormTakesOn) {
         std::optional<FastRecord> plan = FastRecord::Build(s.ws);
         EXPECT_EQ(plan.has_value(), c.compiled) << c.formula;
         // The analysis marks the same variables the plan reads.
-        if (plan) EXPECT_TRUE(PlanReadsUsedVariables(s.ws, *plan)) << c.formula;
+        if (plan) {
+            EXPECT_TRUE(PlanReadsUsedVariables(s.ws, *plan)) << c.formula;
+        }
     }
 }
 
