@@ -252,10 +252,15 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
         if (tape.Owner != identity_ || !tape.Valid) continue;
         if (!std::equal(tape.SlotClasses.begin(), tape.SlotClasses.end(), s.LastClasses.begin()))
             continue;
-        for (size_t k = 0; k < slotCount_; ++k)
-            tape.Registers[slotBase + k] = std::fabs(s.LastRounded[k]);
+        uint64_t changed = 0;
+        for (size_t k = 0; k < slotCount_; ++k) {
+            double& reg = tape.Registers[slotBase + k];
+            double now = std::fabs(s.LastRounded[k]);
+            if (std::bit_cast<uint64_t>(reg) != std::bit_cast<uint64_t>(now)) changed |= SlotBit(k);
+            reg = now;
+        }
         double value = 0;
-        if (ReplayTape(tape, value)) {
+        if (ReplayTape(tape, value, changed)) {
             ++s.Replayed;
             s.LastTape = t;
             return {FastOutcome::Value, value, -1};
@@ -289,6 +294,8 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
     int code = RunTokens(s, 0, value, &rec);
     if (code == FastNoFault && rec.Valid) {
         rec.Registers.resize(rec.Base + rec.Steps.size());
+        rec.Fresh = false;  // the run filled the tokens, not the registers of its steps
+        TraceUses(rec, slotBase, slotCount_);
         std::swap(s.Tapes[s.NextTape], rec);
         s.NextTape = (s.NextTape + 1) % s.Tapes.size();
     }

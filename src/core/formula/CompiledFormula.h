@@ -94,6 +94,11 @@ struct FastTape {
     std::vector<uint8_t> SlotClasses;
     std::vector<FastStep> Steps;  // step i writes register Base + i
     FastOperand Result;
+    // Per step, the slots its value depends on (slot k as bit min(k, 63)).
+    std::vector<uint64_t> Uses;
+    // The registers hold the outcome of a whole replay, for the slot values they hold: steps
+    // whose slots kept their values need not be worked again.
+    bool Fresh = false;
 };
 
 enum class FastOutcome { Value, Failed, FallBack };
@@ -110,7 +115,7 @@ struct FastScratch {
     std::vector<uint64_t> LastBits;              // per slot: the last value seen, as bits
     std::vector<double> LastRounded;             // per slot: its 15-digit rounding
     std::vector<bool> Seen;
-    std::vector<uint8_t> LastClasses;            // per slot: the sign and notation of that rounding
+    std::vector<uint8_t> LastClasses;  // per slot: the sign and notation of that rounding
     // The last runs that worked, for replaying: values that cross zero take other courses, and
     // each course keeps its own tape.
     std::array<FastTape, 8> Tapes;

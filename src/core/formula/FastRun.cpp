@@ -596,13 +596,33 @@ bool AlreadyRounded(FastOperand o, int32_t firstRounded, double magnitude) {
 
 }  // namespace
 
-bool ReplayTape(FastTape& tape, double& value) {
+void TraceUses(FastTape& tape, size_t firstSlot, size_t slots) {
+    tape.Uses.assign(tape.Steps.size(), 0);
+    auto uses = [&](FastOperand o) -> uint64_t {
+        if (o.Register < 0) return 0;
+        auto reg = static_cast<size_t>(o.Register);
+        if (reg >= tape.Base) return tape.Uses[reg - tape.Base];
+        if (reg >= firstSlot && reg < firstSlot + slots) return SlotBit(reg - firstSlot);
+        return 0;  // a number written in the formula
+    };
+    for (size_t i = 0; i < tape.Steps.size(); ++i)
+        tape.Uses[i] = uses(tape.Steps[i].A) | uses(tape.Steps[i].B);
+}
+
+bool ReplayTape(FastTape& tape, double& value, uint64_t changed) {
+    bool whole = !tape.Fresh || tape.Uses.size() != tape.Steps.size();
+    if (whole) changed = ~uint64_t{0};
+    // Until this replay is through, the registers mix this one's values with the last one's.
+    tape.Fresh = false;
+    const uint64_t* uses = tape.Uses.data();
     double* r = tape.Registers.data();
     double* out = r + tape.Base;
     const int32_t firstRounded = static_cast<int32_t>(tape.Base - tape.SlotClasses.size());
     const FastStep* steps = tape.Steps.data();
     const size_t count = tape.Steps.size();
     for (size_t i = 0; i < count; ++i) {
+        // Steps on numbers written in the formula alone are worked on a whole replay only.
+        if (!whole && (uses[i] & changed) == 0) continue;
         const FastStep& step = steps[i];
         double a = Read(r, step.A), b = Read(r, step.B), x = 0;
         switch (step.Kind) {
@@ -656,7 +676,8 @@ bool ReplayTape(FastTape& tape, double& value) {
         out[i] = std::fabs(rounded);  // a number token holds the magnitude
     }
     value = Read(r, tape.Result);
-    return std::isfinite(value);
+    tape.Fresh = std::isfinite(value);
+    return tape.Fresh;
 }
 
 }  // namespace tolvane

@@ -19,7 +19,16 @@ int RunTokens(FastScratch& scratch, int depth, double& value, FastTape* tape);
 // Replays scratch.Tape with the slot values already in its registers. False when a value or a
 // comparison takes another course than when it was recorded, or anything fails: the tokens must
 // be worked then.
-bool ReplayTape(FastTape& tape, double& value);
+// Steps whose Uses meet no bit of `changed` keep the register values of the replay before.
+bool ReplayTape(FastTape& tape, double& value, uint64_t changed = ~uint64_t{0});
+
+// Fills tape.Uses from the steps' operands; registers from `firstSlot` on are `slots` slots.
+void TraceUses(FastTape& tape, size_t firstSlot, size_t slots);
+
+// The bit of slot k in a Uses mask.
+inline uint64_t SlotBit(size_t k) {
+    return uint64_t{1} << (k < 63 ? k : 63);
+}
 
 // The sign and notation of a rounded value: what decides how its text reads.
 uint8_t ValueClass(double rounded);

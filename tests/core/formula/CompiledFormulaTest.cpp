@@ -195,5 +195,16 @@ TEST(CompiledFormulaDifferential, RandomFormulasGiveWhatTheTextEvaluatorGives) {
         count.Cases, count.Values, count.Replayed, count.Failures, count.FellBack, count.Declined);
 }
 
+TEST(CompiledFormulaDifferential, SweepsChangingOneVariableAtATimeGiveWhatTheTextGives) {
+    test::DifferentialCount count = test::RunSweepDifferential(2612, 200000);
+    for (const std::string& example : count.Examples) ADD_FAILURE() << example;
+    EXPECT_EQ(count.Differences, 0u);
+    EXPECT_GT(count.Values, count.Cases / 4);
+    // Most values must come from replays, where unchanged variables keep their steps' results.
+    EXPECT_GT(count.Replayed, count.Values / 2);
+    std::printf("%zu sweep cases: %zu values (%zu replayed), %zu failures, %zu fell back\n",
+                count.Cases, count.Values, count.Replayed, count.Failures, count.FellBack);
+}
+
 }  // namespace
 }  // namespace tolvane

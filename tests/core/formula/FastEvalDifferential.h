@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,6 +117,32 @@ inline DifferentialCount RunDifferential(uint64_t seed, size_t cases) {
                 CompareOne(ctx, scratch, c, compiled, count);
                 for (double& v : c.Values)
                     v = again == 0 ? v * 1.001 : (again == 1 ? -v : gen.Value());
+            }
+        }
+    }
+    return count;
+}
+
+// As a calculation sweeps its combinations: each formula is worked many times in a row, and
+// between two evaluations only one variable takes a new value (often a nearby one, sometimes
+// one of another sign or magnitude), so replays keep what the unchanged variables gave.
+inline DifferentialCount RunSweepDifferential(uint64_t seed, size_t cases) {
+    DifferentialCount count;
+    FastCaseGenerator gen(seed);
+    std::mt19937_64 pick(seed);
+    FastScratch scratch;
+    for (size_t done = 0; done < cases;) {
+        Workspace ws;
+        ScriptedUi ui;
+        FormulaContext ctx{ws, ui, {}};
+        for (size_t i = 0; i < 20000 && done < cases; i += 16) {
+            FastCase c = gen.Next();
+            std::optional<CompiledFormula> compiled = CompileCase(c);
+            for (int again = 0; again < 16 && done < cases; ++again, ++done) {
+                CompareOne(ctx, scratch, c, compiled, count);
+                double& v = c.Values[pick() % c.Values.size()];
+                v = pick() % 4 == 0 ? gen.Value()
+                                    : v * (1 + 1e-3 * static_cast<double>(pick() % 7));
             }
         }
     }
