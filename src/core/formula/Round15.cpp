@@ -12,18 +12,10 @@ namespace tolvane {
 
 namespace {
 
-// Every power of ten up to 1E22 is a double exactly; beyond that the scaling below would round.
-constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int LargestExactPower = 22;
-
-// The doubles nearest to 10^-9 ... 10^37, to settle the decade before scaling.
-constexpr int FirstDecade = -9;
-constexpr double Decades[] = {
-    1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
-    1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
-    1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36, 1e37};
+using round15::Decades;
+using round15::ExactPowersOfTen;
+using round15::FirstDecade;
+using round15::LargestExactPower;
 constexpr int LastDecade = FirstDecade + static_cast<int>(std::size(Decades)) - 1;
 
 // The 15 significant digits of a > 0 as a whole number in [1E14, 1E15] times 10^-k, rounded as
@@ -74,31 +66,6 @@ bool FastRound(double a, double& out) {
     return false;
 }
 
-// The same steps for the values met most, straight through: a binary exponent that puts the
-// scaling power within the exact ones, a scaled value inside [1E14, 1E15) at the first try, and
-// not on a half. Anything else is left to FastRound.
-inline bool CommonRound(double x, double& out) {
-    uint64_t bits = std::bit_cast<uint64_t>(x);
-    int binary = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
-    // -26 ... 119 give decades -8 ... 36, so that 14 - decade stays within +-22; zero,
-    // subnormals, infinities and NaN are outside.
-    if (binary < -26 || binary > 119) return false;
-    double a = std::fabs(x);
-    int decade = (binary * 78913) >> 18;
-    if (a >= Decades[decade + 1 - FirstDecade]) ++decade;
-    int k = 14 - decade;
-    double s = ExactPowersOfTen[k >= 0 ? k : -k];
-    double y = k >= 0 ? a * s : a / s;
-    if (!(y >= 1e14 && y < 1e15)) return false;
-    int64_t whole = static_cast<int64_t>(y);
-    double fraction = y - static_cast<double>(whole);
-    if (fraction == 0.5) return false;
-    double digits = static_cast<double>(whole + (fraction > 0.5 ? 1 : 0));
-    double r = k >= 0 ? digits / s : digits * s;
-    out = std::copysign(r, x);
-    return true;
-}
-
 }  // namespace
 
 double Round15ByText(double x) {
@@ -111,11 +78,10 @@ bool Round15IsFast(double x) {
     return std::isfinite(x) && (x == 0 || FastRound(std::fabs(x), out));
 }
 
-double Round15(double x) {
-    double out = 0;
-    if (CommonRound(x, out)) return out;
+double round15::Rare(double x) {
     if (x == 0) return 0.0;
     if (std::isfinite(x)) {
+        double out = 0;
         if (FastRound(std::fabs(x), out)) return x < 0 ? -out : out;
     }
     return Round15ByText(x);
