@@ -1,5 +1,6 @@
 // The long run of the compiled evaluator's checks: random formulas through the compiled and the
-// text evaluator, and random doubles through Round15 and the text round trip.
+// text evaluator (with random sets of values, and in sweeps), and random doubles through Round15
+// and the text round trip.
 //
 //   fast_eval_check            1 million formulas, 20 million roundings
 //   fast_eval_check --long     20 million formulas, 500 million roundings
@@ -45,23 +46,31 @@ int main(int argc, char** argv) {
     std::printf("roundings: %zu, fast way %zu, differences %zu\n", roundings, fast,
                 roundingDifferences);
 
-    test::DifferentialCount count;
-    const size_t chunk = 1000000;
-    for (size_t done = 0; done < formulas; done += chunk) {
-        test::DifferentialCount part =
-            test::RunDifferential(seed * 1000003 + done, std::min(chunk, formulas - done));
-        count.Cases += part.Cases;
-        count.Values += part.Values;
-        count.Failures += part.Failures;
-        count.FellBack += part.FellBack;
-        count.Declined += part.Declined;
-        count.Differences += part.Differences;
-        for (const std::string& e : part.Examples) std::printf("difference: %s\n", e.c_str());
+    // Random sets of values, then sweeps that change one variable at a time.
+    size_t differences = 0;
+    const char* names[] = {"formulas", "sweeps"};
+    for (int kind = 0; kind < 2; ++kind) {
+        test::DifferentialCount count;
+        const size_t chunk = 1000000;
+        for (size_t done = 0; done < formulas; done += chunk) {
+            uint64_t partSeed = seed * 1000003 + done;
+            size_t cases = std::min(chunk, formulas - done);
+            test::DifferentialCount part = kind == 0 ? test::RunDifferential(partSeed, cases)
+                                                     : test::RunSweepDifferential(partSeed, cases);
+            count.Cases += part.Cases;
+            count.Values += part.Values;
+            count.Failures += part.Failures;
+            count.FellBack += part.FellBack;
+            count.Declined += part.Declined;
+            count.Differences += part.Differences;
+            for (const std::string& e : part.Examples) std::printf("difference: %s\n", e.c_str());
+        }
+        std::printf(
+            "%s: %zu, values %zu, failures %zu, fell back %zu, not compiled %zu, "
+            "differences %zu\n",
+            names[kind], count.Cases, count.Values, count.Failures, count.FellBack, count.Declined,
+            count.Differences);
+        differences += count.Differences;
     }
-    std::printf(
-        "formulas: %zu, values %zu, failures %zu, fell back %zu, not compiled %zu, "
-        "differences %zu\n",
-        count.Cases, count.Values, count.Failures, count.FellBack, count.Declined,
-        count.Differences);
-    return roundingDifferences == 0 && count.Differences == 0 ? 0 : 1;
+    return roundingDifferences == 0 && differences == 0 ? 0 : 1;
 }
