@@ -250,8 +250,10 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
         size_t t = (s.LastTape + n) % s.Tapes.size();
         FastTape& tape = s.Tapes[t];
         if (tape.Owner != identity_ || !tape.Valid) continue;
-        if (!std::equal(tape.SlotClasses.begin(), tape.SlotClasses.end(), s.LastClasses.begin()))
-            continue;
+        const uint8_t* classes = tape.SlotClasses.data();
+        size_t k = 0;
+        while (k < slotCount_ && classes[k] == s.LastClasses[k]) ++k;
+        if (k < slotCount_) continue;
         uint64_t changed = 0;
         for (size_t k = 0; k < slotCount_; ++k) {
             double& reg = tape.Registers[slotBase + k];
