@@ -79,14 +79,19 @@ void CountCombinations(Workspace& ws) {
 void NextCombination(Workspace& ws) {
     CalcArrays& c = ws.Calc;
     int varCount = VarCountOf(ws);
+    if (c.SampleCounts.size() != c.VarValue.size()) c.SampleCounts.assign(c.VarValue.size(), -1);
+    // Counts are set up in variable order the first time, as the carries would reach them.
+    for (int v = 1; v <= varCount && c.FirstCombination == 1; ++v) CountOf(ws, v);
     // Variable 0 counts 0 samples, so it is always past its end and carries into variable 1:
     // every call advances the counter by one. Its VarValue slot is the ScanOnly flag.
     for (int v = 0; v < varCount; ++v) {
         size_t i = static_cast<size_t>(v);
-        size_t next = i + 1;
-        double count = v == 0 ? 0 : CountOf(ws, v);
-        double nextCount = CountOf(ws, v + 1);
+        // Most calls carry into variable 1 only; the rest of the variables are just checked.
+        double count = v == 0 ? 0 : c.SampleCounts[i];
+        if (count < 0) count = CountOf(ws, v);
         if (c.VarIndex[i] <= count - 1) continue;
+        size_t next = i + 1;
+        double nextCount = CountOf(ws, v + 1);
         if (v > 0) c.VarValue[i] = ws.Var[v].Minimum;
         c.VarIndex[i] = 0;
         if (c.FirstCombination != 1) {
