@@ -111,6 +111,61 @@ TEST(Sampling, OdometerSkipsUnusedAndConstantVariables) {
     EXPECT_EQ(order, expected);
 }
 
+struct OdometerCase {
+    const char* what;
+    std::vector<std::pair<VariableRecord, bool>> vars;
+};
+
+// Each varying variable on its own gives its sample points; together the odometer visits their
+// product with the first variable turning fastest, and the others keep their minimum.
+TEST(Sampling, OdometerVisitsTheProductOfEachVariablesPoints) {
+    const OdometerCase cases[] = {
+        {"linear and log",
+         {{Variable("A", 1, 2, 0, 3), true}, {Variable("B", 1, 100, 1, 2), true}}},
+        {"three varying",
+         {{Variable("A", 0, 1, 0, 2), true},
+          {Variable("S", 1, 1000, 1, 2), true},
+          {Variable("B", 3, 9, 0, 4), true}}},
+        {"constant and unused in between",
+         {{Variable("A", 0, 4, 0, 5), true},
+          {Variable("C", 7, 7, 0, 3), true},
+          {Variable("U", 1, 2, 0, 3), false},
+          {Variable("B", 2, 20, 1, 3), true},
+          {Variable("D", -1, 1, 0, 2), true}}},
+        {"last variable constant",
+         {{Variable("A", 5, 6, 0, 2), true}, {Variable("C", 3, 3, 0, 2), true}}},
+    };
+    for (const OdometerCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::vector<double>> points(c.vars.size());
+        for (size_t v = 0; v < c.vars.size(); ++v) {
+            const auto& [var, used] = c.vars[v];
+            if (!used || var.Minimum == var.Maximum) continue;
+            Workspace alone;
+            Prepare(alone, {{var, true}});
+            points[v] = Visit(alone, 1);
+        }
+        Workspace ws;
+        Prepare(ws, c.vars);
+        double combos = 1;
+        for (const auto& p : points)
+            if (!p.empty()) combos *= static_cast<double>(p.size());
+        ASSERT_EQ(ws.Calc.ComboCount, combos);
+        for (size_t n = 0; n < static_cast<size_t>(combos); ++n) {
+            NextCombination(ws);
+            size_t rest = n;
+            for (size_t v = 0; v < c.vars.size(); ++v) {
+                double expected = c.vars[v].first.Minimum;
+                if (!points[v].empty()) {
+                    expected = points[v][rest % points[v].size()];
+                    rest /= points[v].size();
+                }
+                EXPECT_EQ(ws.Calc.VarValue[v + 1], expected) << "combination " << n << " var " << v;
+            }
+        }
+    }
+}
+
 TEST(Sampling, NoVaryingVariableMeansOneCombination) {
     Workspace ws;
     Prepare(ws, {{Variable("X", 3, 3, 0, 5), true}, {Variable("Y", 1, 9, 0, 5), false}});
