@@ -81,17 +81,21 @@ void NextCombination(Workspace& ws) {
     int varCount = VarCountOf(ws);
     if (c.SampleCounts.size() != c.VarValue.size()) c.SampleCounts.assign(c.VarValue.size(), -1);
     // Counts are set up in variable order the first time, as the carries would reach them.
-    for (int v = 1; v <= varCount && c.FirstCombination == 1; ++v) CountOf(ws, v);
+    if (c.FirstCombination == 1)
+        for (int v = 1; v <= varCount; ++v) CountOf(ws, v);
+    auto countOf = [&](int v) {
+        double cached = c.SampleCounts[static_cast<size_t>(v)];
+        return cached < 0 ? CountOf(ws, v) : cached;
+    };
     // Variable 0 counts 0 samples, so it is always past its end and carries into variable 1:
     // every call advances the counter by one. Its VarValue slot is the ScanOnly flag.
     for (int v = 0; v < varCount; ++v) {
         size_t i = static_cast<size_t>(v);
         // Most calls carry into variable 1 only; the rest of the variables are just checked.
-        double count = v == 0 ? 0 : c.SampleCounts[i];
-        if (count < 0) count = CountOf(ws, v);
+        double count = v == 0 ? 0 : countOf(v);
         if (c.VarIndex[i] <= count - 1) continue;
         size_t next = i + 1;
-        double nextCount = CountOf(ws, v + 1);
+        double nextCount = countOf(v + 1);
         if (v > 0) c.VarValue[i] = ws.Var[v].Minimum;
         c.VarIndex[i] = 0;
         if (c.FirstCombination != 1) {
@@ -103,7 +107,7 @@ void NextCombination(Workspace& ws) {
         // A variable that does not vary passes every carry straight on.
         if (c.VarUsed[next] != 1 || nextVar.Minimum == nextVar.Maximum) c.VarIndex[next] = 32000;
     }
-    if (varCount >= 1) c.SampleCount = CountOf(ws, varCount);
+    if (varCount >= 1) c.SampleCount = countOf(varCount);
     c.FirstCombination = 0;
 }
 
