@@ -204,9 +204,11 @@ class BlockRun {
             for (size_t i = 0; i < b.Count; ++i) {
                 ++done_;
                 if (done_ == 2) t0_ = static_cast<float>(run_.Clock());
-                const double* row = b.Values.data() + i * width_;
-                for (size_t k = 0; k < width_; ++k)
-                    ws.Calc.VarValue[static_cast<size_t>(vars[k])] = row[k];
+                if (NeedsValues(b, i)) {
+                    const double* row = b.Values.data() + i * width_;
+                    for (size_t k = 0; k < width_; ++k)
+                        ws.Calc.VarValue[static_cast<size_t>(vars[k])] = row[k];
+                }
                 if (b.Compiled[i])
                     RecordCompiledCombination(run_, b.Results[i], !gather_);
                 else
@@ -222,6 +224,16 @@ class BlockRun {
                 run_.Data.AddGathered(b.Data, b.DataCount, run_.Rec.ScanVar, ws.Calc.ComboCount);
         }
         return recorded;
+    }
+
+    // Whether recording this combination reads the variable values: the text path, the raw
+    // data, a new extreme (its text and application values) and the combination data kept one
+    // by one do; the rest of the recording does not, and the window's end sets them anyway.
+    bool NeedsValues(const Block& b, size_t i) const {
+        const RecordCalcState& s = run_.Rec;
+        double r = b.Results[i];
+        return !b.Compiled[i] || !gather_ || r > s.RunMax || r < s.RunMin ||
+               (run_.Ws.Prefs.RawDataOn && run_.Hooks.RawDataLine);
     }
 
     void NoteComputeTime() {
