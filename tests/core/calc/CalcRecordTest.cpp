@@ -214,21 +214,32 @@ TEST(CalcRecord, NominalPointOfLogarithmicVariableStaysInRange) {
     }
 }
 
-TEST(CalcRecord, VariableWithoutBoundsIsNotCalculated) {
+// Bounds never entered, or sample points that cannot be laid out (a file may hold what the grid
+// refuses): the record is not calculated rather than worked at wrong values.
+TEST(CalcRecord, VariableThatCannotBeSampledIsNotCalculated) {
     struct Case {
         double min, max;
+        int samples, scale;
         bool refused;
+        int evaluations;
     };
-    const Case cases[] = {{NoLowLimitValue, NoLowLimitValue, true},
-                          {1, NoLowLimitValue, true},
-                          {NoLowLimitValue, 2, true},
-                          {1, 2, false}};
+    const Case cases[] = {{NoLowLimitValue, NoLowLimitValue, 2, 0, true, 0},
+                          {1, NoLowLimitValue, 2, 0, true, 0},
+                          {NoLowLimitValue, 2, 2, 0, true, 0},
+                          {1, 2, 2, 0, false, 2},
+                          {1, 2, 1, 0, true, 0},
+                          {1, 2, 0, 0, true, 0},
+                          {0, 100, 2, 1, true, 0},
+                          {-10, 100, 2, 1, true, 0},
+                          {1, 100, 2, 1, false, 3},
+                          {5, 5, 1, 0, false, 1},  // a constant needs no samples
+                          {-5, -5, 2, 1, false, 1}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.min);
-        CalcSetup s({{"A", c.min, c.max, 2}}, {{"R", "A+1"}});
+        SCOPED_TRACE(::testing::Message() << c.min << " " << c.max << " S" << c.samples);
+        CalcSetup s({{"A", c.min, c.max, c.samples, "Stat", 0.5, c.scale}}, {{"R", "A+1"}});
         CalcRecord(*s.run, 1);
         EXPECT_EQ(s.ws.Work[1].CalcState, c.refused ? 1 : 0);
-        EXPECT_EQ(s.ws.Calc.ComboDone, c.refused ? 0 : 2);
+        EXPECT_EQ(s.ws.Calc.ComboDone, c.evaluations);
         std::vector<std::string> expected;
         if (c.refused) expected.push_back("TV Calculate: Warning: Variable A is undefined");
         EXPECT_EQ(s.ui.Messages(), expected);
