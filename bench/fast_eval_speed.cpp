@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Workloads.h"
 #include "formula/CompiledFormula.h"
 #include "formula/EvalFormula.h"
 #include "formula/Sampling.h"
@@ -24,41 +25,8 @@ using namespace tolvane;
 
 namespace {
 
-struct Variable {
-    const char* Name;
-    double Min, Max;
-    int Samples;
-};
-
-struct Workload {
-    const char* Id;
-    const char* Formula;
-    std::vector<Variable> Variables;
-};
-
-const std::vector<Workload> Workloads = {
-    {"W1",
-     "Vref*(1+R2/R1)+Iadj*R2",
-     {{"Vref", 1.2, 1.3, 32},
-      {"R1", 237.0, 243.0, 32},
-      {"R2", 712.0, 728.0, 32},
-      {"Iadj", 4.5e-5, 1e-4, 32}}},
-    {"W2",
-     "A/SQR(1+(F*6.283185307179586*R*C)^2)*COS(ATAN(F*6.283185307179586*R*C)+P)",
-     {{"A", 0.9, 1.1, 16},
-      {"F", 100.0, 10000.0, 16},
-      {"R", 900.0, 1100.0, 16},
-      {"C", 9e-9, 1.1e-8, 16},
-      {"P", -0.2, 0.2, 16}}},
-    {"W3",
-     "(((a*x+b)*x+c)*x+d+(x*y-a*d)*(b+c*y))/(1+x*x+y*y)-a*b",
-     {{"x", 0.5, 2.5, 10},
-      {"y", -1.0, 1.0, 10},
-      {"a", 0.9, 1.1, 10},
-      {"b", -2.0, -1.0, 10},
-      {"c", 0.1, 0.5, 10},
-      {"d", 3.0, 4.0, 10}}},
-};
+using bench::Workload;
+using bench::WorkloadVariable;
 
 // The formula as the expansion leaves it, each variable's "(value)" written "{k}".
 std::string Expanded(const Workload& w) {
@@ -77,7 +45,7 @@ std::string Expanded(const Workload& w) {
 // one the maximum.
 std::vector<std::vector<double>> Samples(const Workload& w) {
     std::vector<std::vector<double>> points;
-    for (const Variable& v : w.Variables) {
+    for (const WorkloadVariable& v : w.Variables) {
         std::vector<double> p;
         double step = (v.Max - v.Min) / (v.Samples - 1);
         double x = v.Min;
@@ -101,11 +69,11 @@ int main(int argc, char** argv) {
     std::printf("%-4s %12s %14s %14s %8s %10s\n", "id", "evaluations", "compiled/s", "text/s",
                 "ratio", "mismatch");
     int status = 0;
-    for (const Workload& w : Workloads) {
+    for (const Workload& w : bench::Workloads()) {
         std::string expanded = Expanded(w);
         auto compiled = CompiledFormula::Compile(expanded, "Error");
         if (!compiled) {
-            std::printf("%s: not compiled: %s\n", w.Id, expanded.c_str());
+            std::printf("%s: not compiled: %s\n", w.Id.c_str(), expanded.c_str());
             status = 1;
             continue;
         }
@@ -177,7 +145,7 @@ int main(int argc, char** argv) {
         std::printf(
             "%-4s %12zu %14.0f %14.0f %8.1f %10zu   min %s max %s sum %s fell back %zu "
             "replayed %zu\n",
-            w.Id, combinations, compiledRate, textRate, compiledRate / textRate, mismatches,
+            w.Id.c_str(), combinations, compiledRate, textRate, compiledRate / textRate, mismatches,
             NumberText(low).c_str(), NumberText(high).c_str(), NumberText(sum).c_str(), fellBack,
             replayed);
         if (mismatches != 0) status = 1;
