@@ -23,27 +23,6 @@ namespace fs = std::filesystem;
 
 const fs::path Examples = fs::path(TOLVANE_TEST_DATA).parent_path().parent_path() / "examples";
 
-// The JSON object of one record, as text.
-std::string RecordJson(const std::string& json, const std::string& name) {
-    size_t p = json.find("{\"name\": \"" + name + "\"");
-    if (p == std::string::npos) return "";
-    size_t end = json.find("\n", p);
-    return json.substr(p, end - p);
-}
-
-double JsonField(const std::string& record, const std::string& field) {
-    size_t p = record.find("\"" + field + "\": ");
-    if (p == std::string::npos) return NAN;
-    return std::strtod(record.c_str() + p + field.size() + 4, nullptr);
-}
-
-std::string JsonText(const std::string& record, const std::string& field) {
-    size_t p = record.find("\"" + field + "\": \"");
-    if (p == std::string::npos) return "";
-    p += field.size() + 5;
-    return record.substr(p, record.find('"', p) - p);
-}
-
 // Minimum, plain mean and maximum of f over every combination of the linear sample grids, and f
 // at the middle of every range.
 struct Expected {
@@ -98,13 +77,13 @@ TEST(CalcCommand, JsonNumbersMatchAnIndependentComputation) {
         ASSERT_FALSE(rec.empty()) << run.out;
         Expected e = BruteForce(w.variables, c.formula);
         auto near = [](double want) { return std::fabs(want) * 1e-12; };
-        EXPECT_NEAR(JsonField(rec, "minimum"), e.min, near(e.min));
-        EXPECT_NEAR(JsonField(rec, "maximum"), e.max, near(e.max));
+        EXPECT_NEAR(JsonNumber(rec, "minimum"), e.min, near(e.min));
+        EXPECT_NEAR(JsonNumber(rec, "maximum"), e.max, near(e.max));
         // Every Skew is 0.5, so the average is the plain mean of the results.
-        EXPECT_NEAR(JsonField(rec, "average"), e.mean, near(e.mean));
-        EXPECT_NEAR(JsonField(rec, "typical"), e.nominal, near(e.nominal));
+        EXPECT_NEAR(JsonNumber(rec, "average"), e.mean, near(e.mean));
+        EXPECT_NEAR(JsonNumber(rec, "typical"), e.nominal, near(e.nominal));
         EXPECT_NE(JsonText(rec, "status"), "Incomplete");
-        double p = JsonField(rec, "outside_prob");
+        double p = JsonNumber(rec, "outside_prob");
         EXPECT_GE(p, 0);
         EXPECT_LE(p, 1);
         // The percents of the listed variables add up to 100 in magnitude.
@@ -129,7 +108,7 @@ TEST(CalcCommand, ProbabilityOutsideWhenTheRangeCrossesALimit) {
         CliRun run =
             RunCli("calc '" + (Examples / (std::string(c.file) + ".TV")).string() + "' --json");
         std::string rec = RecordJson(run.out, c.record);
-        double p = JsonField(rec, "outside_prob");
+        double p = JsonNumber(rec, "outside_prob");
         EXPECT_EQ(p > 0, c.outside) << rec;
         std::string status = JsonText(rec, "status");
         EXPECT_EQ(status == "CAUTION" || status == "ALERT", c.outside) << status;
@@ -229,7 +208,7 @@ TEST_F(CalcCommandFiles, SaveKeepsTheResults) {
     // A second run finds nothing Incomplete and keeps the numbers.
     CliRun again = RunCli("calc '" + path + "' --json");
     EXPECT_EQ(again.status, 0);
-    EXPECT_EQ(JsonField(RecordJson(again.out, "Twice"), "maximum"), 6);
+    EXPECT_EQ(JsonNumber(RecordJson(again.out, "Twice"), "maximum"), 6);
     EXPECT_NE(RecordJson(again.out, "Twice").find("\"sensitivities\": null"), std::string::npos);
 }
 

@@ -39,26 +39,6 @@ class ExamplesCopy {
 
 CliRun RunIn(const fs::path& folder, const std::string& args) { return RunCli(args, "", folder); }
 
-// The JSON line of one record, and a field of it.
-std::string RecordJson(const std::string& json, const std::string& name) {
-    size_t p = json.find("{\"name\": \"" + name + "\"");
-    if (p == std::string::npos) return "";
-    return json.substr(p, json.find('\n', p) - p);
-}
-
-double JsonNumber(const std::string& record, const std::string& field) {
-    size_t p = record.find("\"" + field + "\": ");
-    if (p == std::string::npos) return NAN;
-    return std::strtod(record.c_str() + p + field.size() + 4, nullptr);
-}
-
-std::string JsonText(const std::string& record, const std::string& field) {
-    size_t p = record.find("\"" + field + "\": \"");
-    if (p == std::string::npos) return "";
-    p += field.size() + 5;
-    return record.substr(p, record.find('"', p) - p);
-}
-
 int CrLfLineCount(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -36,6 +37,25 @@ CliRun RunCli(const std::string& args, const std::string& input, const fs::path&
     std::error_code ec;
     for (const fs::path& p : {in, out, err}) fs::remove(p, ec);
     return run;
+}
+
+std::string RecordJson(const std::string& json, const std::string& name) {
+    size_t p = json.find("{\"name\": \"" + name + "\"");
+    if (p == std::string::npos) return "";
+    return json.substr(p, json.find('\n', p) - p);
+}
+
+double JsonNumber(const std::string& record, const std::string& field) {
+    size_t p = record.find("\"" + field + "\": ");
+    if (p == std::string::npos) return NAN;
+    return std::strtod(record.c_str() + p + field.size() + 4, nullptr);
+}
+
+std::string JsonText(const std::string& record, const std::string& field) {
+    size_t p = record.find("\"" + field + "\": \"");
+    if (p == std::string::npos) return "";
+    p += field.size() + 5;
+    return record.substr(p, record.find('"', p) - p);
 }
 
 }  // namespace tolvane::test

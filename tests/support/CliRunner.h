@@ -19,4 +19,10 @@ CliRun RunCli(const std::string& args, const std::string& input = "",
 
 std::string ReadWholeFile(const std::filesystem::path& path);
 
+// Reading `calc --json` output, which writes one record object per line: the line of the record
+// named `name` (empty when there is none), and a number or text field of it.
+std::string RecordJson(const std::string& json, const std::string& name);
+double JsonNumber(const std::string& record, const std::string& field);  // NaN when missing
+std::string JsonText(const std::string& record, const std::string& field);
+
 }  // namespace tolvane::test
