@@ -5,21 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "VariableFixture.h"
 #include "formula/Sampling.h"
 #include "workspace/NumberText.h"
 
 namespace tolvane {
 namespace {
 
-VariableRecord Variable(const char* name, double minimum, double maximum, int scale, int samples) {
-    VariableRecord v;
-    v.Name = name;
-    v.Minimum = minimum;
-    v.Maximum = maximum;
-    v.Scale = scale;
-    v.Samples = samples;
-    return v;
-}
+using test::Variable;
 
 // Sets up the calculation arrays for the given variables, the used ones marked.
 void Prepare(Workspace& ws, const std::vector<std::pair<VariableRecord, bool>>& vars) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "formula/EvalFormula.h"
+#include "VariableFixture.h"
 #include "formula/Sampling.h"
 #include "support/ScriptedUi.h"
 #include "workspace/NumberText.h"
@@ -12,15 +13,7 @@
 namespace tolvane {
 namespace {
 
-VariableRecord Variable(const char* name, double minimum, double maximum, int scale, int samples) {
-    VariableRecord v;
-    v.Name = name;
-    v.Minimum = minimum;
-    v.Maximum = maximum;
-    v.Scale = scale;
-    v.Samples = samples;
-    return v;
-}
+using test::Variable;
 
 // A record calculation in miniature: the variables are sampled by the odometer and the
 // formula is written with their values, as the expansion hands it to the evaluator.
