@@ -49,20 +49,9 @@ class FastRecord::Builder {
         if (text.empty()) return -1;
         const std::string twin = text;
         std::vector<Source> slots;
-        size_t p = 0;
-        while (p < text.size()) {
-            while (p + 1 < text.size() && (IsTokenBreaker(text[p]) || IsExponentSign(text, p))) ++p;
-            size_t end = p;
-            while (end < text.size() && !IsTokenBreaker(text[end])) ++end;
-            if (end == p) {
-                ++p;
-                continue;
-            }
+        size_t p = 0, end = 0;
+        while (NextNameToken(text, p, end)) {
             const std::string name = text.substr(p, end - p);
-            if (IsNumberToken(name)) {
-                p = end;
-                continue;
-            }
             Source source;
             if (int w = FindRecord(ws_, name)) {
                 source.FromStep = true;

@@ -317,20 +317,9 @@ void ExpandFormula(FormulaContext& ctx, ExpansionState& st, std::string& text, d
     std::string display = mode != 0 ? text : std::string();
     bool replacedAny = false;
 
-    size_t p = 0;
-    while (p < text.size()) {
-        while (p + 1 < text.size() && (IsTokenBreaker(text[p]) || IsExponentSign(text, p))) ++p;
-        size_t end = p;
-        while (end < text.size() && !IsTokenBreaker(text[end])) ++end;
-        if (end == p) {  // an operator as the last character
-            ++p;
-            continue;
-        }
+    size_t p = 0, end = 0;
+    while (NextNameToken(text, p, end)) {
         const std::string name = text.substr(p, end - p);
-        if (IsNumberToken(name)) {
-            p = end;
-            continue;
-        }
         double value = 0;
         bool keyword = false;
         if (ResolveName(ctx, st, name, value, keyword) == Flow::Stop) return;

@@ -13,6 +13,24 @@ bool IsExponentSign(const std::string& text, size_t p) {
     return (IsDigit(prev) || prev == '.') && (next == '+' || next == '-' || IsDigit(next));
 }
 
+bool NextNameToken(const std::string& text, size_t& p, size_t& end) {
+    while (p < text.size()) {
+        while (p + 1 < text.size() && (IsTokenBreaker(text[p]) || IsExponentSign(text, p))) ++p;
+        end = p;
+        while (end < text.size() && !IsTokenBreaker(text[end])) ++end;
+        if (end == p) {  // an operator as the last character
+            ++p;
+            continue;
+        }
+        if (IsNumberToken(std::string_view(text).substr(p, end - p))) {
+            p = end;
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
 std::string_view WithoutLeadingBlanks(std::string_view s) {
     size_t i = s.find_first_not_of(' ');
     return i == std::string_view::npos ? std::string_view() : s.substr(i);

@@ -22,6 +22,10 @@ bool IsNumberToken(std::string_view token);
 // digit or the point of a number.
 bool IsExponentSign(const std::string& text, size_t p);
 
+// Moves p to the next name in text (the walk passes over operators, the "E" of exponents and
+// numbers) and sets end just past it. False when the text holds no further name.
+bool NextNameToken(const std::string& text, size_t& p, size_t& end);
+
 std::string_view WithoutLeadingBlanks(std::string_view s);
 
 // The Worksheet record (names compared without their leading blanks) or the variable of that
