@@ -19,11 +19,21 @@ struct Block {
     size_t Count = 0;
     std::vector<double> Values;   // Count rows of the plan's variables
     std::vector<double> Results;  // Count results
-    std::vector<char> Compiled;   // 1 where the compiled evaluation answered
+    std::vector<uint8_t> Compiled;  // 1 where the compiled evaluation answered
     // The combination data of the compiled combinations, gathered by the worker.
     CombinationData::Gathered Data;
     long long DataCount = 0;
     std::vector<size_t> LastPoint;  // per variable, the point the row before went to
+};
+
+// A thread's working memory.
+struct Worker {
+    FastRecord::Scratch Plan;
+    std::vector<uint8_t> Changing;  // per variable, whether it changes within the run
+    std::vector<double> Kept;       // the run's results as the combination data keeps them
+    // Per variable that changes within runs, the point of each row of the last run: the next
+    // run mostly repeats them.
+    std::vector<std::vector<size_t>> RunPoints;
 };
 
 // Where the odometer stands: what NextCombination reads and moves.
@@ -72,7 +82,11 @@ class BlockRun {
                 b.Compiled.resize(size);
             }
         }
-        for (int t = 0; t < threads_; ++t) scratch_.push_back(plan.MakeScratch());
+        workers_.resize(static_cast<size_t>(threads_));
+        for (Worker& w : workers_) {
+            w.Plan = plan.MakeScratch();
+            w.RunPoints.resize(width_);
+        }
         gather_ = run.Rec.HasVariables;
     }
 
@@ -139,7 +153,7 @@ class BlockRun {
         w.Claimed.store(0);
     }
 
-    void EvaluateBlock(const Window& w, Block& b, FastRecord::Scratch& scratch) const {
+    void EvaluateBlock(const Window& w, Block& b, Worker& worker) const {
         const std::vector<int>& vars = plan_.Variables();
         b.DataCount = 0;
         if (gather_) {
@@ -150,48 +164,86 @@ class BlockRun {
                 b.Data.Variables[k].second.clear();
             }
         }
-        for (size_t i = 0; i < b.Count; ++i) {
+        const double* rows = b.Values.data();
+        for (size_t i = 0; i < b.Count;) {
             if (quit_.load(std::memory_order_relaxed)) return;
-            const double* row = b.Values.data() + i * width_;
-            bool ok = plan_.Evaluate(std::span<const double>(row, width_), scratch, b.Results[i]);
-            b.Compiled[i] = ok ? 1 : 0;
-            if (ok && gather_) Gather(w, b, row, SinglePrecision(b.Results[i]));
+            size_t end = FastRecord::RunEnd(rows, width_, b.Count, i, worker.Changing);
+            plan_.EvaluateRun(rows, i, end, worker.Changing, b.Results.data(), b.Compiled.data(),
+                              worker.Plan);
+            if (gather_) GatherRun(w, b, i, end, worker);
+            i = end;
         }
     }
 
-    void Gather(const Window& w, Block& b, const double* row, double r) const {
+    // The point of variable k at `value` among those the block gathered, added when new.
+    size_t PointOf(const Window& w, Block& b, size_t k, double value) const {
+        auto& points = b.Data.Variables[k].second;
+        size_t& last = b.LastPoint[k];
+        auto here = [&](size_t j) {
+            return j < points.size() && points[j].Value == value && points[j].Step == w.Steps[k];
+        };
+        // Rows mostly repeat the point of the row before or go on to the one after it.
+        size_t j = here(last) ? last : here(last + 1) ? last + 1 : points.size();
+        if (j == points.size())
+            for (size_t q = 0; q < points.size(); ++q)
+                if (here(q)) {
+                    j = q;
+                    break;
+                }
+        if (j == points.size())
+            points.push_back(CombinationData::Gathered::Point{value, w.Steps[k]});
+        last = j;
+        return j;
+    }
+
+    // The combination data of the compiled rows of a run: a variable that keeps its value
+    // through the run takes the run's lowest and highest result at once.
+    void GatherRun(const Window& w, Block& b, size_t first, size_t end, Worker& worker) const {
+        const size_t n = end - first;
+        worker.Kept.resize(n);
+        double low = 1e30, high = -1e30;
+        long long count = 0;
+        for (size_t r = 0; r < n; ++r) {
+            if (!b.Compiled[first + r]) continue;
+            double kept = SinglePrecision(b.Results[first + r]);
+            worker.Kept[r] = kept;
+            low = std::min(low, kept);
+            high = std::max(high, kept);
+            ++count;
+        }
+        if (count == 0) return;
+        b.DataCount += count;
+        const double* head = b.Values.data() + first * width_;
         for (size_t k = 0; k < width_; ++k) {
             auto& points = b.Data.Variables[k].second;
-            size_t& last = b.LastPoint[k];
-            auto here = [&](size_t j) {
-                return j < points.size() && points[j].Value == row[k] &&
-                       points[j].Step == w.Steps[k];
-            };
-            // Rows mostly repeat the point of the row before or go on to the one after it.
-            size_t j = here(last) ? last : here(last + 1) ? last + 1 : points.size();
-            if (j == points.size())
-                for (size_t q = 0; q < points.size(); ++q)
-                    if (here(q)) {
-                        j = q;
-                        break;
-                    }
-            if (j == points.size())
-                points.push_back(CombinationData::Gathered::Point{row[k], w.Steps[k]});
-            last = j;
-            CombinationData::Gathered::Point* p = &points[j];
-            p->Low = std::min(p->Low, r);
-            p->High = std::max(p->High, r);
+            if (!worker.Changing[k]) {
+                CombinationData::Gathered::Point& p = points[PointOf(w, b, k, head[k])];
+                p.Low = std::min(p.Low, low);
+                p.High = std::max(p.High, high);
+                continue;
+            }
+            std::vector<size_t>& cached = worker.RunPoints[k];
+            if (cached.size() < n) cached.resize(n, 0);
+            for (size_t r = 0; r < n; ++r) {
+                if (!b.Compiled[first + r]) continue;
+                double value = head[r * width_ + k];
+                size_t j = cached[r];
+                if (j >= points.size() || points[j].Value != value || points[j].Step != w.Steps[k])
+                    j = cached[r] = PointOf(w, b, k, value);
+                CombinationData::Gathered::Point& p = points[j];
+                p.Low = std::min(p.Low, worker.Kept[r]);
+                p.High = std::max(p.High, worker.Kept[r]);
+            }
         }
-        ++b.DataCount;
     }
 
     // Evaluates the window's blocks not yet claimed by another thread.
     void EvaluateWindow(Window& w, int thread) {
-        FastRecord::Scratch& scratch = scratch_[static_cast<size_t>(thread)];
+        Worker& worker = workers_[static_cast<size_t>(thread)];
         for (;;) {
             size_t i = w.Claimed.fetch_add(1);
             if (i >= w.Blocks.size()) return;
-            EvaluateBlock(w, w.Blocks[i], scratch);
+            EvaluateBlock(w, w.Blocks[i], worker);
         }
     }
 
@@ -247,7 +299,7 @@ class BlockRun {
     int threads_;
     size_t width_;
     Window windows_[2];
-    std::vector<FastRecord::Scratch> scratch_;
+    std::vector<Worker> workers_;
     bool gather_ = false;
     std::atomic<bool> quit_{false};
     double done_ = 0;

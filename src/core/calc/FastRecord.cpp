@@ -1,6 +1,8 @@
 #include "calc/FastRecord.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "formula/ExpandFormula.h"
 #include "formula/FormulaTokens.h"
@@ -124,6 +126,9 @@ FastRecord::Scratch FastRecord::MakeScratch() const {
     size_t slots = 0;
     for (const Step& step : steps_) slots = std::max(slots, step.Slots.size());
     s.SlotValues.assign(slots, 0.0);
+    s.StepRows.assign(steps_.size(), std::vector<double>(MaxRun));
+    s.StepGood.assign(steps_.size(), std::vector<uint8_t>(MaxRun));
+    s.StepChanges.assign(steps_.size(), 0);
     return s;
 }
 
@@ -143,6 +148,57 @@ bool FastRecord::Evaluate(std::span<const double> values, Scratch& scratch, doub
     }
     result = scratch.StepValues.back();
     return true;
+}
+
+size_t FastRecord::RunEnd(const double* rows, size_t width, size_t count, size_t first,
+                          std::vector<uint8_t>& changing) {
+    changing.assign(width, 0);
+    const double* head = rows + first * width;
+    auto same = [](double a, double b) {
+        return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+    };
+    if (first + 1 < count)
+        for (size_t k = 0; k < width; ++k) changing[k] = !same(head[k], head[width + k]);
+    size_t end = first + 1, last = std::min(count, first + MaxRun);
+    for (; end < last; ++end) {
+        const double* row = rows + end * width;
+        size_t k = 0;
+        while (k < width && (changing[k] || same(row[k], head[k]))) ++k;
+        if (k < width) break;
+    }
+    return end;
+}
+
+void FastRecord::EvaluateRun(const double* rows, size_t first, size_t end,
+                             const std::vector<uint8_t>& changing, double* result,
+                             uint8_t* compiled, Scratch& scratch) const {
+    const size_t width = variables_.size(), n = end - first;
+    const double* head = rows + first * width;
+    for (size_t r = 0; r < n; ++r) compiled[first + r] = 1;
+    for (size_t i = 0; i < steps_.size(); ++i) {
+        const Step& step = steps_[i];
+        std::vector<FastColumn>& columns = scratch.Columns;
+        columns.resize(step.Slots.size());
+        bool changes = false;
+        for (size_t k = 0; k < step.Slots.size(); ++k) {
+            auto at = static_cast<size_t>(step.Slots[k].Index);
+            if (step.Slots[k].FromStep)
+                columns[k] = {scratch.StepRows[at].data(), scratch.StepChanges[at] ? 1u : 0u};
+            else
+                columns[k] = {head + at, changing[at] ? width : 0};
+            changes = changes || columns[k].Stride != 0;
+        }
+        scratch.StepChanges[i] = changes ? 1 : 0;
+        double* out = scratch.StepRows[i].data();
+        uint8_t* good = scratch.StepGood[i].data();
+        step.Formula.EvaluateRows(columns, changes ? n : 1, out, good, scratch.Steps[i]);
+        // A step whose slots keep their values gives every row the first row's result.
+        for (size_t r = 0; r < n; ++r) compiled[first + r] &= good[changes ? r : 0];
+        if (!changes)
+            for (size_t r = 1; r < n; ++r) out[r] = out[0];
+    }
+    const std::vector<double>& last = scratch.StepRows.back();
+    for (size_t r = 0; r < n; ++r) result[first + r] = last[r];
 }
 
 }  // namespace tolvane

@@ -26,7 +26,21 @@ class FastRecord {
         std::vector<FastScratch> Steps;
         std::vector<double> StepValues;
         std::vector<double> SlotValues;
+        // Evaluating a run of rows: per step its results and whether they hold, its slots.
+        std::vector<std::vector<double>> StepRows;
+        std::vector<std::vector<uint8_t>> StepGood;
+        std::vector<uint8_t> StepChanges;
+        std::vector<FastColumn> Columns;
     };
+
+    // Rows taken together at most.
+    static constexpr size_t MaxRun = 256;
+
+    // Where the run of rows that starts at `first` ends: the rows after it that differ from it
+    // only in the variables in which the row after it differs (`changing`, by position), at
+    // most MaxRun rows. In odometer order that is one turn of the fastest variable.
+    static size_t RunEnd(const double* rows, size_t width, size_t count, size_t first,
+                         std::vector<uint8_t>& changing);
 
     // The plan of the record being calculated (ws.Calc.CalcRec).
     static std::optional<FastRecord> Build(const Workspace& ws);
@@ -40,6 +54,13 @@ class FastRecord {
     // The record's value for these variable values; false when this combination has to be
     // worked through the text (an evaluation failed, or the compiled form was unsure).
     bool Evaluate(std::span<const double> values, Scratch& scratch, double& result) const;
+
+    // Evaluates the rows [first, end) of a run (RunEnd) of rows of variable values (row r at
+    // rows + r * Variables().size()): result[r] and compiled[r] (0 or 1) as Evaluate gives them
+    // row by row.
+    void EvaluateRun(const double* rows, size_t first, size_t end,
+                     const std::vector<uint8_t>& changing, double* result, uint8_t* compiled,
+                     Scratch& scratch) const;
 
   private:
     struct Source {

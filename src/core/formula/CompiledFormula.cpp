@@ -298,12 +298,83 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
         rec.Registers.resize(rec.Base + rec.Steps.size());
         rec.Fresh = false;  // the run filled the tokens, not the registers of its steps
         TraceUses(rec, slotBase, slotCount_);
+        rec.Serial = ++s.Recordings;
         std::swap(s.Tapes[s.NextTape], rec);
         s.NextTape = (s.NextTape + 1) % s.Tapes.size();
     }
     if (code == FastNoFault) return {FastOutcome::Value, value, -1};
     if (code == FastFallBack) return {};
     return {FastOutcome::Failed, 0, code};
+}
+
+void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t rows, double* out,
+                                   uint8_t* good, FastScratch& s) const {
+    if (slots.size() < slotCount_) {
+        for (size_t r = 0; r < rows; ++r) good[r] = 0;
+        return;
+    }
+    FastRowScratch& w = s.Rows;
+    w.Pending.resize(rows);
+    for (size_t r = 0; r < rows; ++r) w.Pending[r] = r;
+    // Each course the formula has taken so far has its tape: the rows that follow one are
+    // answered by replaying it. A row that follows none is worked alone, which records its
+    // course, and the rows left are tried again.
+    for (int round = 0; round < 3 && !w.Pending.empty(); ++round) {
+        for (size_t n = 0; n < s.Tapes.size() && !w.Pending.empty(); ++n) {
+            size_t t = (s.LastTape + n) % s.Tapes.size();
+            if (s.Tapes[t].Owner != identity_ || !s.Tapes[t].Valid) continue;
+            // Another course is tried on one row before all the rows left.
+            if (n != 0 && ReplayPending(slots, t, 1, out, good, s) == 0) continue;
+            ReplayPending(slots, t, w.Pending.size(), out, good, s);
+            s.LastTape = t;
+        }
+        if (w.Pending.empty()) break;
+        EvaluateRow(slots, w.Pending.front(), out, good, s);
+        w.Pending.erase(w.Pending.begin());
+    }
+    for (size_t r : w.Pending) EvaluateRow(slots, r, out, good, s);
+}
+
+void CompiledFormula::EvaluateRow(std::span<const FastColumn> slots, size_t r, double* out,
+                                  uint8_t* good, FastScratch& s) const {
+    std::vector<double>& row = s.Rows.Row;
+    row.resize(slotCount_);
+    for (size_t k = 0; k < slotCount_; ++k) row[k] = slots[k].Values[r * slots[k].Stride];
+    FastResult f = Evaluate(row, s);
+    out[r] = f.Value;
+    good[r] = f.Outcome == FastOutcome::Value ? 1 : 0;
+}
+
+size_t CompiledFormula::ReplayPending(std::span<const FastColumn> slots, size_t t, size_t limit,
+                                      double* out, uint8_t* good, FastScratch& s) const {
+    FastRowScratch& w = s.Rows;
+    const size_t n = std::min(limit, w.Pending.size());
+    // The rows, gathered into columns of their own.
+    w.Slots.assign(slots.begin(), slots.begin() + static_cast<long>(slotCount_));
+    w.Gathered.resize(n * slotCount_);
+    for (size_t k = 0; k < slotCount_; ++k) {
+        if (slots[k].Stride == 0) continue;
+        double* to = w.Gathered.data() + k * n;
+        for (size_t q = 0; q < n; ++q) to[q] = slots[k].Values[w.Pending[q] * slots[k].Stride];
+        w.Slots[k] = {to, 1};
+    }
+    w.Out.resize(n);
+    w.Good.resize(n);
+    ReplayTapeRows(s.Tapes[t], constants_.size(), w.Slots, n, w.Out.data(), w.Good.data(), w,
+                   s.RowCaches[t]);
+    size_t kept = 0;
+    for (size_t q = 0; q < n; ++q) {
+        size_t r = w.Pending[q];
+        if (w.Good[q]) {
+            out[r] = w.Out[q];
+            good[r] = 1;
+        } else {
+            w.Pending[kept++] = r;
+        }
+    }
+    w.Pending.erase(w.Pending.begin() + static_cast<long>(kept),
+                    w.Pending.begin() + static_cast<long>(n));
+    return n - kept;
 }
 
 std::string ExpandSlots(std::string_view expanded, std::span<const double> values) {

@@ -88,6 +88,7 @@ struct FastStep {
 // worked again.
 struct FastTape {
     uint64_t Owner = 0;  // the Identity of the compiled formula it belongs to
+    uint64_t Serial = 0;  // which recording it is, within one FastScratch
     bool Valid = false;
     size_t Base = 0;                // registers before this are constants, then slots
     std::vector<double> Registers;  // constants preset
@@ -109,6 +110,34 @@ struct FastResult {
     int Code = -1;     // Failed: the error code of the marker
 };
 
+// Where row r of a slot's values is: Values[r * Stride] (Stride 0: the same value in every row).
+struct FastColumn {
+    const double* Values = nullptr;
+    size_t Stride = 0;
+};
+
+// What a replay over rows left of the registers that were the same in every row: the next
+// replay of the same tape keeps those whose slots kept their values.
+struct FastRowCache {
+    uint64_t Serial = 0;  // the tape's; 0 when nothing is kept
+    std::vector<double> Registers;
+    std::vector<uint64_t> SlotBits;  // per slot, its value as bits (when it was the same)
+    std::vector<uint8_t> Changed;    // per slot, whether it changed from row to row
+};
+
+// Working memory of evaluations over many rows at once.
+struct FastRowScratch {
+    std::vector<int32_t> ColumnOf;  // per register: its column, or -1 when the same in every row
+    std::vector<double> Columns;    // the values of the registers that change, column by column
+    std::vector<double> Raw;        // a step's values before the rounding
+    std::vector<double> Row;        // one row's slot values, to work it alone
+    std::vector<size_t> Pending;    // rows not answered yet
+    std::vector<FastColumn> Slots;  // the slots of those rows
+    std::vector<double> Gathered;   // their values of the slots that change
+    std::vector<double> Out;
+    std::vector<uint8_t> Good;
+};
+
 // Working memory of one thread's evaluations; reused from call to call.
 struct FastScratch {
     std::vector<std::vector<FastToken>> Levels;  // the text worked at each depth of sub-terms
@@ -123,6 +152,9 @@ struct FastScratch {
     size_t LastTape = 0;  // the one that answered last, tried first
     FastTape Recording;   // the run being worked
     size_t Replayed = 0;  // evaluations answered by replaying, for measurements
+    FastRowScratch Rows;
+    std::array<FastRowCache, 8> RowCaches;  // per tape
+    uint64_t Recordings = 0;
 };
 
 class CompiledFormula {
@@ -136,11 +168,26 @@ class CompiledFormula {
     // Evaluates with values[k] in slot k (values must cover SlotCount()).
     FastResult Evaluate(std::span<const double> values, FastScratch& scratch) const;
 
+    // Evaluates `rows` rows at once: slot k of row r is slots[k].Values[r * slots[k].Stride].
+    // Row r gives out[r] and good[r] = 1 exactly when Evaluate would answer Value, with the
+    // same value; rows Evaluate would not answer with a value give good[r] = 0. Fastest when
+    // few slots change from row to row (Stride 0 for the others).
+    void EvaluateRows(std::span<const FastColumn> slots, size_t rows, double* out, uint8_t* good,
+                      FastScratch& scratch) const;
+
     // The text EvalFormula would be given for these values, and its error marker.
     std::string ExpandedText(std::span<const double> values) const;
     std::string MarkerText(std::span<const double> values, int code) const;
 
   private:
+    // Works row r of the slots alone, with Evaluate.
+    void EvaluateRow(std::span<const FastColumn> slots, size_t r, double* out, uint8_t* good,
+                     FastScratch& s) const;
+    // Replays tape t for the first `limit` rows in s.Rows.Pending, leaving there those it does
+    // not answer; returns how many it answered.
+    size_t ReplayPending(std::span<const FastColumn> slots, size_t t, size_t limit, double* out,
+                         uint8_t* good, FastScratch& s) const;
+
     std::string expanded_;
     std::vector<FastToken> tokens_;
     std::vector<double> constants_;  // the numbers written in the formula, by register

@@ -170,6 +170,8 @@ bool HasExponentSign(const FastToken& n) {
     return n.Value != 0 && (n.Value < 1e-4 || n.Value >= 1e15);
 }
 
+}  // namespace
+
 // The four-quadrant angle as ATAN2 works it; false when y / x overflows.
 bool Atan2(double x, double y, double& result) {
     if (x == 0) {
@@ -184,6 +186,8 @@ bool Atan2(double x, double y, double& result) {
     if (x < 0 && y <= 0) result = std::atan(ratio) - Atan2Pi;
     return true;
 }
+
+namespace {
 
 class Run {
   public:
@@ -482,6 +486,8 @@ int Run::SignFolding() {
     return FastNoFault;
 }
 
+}  // namespace
+
 int MultiplyOrDivide(FastKind op, double a, double b, double& result) {
     if (op == FastKind::Multiply) {
         result = a * b;
@@ -499,6 +505,8 @@ int MultiplyOrDivide(FastKind op, double a, double b, double& result) {
     }
     return std::isfinite(result) ? FastNoFault : 0;
 }
+
+namespace {
 
 int Run::MultiplyDivide() {
     while (true) {
@@ -553,13 +561,6 @@ int Run::AddSubtract() {
 
 }  // namespace
 
-uint8_t ValueClass(double r) {
-    uint8_t sign = r < 0 ? 0 : (r == 0 ? 1 : 2);
-    double a = std::fabs(r);
-    bool exponent = a != 0 && (a < 1e-4 || a >= 1e15);
-    return static_cast<uint8_t>(sign | (exponent ? 4 : 0));
-}
-
 void AppendRounded(std::vector<FastToken>& out, double x, int32_t reg) {
     double r = Round15(x);
     if (r < 0) {
@@ -585,13 +586,6 @@ double Read(const double* r, FastOperand o) {
     if (o.Register < 0) return 0.0;
     double v = r[o.Register];
     return o.Negative ? -v : v;
-}
-
-// A register that holds a value already rounded to 15 digits: a slot's or a step's. Rounding it
-// again gives it back unchanged as long as it is a normal double (a subnormal has fewer digits
-// than the text), and its sign and notation are those it had when recorded.
-bool AlreadyRounded(FastOperand o, int32_t firstRounded, double magnitude) {
-    return o.Register >= firstRounded && (magnitude >= DBL_MIN || magnitude == 0);
 }
 
 }  // namespace
@@ -624,51 +618,17 @@ bool ReplayTape(FastTape& tape, double& value, uint64_t changed) {
         // Steps on numbers written in the formula alone are worked on a whole replay only.
         if (!whole && (uses[i] & changed) == 0) continue;
         const FastStep& step = steps[i];
-        double a = Read(r, step.A), b = Read(r, step.B), x = 0;
-        switch (step.Kind) {
-            case FastStepKind::Multiply:
-                x = a * b;
-                break;
-            case FastStepKind::Divide:
-                if (b == 0) return false;
-                x = a / b;
-                break;
-            case FastStepKind::IntDivide:
-                if (MultiplyOrDivide(FastKind::IntDivide, a, b, x) != FastNoFault) return false;
-                break;
-            case FastStepKind::Add:
-                x = a + b;
-                break;
-            case FastStepKind::Subtract:
-                x = a - b;
-                break;
-            case FastStepKind::Power:
-                if (a < 0 && b > 0 && b < 1) return false;
-                x = std::pow(a, b);
-                break;
-            case FastStepKind::Function: {
-                FunctionResult f = ApplyFunction(step.Row, a);
-                if (!f.Ok()) return false;
-                x = f.Value;
-                break;
-            }
-            case FastStepKind::Atan2:
-                if (!Atan2(a, b, x)) return false;
-                break;
-            case FastStepKind::Round:
-                if (AlreadyRounded(step.A, firstRounded, std::fabs(a))) {
-                    out[i] = std::fabs(a);
-                    continue;
-                }
-                x = a;
-                break;
-            case FastStepKind::Compare: {
-                auto op = static_cast<FastKind>(step.Row);
-                bool chosen =
-                    op == FastKind::Greater ? a > b : (op == FastKind::Less ? a < b : a == b);
-                if (chosen != step.Chosen) return false;
+        double a = Read(r, step.A), b = Read(r, step.B), x = a;
+        if (step.Kind == FastStepKind::Round) {
+            if (AlreadyRounded(step.A, firstRounded, std::fabs(a))) {
+                out[i] = std::fabs(a);
                 continue;
             }
+        } else if (step.Kind == FastStepKind::Compare) {
+            if (Chosen(step, a, b) != step.Chosen) return false;
+            continue;
+        } else if (!StepArithmetic(step.Kind, step.Row, a, b, x)) {
+            return false;
         }
         if (!std::isfinite(x)) return false;
         double rounded = Round15(x);

@@ -2,7 +2,11 @@
 // The evaluator's steps worked on tokens instead of text (CompiledFormula.h). Internal to the
 // compiled form.
 
+#include <cfloat>
+#include <cmath>
+
 #include "formula/CompiledFormula.h"
+#include "formula/SpecialFunctions.h"
 
 namespace tolvane {
 
@@ -31,7 +35,75 @@ inline uint64_t SlotBit(size_t k) {
 }
 
 // The sign and notation of a rounded value: what decides how its text reads.
-uint8_t ValueClass(double rounded);
+inline uint8_t ValueClass(double r) {
+    uint8_t sign = r < 0 ? 0 : (r == 0 ? 1 : 2);
+    double a = std::fabs(r);
+    bool exponent = a != 0 && (a < 1e-4 || a >= 1e15);
+    return static_cast<uint8_t>(sign | (exponent ? 4 : 0));
+}
+
+// The four-quadrant angle as ATAN2 works it; false when y / x overflows.
+bool Atan2(double x, double y, double& result);
+
+// *, / and \ on two numbers; FastNoFault or the error code.
+int MultiplyOrDivide(FastKind op, double a, double b, double& result);
+
+// The arithmetic of a recorded step (not Round or Compare) on its operands, before the
+// rounding; false where a replay cannot go on: the run that recorded the step did not meet
+// that case, so the tokens must be worked.
+inline bool StepArithmetic(FastStepKind kind, uint8_t row, double a, double b, double& x) {
+    switch (kind) {
+        case FastStepKind::Multiply:
+            x = a * b;
+            return true;
+        case FastStepKind::Divide:
+            x = a / b;
+            return b != 0;
+        case FastStepKind::IntDivide:
+            return MultiplyOrDivide(FastKind::IntDivide, a, b, x) == FastNoFault;
+        case FastStepKind::Add:
+            x = a + b;
+            return true;
+        case FastStepKind::Subtract:
+            x = a - b;
+            return true;
+        case FastStepKind::Power:
+            if (a < 0 && b > 0 && b < 1) return false;
+            x = std::pow(a, b);
+            return true;
+        case FastStepKind::Function: {
+            FunctionResult f = ApplyFunction(row, a);
+            x = f.Value;
+            return f.Ok();
+        }
+        case FastStepKind::Atan2:
+            return Atan2(a, b, x);
+        default:
+            return false;
+    }
+}
+
+// The outcome of a Compare step on its operands.
+inline bool Chosen(const FastStep& step, double a, double b) {
+    auto op = static_cast<FastKind>(step.Row);
+    return op == FastKind::Greater ? a > b : (op == FastKind::Less ? a < b : a == b);
+}
+
+// A register that holds a value already rounded to 15 digits: a slot's or a step's. Rounding it
+// again gives it back unchanged as long as it is a normal double (a subnormal has fewer digits
+// than the text), and its sign and notation are those it had when recorded.
+inline bool AlreadyRounded(FastOperand o, int32_t firstRounded, double magnitude) {
+    return o.Register >= firstRounded && (magnitude >= DBL_MIN || magnitude == 0);
+}
+
+// Replays `tape` for `rows` rows of slot values at once; the tape itself is left as it is.
+// Row r's result goes to out[r], and good[r] is 1 where the replay holds for that row; rows
+// with 0 took another course and must be worked some other way. Steps that depend on a slot
+// with a non-zero Stride are worked across all rows, the others once, or not at all when
+// `cache` holds them from the replay before.
+void ReplayTapeRows(const FastTape& tape, size_t firstSlot, std::span<const FastColumn> slots,
+                    size_t rows, double* out, uint8_t* good, FastRowScratch& scratch,
+                    FastRowCache& cache);
 
 // Writes the rounded number x as the text would hold it: a "-" token for a negative value, then
 // the 15-digit magnitude in `reg`.

@@ -1,10 +1,16 @@
 #include "formula/Round15.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TOLVANE_ROUND15_AVX512 1
+#endif
 
 #include "workspace/NumberText.h"
 
@@ -86,5 +92,114 @@ double round15::Rare(double x) {
     }
     return Round15ByText(x);
 }
+
+void Round15RowsPlain(const double* in, double* out, size_t n) {
+    for (size_t i = 0; i < n; ++i) out[i] = std::isfinite(in[i]) ? Round15(in[i]) : in[i];
+}
+
+#ifdef TOLVANE_ROUND15_AVX512
+
+namespace {
+
+// The tables padded to 48 entries, to be held in six registers each.
+template <size_t N>
+constexpr std::array<double, 48> Padded(const double (&values)[N]) {
+    std::array<double, 48> t{};
+    for (size_t i = 0; i < N; ++i) t[i] = values[i];
+    return t;
+}
+constexpr std::array<double, 48> PaddedDecades = Padded(Decades);
+constexpr std::array<double, 48> PaddedPowers = Padded(ExactPowersOfTen);
+
+// A table of up to 48 entries held in registers, looked up by index lane by lane.
+struct WideTable {
+    __m512d Part[6];
+    __attribute__((target("avx512f"))) explicit WideTable(const std::array<double, 48>& t) {
+        for (size_t p = 0; p < 6; ++p) Part[p] = _mm512_loadu_pd(t.data() + 8 * p);
+    }
+    __attribute__((target("avx512f"))) __m512d At(__m512i i) const {
+        __m512d low = _mm512_permutex2var_pd(Part[0], i, Part[1]);
+        __m512d middle = _mm512_permutex2var_pd(Part[2], i, Part[3]);
+        __m512d high = _mm512_permutex2var_pd(Part[4], i, Part[5]);
+        __m512d r = _mm512_mask_blend_pd(_mm512_cmpge_epi64_mask(i, _mm512_set1_epi64(16)), low,
+                                         middle);
+        return _mm512_mask_blend_pd(_mm512_cmpge_epi64_mask(i, _mm512_set1_epi64(32)), r, high);
+    }
+};
+
+// Eight values at a time, the way round15::Common works one: lanes it does not settle (outside
+// the usual magnitudes, scaled into the wrong decade, exactly on a half) are left to Round15.
+__attribute__((target("avx512f,avx512dq"))) void Round15RowsWide(const double* in, double* out,
+                                                                 size_t n) {
+    const WideTable decades(PaddedDecades);
+    const WideTable powers(PaddedPowers);
+    const __m512i exponentMask = _mm512_set1_epi64(0x7ff);
+    const __m512i bias = _mm512_set1_epi64(1023);
+    const __m512i lowest = _mm512_set1_epi64(-26), highest = _mm512_set1_epi64(119);
+    const __m512i log10of2 = _mm512_set1_epi64(78913);
+    const __m512i decadeIndex = _mm512_set1_epi64(1 - FirstDecade);
+    const __m512i fourteen = _mm512_set1_epi64(14);
+    const __m512d signBit = _mm512_set1_pd(-0.0);
+    const __m512d low = _mm512_set1_pd(1e14), high = _mm512_set1_pd(1e15);
+    const __m512d half = _mm512_set1_pd(0.5), one = _mm512_set1_pd(1.0);
+    for (size_t i = 0; i < n; i += 8) {
+        const size_t lanes = n - i < 8 ? n - i : 8;
+        const __mmask8 live = static_cast<__mmask8>((1u << lanes) - 1);
+        __m512d x = _mm512_maskz_loadu_pd(live, in + i);
+        __m512d a = _mm512_andnot_pd(signBit, x);
+        __m512i binary = _mm512_sub_epi64(
+            _mm512_and_si512(_mm512_srli_epi64(_mm512_castpd_si512(x), 52), exponentMask), bias);
+        __mmask8 ok = live & _mm512_cmpge_epi64_mask(binary, lowest) &
+                      _mm512_cmple_epi64_mask(binary, highest);
+        binary = _mm512_min_epi64(_mm512_max_epi64(binary, lowest), highest);
+        __m512i decade = _mm512_srai_epi64(_mm512_mullo_epi64(binary, log10of2), 18);
+        __m512d next = decades.At(_mm512_add_epi64(decade, decadeIndex));
+        decade = _mm512_mask_add_epi64(decade, _mm512_cmp_pd_mask(a, next, _CMP_GE_OQ), decade,
+                                       _mm512_set1_epi64(1));
+        __m512i k = _mm512_sub_epi64(fourteen, decade);
+        __mmask8 down = _mm512_cmplt_epi64_mask(k, _mm512_setzero_si512());
+        __m512d s = powers.At(_mm512_abs_epi64(k));
+        __m512d y = _mm512_mul_pd(a, s);
+        if (down) y = _mm512_mask_div_pd(y, down, a, s);
+        ok &= _mm512_cmp_pd_mask(y, low, _CMP_GE_OQ) & _mm512_cmp_pd_mask(y, high, _CMP_LT_OQ);
+        __m512d whole = _mm512_roundscale_pd(y, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        __m512d fraction = _mm512_sub_pd(y, whole);
+        ok &= _mm512_cmp_pd_mask(fraction, half, _CMP_NEQ_UQ);
+        __m512d digits =
+            _mm512_mask_add_pd(whole, _mm512_cmp_pd_mask(fraction, half, _CMP_GT_OQ), whole, one);
+        __m512d r = _mm512_div_pd(digits, s);
+        if (down) r = _mm512_mask_mul_pd(r, down, digits, s);
+        r = _mm512_or_pd(r, _mm512_and_pd(x, signBit));
+        _mm512_mask_storeu_pd(out + i, ok, r);
+        for (unsigned rest = live & ~ok; rest != 0; rest &= rest - 1) {
+            size_t j = i + static_cast<size_t>(__builtin_ctz(rest));
+            double v = in[j];
+            out[j] = std::isfinite(v) ? round15::Rare(v) : v;
+        }
+    }
+}
+
+bool HasWide() {
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+    return has;
+}
+
+}  // namespace
+
+void Round15Rows(const double* in, double* out, size_t n) {
+    // A value or two are rounded sooner one by one.
+    if (n > 2 && HasWide())
+        Round15RowsWide(in, out, n);
+    else
+        Round15RowsPlain(in, out, n);
+}
+
+#else
+
+void Round15Rows(const double* in, double* out, size_t n) {
+    Round15RowsPlain(in, out, n);
+}
+
+#endif
 
 }  // namespace tolvane

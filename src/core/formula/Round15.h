@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace tolvane {
@@ -62,6 +63,13 @@ inline double Round15(double x) {
     double out = 0;
     return round15::Common(x, out) ? out : round15::Rare(x);
 }
+
+// Round15 of each of n values (in and out may be the same); values that are not finite are
+// copied. Uses the machine's vector instructions where it has them.
+void Round15Rows(const double* in, double* out, size_t n);
+
+// The same without vector instructions (for tests and measurements).
+void Round15RowsPlain(const double* in, double* out, size_t n);
 
 // The text round trip itself: the reference the fast way is checked against.
 double Round15ByText(double x);

@@ -8,11 +8,6 @@
 
 namespace tolvane {
 
-double SinglePrecision(double r) {
-    if (!(std::fabs(r) <= std::numeric_limits<float>::max())) return r;
-    return static_cast<double>(static_cast<float>(r));
-}
-
 void SensitivityExtremes::Reset(int varCount) {
     size_t n = static_cast<size_t>(std::max(varCount, 0)) + 2;
     HighAtMin.assign(n, -1e30);

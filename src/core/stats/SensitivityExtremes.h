@@ -3,6 +3,8 @@
 // at its highest sample. The search feeds every recorded combination in; the sensitivities are
 // worked out from what is gathered.
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace tolvane {
@@ -12,7 +14,10 @@ struct VariableRecord;
 
 // A result as the combination data keeps it: rounded to single precision. Results beyond the
 // single-precision range cannot be rounded and are kept as they are.
-double SinglePrecision(double r);
+inline double SinglePrecision(double r) {
+    if (!(std::fabs(r) <= std::numeric_limits<float>::max())) return r;
+    return static_cast<double>(static_cast<float>(r));
+}
 
 struct SensitivityExtremes {
     // Indexed by variable record number, 0..VarCount+1.
