@@ -14,6 +14,8 @@ namespace tolvane {
 namespace {
 
 constexpr int UsualBlockSize = 2048;
+// At the slowest a compiled combination takes some microseconds.
+constexpr int UsualYieldEvery = 1024;
 
 struct Block {
     size_t Count = 0;
@@ -88,6 +90,8 @@ class BlockRun {
             w.RunPoints.resize(width_);
         }
         gather_ = run.Rec.HasVariables;
+        rawData_ = run.Ws.Prefs.RawDataOn && run.Hooks.RawDataLine;
+        yieldEvery_ = run.Ws.CalcYieldEvery > 0 ? run.Ws.CalcYieldEvery : UsualYieldEvery;
     }
 
     void Run() {
@@ -255,6 +259,11 @@ class BlockRun {
         for (const Block& b : w.Blocks) {
             for (size_t i = 0; i < b.Count; ++i) {
                 ++done_;
+                if (Quiet(b, i)) {
+                    RecordQuietly(b.Results[i]);
+                    ++recorded;
+                    continue;
+                }
                 if (done_ == 2) t0_ = static_cast<float>(run_.Clock());
                 if (NeedsValues(b, i)) {
                     const double* row = b.Values.data() + i * width_;
@@ -276,6 +285,26 @@ class BlockRun {
                 run_.Data.AddGathered(b.Data, b.DataCount, run_.Rec.ScanVar, ws.Calc.ComboCount);
         }
         return recorded;
+    }
+
+    // Whether recording this combination is only adding it up: compiled, no raw data, not a new
+    // extreme, past the first evaluations (the compute-time note), not the last one (the end of
+    // the progress), and not one at which the user interface gets its turn.
+    bool Quiet(const Block& b, size_t i) const {
+        const RecordCalcState& s = run_.Rec;
+        const CalcArrays& c = run_.Ws.Calc;
+        double r = b.Results[i];
+        return b.Compiled[i] && gather_ && !rawData_ && done_ > 11 && r <= s.RunMax &&
+               r >= s.RunMin && c.ComboDone + 1 < c.ComboCount && c.ComboDone % yieldEvery_ != 0;
+    }
+
+    // What recording a quiet combination does: RecordCombination without its user interface.
+    void RecordQuietly(double r) {
+        RecordCalcState& s = run_.Rec;
+        s.ResultSum += r;
+        ++run_.Ws.Calc.ComboDone;
+        if (r < s.LowSeen) s.LowSeen = r;
+        if (r > s.HighSeen) s.HighSeen = r;
     }
 
     // Whether recording this combination reads the variable values: the text path, the raw
@@ -301,6 +330,8 @@ class BlockRun {
     Window windows_[2];
     std::vector<Worker> workers_;
     bool gather_ = false;
+    bool rawData_ = false;
+    int yieldEvery_ = 1;
     std::atomic<bool> quit_{false};
     double done_ = 0;
     float t0_ = 0;
