@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "calc/EvaluateCombination.h"
 #include "calc/StandardCalc.h"
+#include "calc/WorkerCrew.h"
 #include "formula/Sampling.h"
 #include "stats/SensitivityExtremes.h"
 
@@ -92,6 +94,10 @@ class BlockRun {
         gather_ = run.Rec.HasVariables;
         rawData_ = run.Ws.Prefs.RawDataOn && run.Hooks.RawDataLine;
         yieldEvery_ = run.Ws.CalcYieldEvery > 0 ? run.Ws.CalcYieldEvery : UsualYieldEvery;
+        // One window is worked on the calling thread alone.
+        if (threads_ > 1 && run.Ws.Calc.ComboCount > static_cast<double>(size))
+            crew_ = std::make_unique<WorkerCrew>(
+                threads_ - 1, [this](int t) { EvaluateWindow(*evaluating_, t); });
     }
 
     void Run() {
@@ -106,9 +112,10 @@ class BlockRun {
             // The next window is taken and evaluated on the workers while this one is recorded;
             // the odometer stands after this window now.
             Take(next, total, taken);
-            std::vector<std::thread> workers;
-            for (int t = 1; t < threads_ && next.Count > 0; ++t)
-                workers.emplace_back([this, &next, t] { EvaluateWindow(next, t); });
+            if (crew_ && next.Count > 0) {
+                evaluating_ = &next;
+                crew_->Start();
+            }
             bool stopped = false;
             size_t recorded = Record(now, stopped);
             // The calling thread takes what is left of the next window.
@@ -116,7 +123,7 @@ class BlockRun {
                 quit_.store(true);
             else
                 EvaluateWindow(next, 0);
-            for (std::thread& w : workers) w.join();
+            if (crew_) crew_->Wait();
             if (stopped) {
                 // Back to where the odometer stood at the combination the search ended on.
                 now.Before.Restore(run_.Ws.Calc);
@@ -335,6 +342,9 @@ class BlockRun {
     std::atomic<bool> quit_{false};
     double done_ = 0;
     float t0_ = 0;
+    Window* evaluating_ = nullptr;  // the window the crew works on
+    // The threads besides the calling one; last, so that they are gone before what they use.
+    std::unique_ptr<WorkerCrew> crew_;
 };
 
 }  // namespace

@@ -157,14 +157,17 @@ size_t FastRecord::RunEnd(const double* rows, size_t width, size_t count, size_t
     auto same = [](double a, double b) {
         return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
     };
-    if (first + 1 < count)
-        for (size_t k = 0; k < width; ++k) changing[k] = !same(head[k], head[width + k]);
     size_t end = first + 1, last = std::min(count, first + MaxRun);
-    for (; end < last; ++end) {
+    while (end < last) {
         const double* row = rows + end * width;
         size_t k = 0;
         while (k < width && (changing[k] || same(row[k], head[k]))) ++k;
-        if (k < width) break;
+        if (k < width) {
+            // A short run takes in the next variable that changes too.
+            if (end - first >= MinRun) break;
+            for (; k < width; ++k) changing[k] = changing[k] || !same(row[k], head[k]);
+        }
+        ++end;
     }
     return end;
 }

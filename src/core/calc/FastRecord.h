@@ -33,12 +33,15 @@ class FastRecord {
         std::vector<FastColumn> Columns;
     };
 
-    // Rows taken together at most.
+    // Rows taken together at most, and the length below which a run takes in more variables.
     static constexpr size_t MaxRun = 256;
+    static constexpr size_t MinRun = 16;
 
     // Where the run of rows that starts at `first` ends: the rows after it that differ from it
-    // only in the variables in which the row after it differs (`changing`, by position), at
-    // most MaxRun rows. In odometer order that is one turn of the fastest variable.
+    // only in the variables marked in `changing` (by position), at most MaxRun rows. Those are
+    // the variables in which the row after it differs, and while the run is shorter than
+    // MinRun the next ones that change as well: in odometer order a run is one turn of the
+    // fastest variable, or of the fastest few.
     static size_t RunEnd(const double* rows, size_t width, size_t count, size_t first,
                          std::vector<uint8_t>& changing);
 

@@ -313,26 +313,62 @@ void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t row
         for (size_t r = 0; r < rows; ++r) good[r] = 0;
         return;
     }
-    FastRowScratch& w = s.Rows;
-    w.Pending.resize(rows);
-    for (size_t r = 0; r < rows; ++r) w.Pending[r] = r;
     // Each course the formula has taken so far has its tape: the rows that follow one are
-    // answered by replaying it. A row that follows none is worked alone, which records its
-    // course, and the rows left are tried again.
-    for (int round = 0; round < 3 && !w.Pending.empty(); ++round) {
-        for (size_t n = 0; n < s.Tapes.size() && !w.Pending.empty(); ++n) {
-            size_t t = (s.LastTape + n) % s.Tapes.size();
-            if (s.Tapes[t].Owner != identity_ || !s.Tapes[t].Valid) continue;
-            // Another course is tried on one row before all the rows left.
-            if (n != 0 && ReplayPending(slots, t, 1, out, good, s) == 0) continue;
-            ReplayPending(slots, t, w.Pending.size(), out, good, s);
-            s.LastTape = t;
-        }
-        if (w.Pending.empty()) break;
-        EvaluateRow(slots, w.Pending.front(), out, good, s);
-        w.Pending.erase(w.Pending.begin());
+    // answered by replaying it. Rows are first tried on the course the row at the same place
+    // took last time (runs of rows mostly repeat the courses of the run before); a row left
+    // over is worked alone, which finds its course (or records it), and that course is tried
+    // on all the rows left.
+    FastRowScratch& w = s.Rows;
+    w.Course.resize(std::max(w.Course.size(), rows), -1);
+    w.Answered.assign(rows, -1);
+    w.Pending.clear();
+    for (size_t r = 0; r < rows; ++r) w.Pending.push_back(r);
+    // Each course once, in the order of its first row.
+    w.Courses.clear();
+    for (size_t r = 0; r < rows; ++r) {
+        int t = w.Course[r];
+        if (t >= 0 && (w.Courses.empty() || w.Courses.back() != t) &&
+            std::find(w.Courses.begin(), w.Courses.end(), t) == w.Courses.end())
+            w.Courses.push_back(t);
     }
-    for (size_t r : w.Pending) EvaluateRow(slots, r, out, good, s);
+    for (int t : w.Courses) {
+        if (s.Tapes[static_cast<size_t>(t)].Owner != identity_) continue;
+        // The rows left that took this course last time.
+        w.Chosen.clear();
+        size_t kept = 0;
+        for (size_t q : w.Pending) {
+            if (w.Course[q] == t)
+                w.Chosen.push_back(q);
+            else
+                w.Pending[kept++] = q;
+        }
+        w.Pending.resize(kept);
+        ReplayRows(slots, static_cast<size_t>(t), out, good, s);
+        w.Pending.insert(w.Pending.end(), w.Chosen.begin(), w.Chosen.end());
+    }
+    std::sort(w.Pending.begin(), w.Pending.end());
+    auto tryCourse = [&](size_t t) {
+        w.Chosen.swap(w.Pending);
+        ReplayRows(slots, t, out, good, s);
+        w.Pending.swap(w.Chosen);
+    };
+    const auto last = static_cast<int>(s.LastTape);
+    if (!w.Pending.empty() && s.Tapes[s.LastTape].Owner == identity_ && s.Tapes[s.LastTape].Valid &&
+        std::find(w.Courses.begin(), w.Courses.end(), last) == w.Courses.end())
+        tryCourse(s.LastTape);
+    while (!w.Pending.empty()) {
+        size_t r = w.Pending.front(), replayed = s.Replayed;
+        uint64_t recorded = s.Recordings;
+        EvaluateRow(slots, r, out, good, s);
+        w.Pending.erase(w.Pending.begin());
+        if (s.Replayed != replayed) {
+            w.Answered[r] = static_cast<int>(s.LastTape);
+            if (!w.Pending.empty()) tryCourse(s.LastTape);
+        } else if (s.Recordings != recorded) {
+            w.Answered[r] = static_cast<int>((s.NextTape + s.Tapes.size() - 1) % s.Tapes.size());
+        }
+    }
+    for (size_t r = 0; r < rows; ++r) w.Course[r] = w.Answered[r];
 }
 
 void CompiledFormula::EvaluateRow(std::span<const FastColumn> slots, size_t r, double* out,
@@ -345,17 +381,18 @@ void CompiledFormula::EvaluateRow(std::span<const FastColumn> slots, size_t r, d
     good[r] = f.Outcome == FastOutcome::Value ? 1 : 0;
 }
 
-size_t CompiledFormula::ReplayPending(std::span<const FastColumn> slots, size_t t, size_t limit,
-                                      double* out, uint8_t* good, FastScratch& s) const {
+void CompiledFormula::ReplayRows(std::span<const FastColumn> slots, size_t t, double* out,
+                                 uint8_t* good, FastScratch& s) const {
     FastRowScratch& w = s.Rows;
-    const size_t n = std::min(limit, w.Pending.size());
+    std::vector<size_t>& rows = w.Chosen;
+    const size_t n = rows.size();
     // The rows, gathered into columns of their own.
     w.Slots.assign(slots.begin(), slots.begin() + static_cast<long>(slotCount_));
     w.Gathered.resize(n * slotCount_);
     for (size_t k = 0; k < slotCount_; ++k) {
         if (slots[k].Stride == 0) continue;
         double* to = w.Gathered.data() + k * n;
-        for (size_t q = 0; q < n; ++q) to[q] = slots[k].Values[w.Pending[q] * slots[k].Stride];
+        for (size_t q = 0; q < n; ++q) to[q] = slots[k].Values[rows[q] * slots[k].Stride];
         w.Slots[k] = {to, 1};
     }
     w.Out.resize(n);
@@ -364,17 +401,16 @@ size_t CompiledFormula::ReplayPending(std::span<const FastColumn> slots, size_t 
                    s.RowCaches[t]);
     size_t kept = 0;
     for (size_t q = 0; q < n; ++q) {
-        size_t r = w.Pending[q];
+        size_t r = rows[q];
         if (w.Good[q]) {
             out[r] = w.Out[q];
             good[r] = 1;
+            w.Answered[r] = static_cast<int>(t);
         } else {
-            w.Pending[kept++] = r;
+            rows[kept++] = r;
         }
     }
-    w.Pending.erase(w.Pending.begin() + static_cast<long>(kept),
-                    w.Pending.begin() + static_cast<long>(n));
-    return n - kept;
+    rows.resize(kept);
 }
 
 std::string ExpandSlots(std::string_view expanded, std::span<const double> values) {

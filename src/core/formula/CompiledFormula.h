@@ -132,11 +132,18 @@ struct FastRowScratch {
     std::vector<double> Raw;        // a step's values before the rounding
     std::vector<double> Row;        // one row's slot values, to work it alone
     std::vector<size_t> Pending;    // rows not answered yet
+    std::vector<size_t> Chosen;     // rows to be tried on one course
+    std::vector<int> Answered;      // per row, the tape that answered it (-1: none)
+    std::vector<int> Course;        // the same for the rows of the evaluation before
+    std::vector<int> Courses;       // the tapes in Course, each once
     std::vector<FastColumn> Slots;  // the slots of those rows
     std::vector<double> Gathered;   // their values of the slots that change
     std::vector<double> Out;
     std::vector<uint8_t> Good;
 };
+
+// The runs a scratch keeps for replaying.
+inline constexpr size_t FastTapeCount = 8;
 
 // Working memory of one thread's evaluations; reused from call to call.
 struct FastScratch {
@@ -147,13 +154,13 @@ struct FastScratch {
     std::vector<uint8_t> LastClasses;  // per slot: the sign and notation of that rounding
     // The last runs that worked, for replaying: values that cross zero take other courses, and
     // each course keeps its own tape.
-    std::array<FastTape, 8> Tapes;
+    std::array<FastTape, FastTapeCount> Tapes;
     size_t NextTape = 0;  // the one a new recording replaces
     size_t LastTape = 0;  // the one that answered last, tried first
     FastTape Recording;   // the run being worked
     size_t Replayed = 0;  // evaluations answered by replaying, for measurements
     FastRowScratch Rows;
-    std::array<FastRowCache, 8> RowCaches;  // per tape
+    std::array<FastRowCache, FastTapeCount> RowCaches;  // per tape
     uint64_t Recordings = 0;
 };
 
@@ -183,10 +190,9 @@ class CompiledFormula {
     // Works row r of the slots alone, with Evaluate.
     void EvaluateRow(std::span<const FastColumn> slots, size_t r, double* out, uint8_t* good,
                      FastScratch& s) const;
-    // Replays tape t for the first `limit` rows in s.Rows.Pending, leaving there those it does
-    // not answer; returns how many it answered.
-    size_t ReplayPending(std::span<const FastColumn> slots, size_t t, size_t limit, double* out,
-                         uint8_t* good, FastScratch& s) const;
+    // Replays tape t for the rows in s.Rows.Chosen, leaving there those it does not answer.
+    void ReplayRows(std::span<const FastColumn> slots, size_t t, double* out, uint8_t* good,
+                    FastScratch& s) const;
 
     std::string expanded_;
     std::vector<FastToken> tokens_;

@@ -127,8 +127,9 @@ struct WideTable {
     }
 };
 
-// Eight values at a time, the way round15::Common works one: lanes it does not settle (outside
-// the usual magnitudes, scaled into the wrong decade, exactly on a half) are left to Round15.
+// Eight values at a time, the way round15::Common works one, and values scaled exactly onto a
+// half the way the exact routine does: lanes outside the usual magnitudes or scaled into the
+// wrong decade are left to Round15.
 __attribute__((target("avx512f,avx512dq"))) void Round15RowsWide(const double* in, double* out,
                                                                  size_t n) {
     const WideTable decades(PaddedDecades);
@@ -164,9 +165,19 @@ __attribute__((target("avx512f,avx512dq"))) void Round15RowsWide(const double* i
         ok &= _mm512_cmp_pd_mask(y, low, _CMP_GE_OQ) & _mm512_cmp_pd_mask(y, high, _CMP_LT_OQ);
         __m512d whole = _mm512_roundscale_pd(y, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
         __m512d fraction = _mm512_sub_pd(y, whole);
-        ok &= _mm512_cmp_pd_mask(fraction, half, _CMP_NEQ_UQ);
-        __m512d digits =
-            _mm512_mask_add_pd(whole, _mm512_cmp_pd_mask(fraction, half, _CMP_GT_OQ), whole, one);
+        __mmask8 up = _mm512_cmp_pd_mask(fraction, half, _CMP_GT_OQ);
+        if (__mmask8 tie = ok & _mm512_cmp_pd_mask(fraction, half, _CMP_EQ_OQ)) {
+            // Exactly on a half after the scaling: the exact error of the scaling decides, and
+            // an exact half goes to the even digit (as ScaledDigits settles it).
+            __m512d error = _mm512_fmsub_pd(a, s, y);
+            if (down) error = _mm512_mask_mov_pd(error, down, _mm512_fnmadd_pd(y, s, a));
+            const __m512d zero = _mm512_setzero_pd();
+            __mmask8 odd = _mm512_test_epi64_mask(_mm512_cvttpd_epi64(whole), _mm512_set1_epi64(1));
+            __mmask8 above = _mm512_cmp_pd_mask(error, zero, _CMP_GT_OQ) |
+                             (_mm512_cmp_pd_mask(error, zero, _CMP_EQ_OQ) & odd);
+            up |= tie & above;
+        }
+        __m512d digits = _mm512_mask_add_pd(whole, up, whole, one);
         __m512d r = _mm512_div_pd(digits, s);
         if (down) r = _mm512_mask_mul_pd(r, down, digits, s);
         r = _mm512_or_pd(r, _mm512_and_pd(x, signBit));

@@ -1,0 +1,39 @@
+#pragma once
+// Threads kept for a whole search: each round, every one of them runs the same job once, while
+// the calling thread goes on with its own work.
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tolvane {
+
+class WorkerCrew {
+  public:
+    // `workers` threads; worker t (1 ... workers) runs job(t) each round.
+    WorkerCrew(int workers, std::function<void(int)> job);
+    ~WorkerCrew();
+    WorkerCrew(const WorkerCrew&) = delete;
+    WorkerCrew& operator=(const WorkerCrew&) = delete;
+
+    // Starts a round; returns at once.
+    void Start();
+    // Returns when every worker has finished the round started last.
+    void Wait();
+
+  private:
+    void Work(int t);
+
+    std::function<void(int)> job_;
+    std::mutex m_;
+    std::condition_variable wake_, done_;
+    uint64_t round_ = 0;
+    int running_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace tolvane
