@@ -131,6 +131,7 @@ class BlockRun {
                 return;
             }
             next.After.Restore(run_.Ws.Calc);
+            steps_.Forget();
             current = 1 - current;
         }
     }
@@ -146,7 +147,7 @@ class BlockRun {
         for (Block& b : w.Blocks) {
             b.Count = 0;
             while (b.Count < size && taken < total) {
-                NextCombination(run_.Ws);
+                steps_.Next();
                 double* row = b.Values.data() + b.Count * width_;
                 for (size_t k = 0; k < width_; ++k)
                     row[k] = c.VarValue[static_cast<size_t>(vars[k])];
@@ -342,6 +343,7 @@ class BlockRun {
     std::atomic<bool> quit_{false};
     double done_ = 0;
     float t0_ = 0;
+    OdometerSteps steps_{run_.Ws};
     Window* evaluating_ = nullptr;  // the window the crew works on
     // The threads besides the calling one; last, so that they are gone before what they use.
     std::unique_ptr<WorkerCrew> crew_;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "formula/CompiledFormula.h"
+#include "formula/Round15.h"
 #include "formula/SpecialFunctions.h"
 
 namespace tolvane {
@@ -32,14 +33,6 @@ void TraceUses(FastTape& tape, size_t firstSlot, size_t slots);
 // The bit of slot k in a Uses mask.
 inline uint64_t SlotBit(size_t k) {
     return uint64_t{1} << (k < 63 ? k : 63);
-}
-
-// The sign and notation of a rounded value: what decides how its text reads.
-inline uint8_t ValueClass(double r) {
-    uint8_t sign = r < 0 ? 0 : (r == 0 ? 1 : 2);
-    double a = std::fabs(r);
-    bool exponent = a != 0 && (a < 1e-4 || a >= 1e15);
-    return static_cast<uint8_t>(sign | (exponent ? 4 : 0));
 }
 
 // The four-quadrant angle as ATAN2 works it; false when y / x overflows.

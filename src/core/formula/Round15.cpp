@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -97,6 +98,17 @@ void Round15RowsPlain(const double* in, double* out, size_t n) {
     for (size_t i = 0; i < n; ++i) out[i] = std::isfinite(in[i]) ? Round15(in[i]) : in[i];
 }
 
+void Round15SettlePlain(const double* in, size_t n, uint8_t recorded, double* magnitude,
+                        uint8_t* good) {
+    for (size_t i = 0; i < n; ++i) {
+        double v = in[i];
+        double rounded = std::isfinite(v) ? Round15(v) : v;
+        magnitude[i] = std::fabs(rounded);
+        bool holds = std::isfinite(v) && std::isfinite(rounded) && ValueClass(rounded) == recorded;
+        good[i] = static_cast<uint8_t>(good[i] & static_cast<uint8_t>(holds));
+    }
+}
+
 #ifdef TOLVANE_ROUND15_AVX512
 
 namespace {
@@ -129,42 +141,42 @@ struct WideTable {
 
 // Eight values at a time, the way round15::Common works one, and values scaled exactly onto a
 // half the way the exact routine does: lanes outside the usual magnitudes or scaled into the
-// wrong decade are left to Round15.
-__attribute__((target("avx512f,avx512dq"))) void Round15RowsWide(const double* in, double* out,
-                                                                 size_t n) {
-    const WideTable decades(PaddedDecades);
-    const WideTable powers(PaddedPowers);
-    const __m512i exponentMask = _mm512_set1_epi64(0x7ff);
-    const __m512i bias = _mm512_set1_epi64(1023);
-    const __m512i lowest = _mm512_set1_epi64(-26), highest = _mm512_set1_epi64(119);
-    const __m512i log10of2 = _mm512_set1_epi64(78913);
-    const __m512i decadeIndex = _mm512_set1_epi64(1 - FirstDecade);
-    const __m512i fourteen = _mm512_set1_epi64(14);
-    const __m512d signBit = _mm512_set1_pd(-0.0);
-    const __m512d low = _mm512_set1_pd(1e14), high = _mm512_set1_pd(1e15);
-    const __m512d half = _mm512_set1_pd(0.5), one = _mm512_set1_pd(1.0);
-    for (size_t i = 0; i < n; i += 8) {
-        const size_t lanes = n - i < 8 ? n - i : 8;
-        const __mmask8 live = static_cast<__mmask8>((1u << lanes) - 1);
-        __m512d x = _mm512_maskz_loadu_pd(live, in + i);
+// wrong decade are left to Round15 (Settled leaves them out of its mask).
+struct WideRounder {
+    WideTable Decades{PaddedDecades};
+    WideTable Powers{PaddedPowers};
+
+    struct Result {
+        __m512d Rounded;
+        __mmask8 Settled;
+    };
+
+    __attribute__((target("avx512f,avx512dq"))) Result Round(__m512d x, __mmask8 live) const {
+        const __m512i lowest = _mm512_set1_epi64(-26), highest = _mm512_set1_epi64(119);
+        const __m512d signBit = _mm512_set1_pd(-0.0);
         __m512d a = _mm512_andnot_pd(signBit, x);
         __m512i binary = _mm512_sub_epi64(
-            _mm512_and_si512(_mm512_srli_epi64(_mm512_castpd_si512(x), 52), exponentMask), bias);
+            _mm512_and_si512(_mm512_srli_epi64(_mm512_castpd_si512(x), 52),
+                             _mm512_set1_epi64(0x7ff)),
+            _mm512_set1_epi64(1023));
         __mmask8 ok = live & _mm512_cmpge_epi64_mask(binary, lowest) &
                       _mm512_cmple_epi64_mask(binary, highest);
         binary = _mm512_min_epi64(_mm512_max_epi64(binary, lowest), highest);
-        __m512i decade = _mm512_srai_epi64(_mm512_mullo_epi64(binary, log10of2), 18);
-        __m512d next = decades.At(_mm512_add_epi64(decade, decadeIndex));
+        __m512i decade =
+            _mm512_srai_epi64(_mm512_mullo_epi64(binary, _mm512_set1_epi64(78913)), 18);
+        __m512d next = Decades.At(_mm512_add_epi64(decade, _mm512_set1_epi64(1 - FirstDecade)));
         decade = _mm512_mask_add_epi64(decade, _mm512_cmp_pd_mask(a, next, _CMP_GE_OQ), decade,
                                        _mm512_set1_epi64(1));
-        __m512i k = _mm512_sub_epi64(fourteen, decade);
+        __m512i k = _mm512_sub_epi64(_mm512_set1_epi64(14), decade);
         __mmask8 down = _mm512_cmplt_epi64_mask(k, _mm512_setzero_si512());
-        __m512d s = powers.At(_mm512_abs_epi64(k));
+        __m512d s = Powers.At(_mm512_abs_epi64(k));
         __m512d y = _mm512_mul_pd(a, s);
         if (down) y = _mm512_mask_div_pd(y, down, a, s);
-        ok &= _mm512_cmp_pd_mask(y, low, _CMP_GE_OQ) & _mm512_cmp_pd_mask(y, high, _CMP_LT_OQ);
+        ok &= _mm512_cmp_pd_mask(y, _mm512_set1_pd(1e14), _CMP_GE_OQ) &
+              _mm512_cmp_pd_mask(y, _mm512_set1_pd(1e15), _CMP_LT_OQ);
         __m512d whole = _mm512_roundscale_pd(y, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
         __m512d fraction = _mm512_sub_pd(y, whole);
+        const __m512d half = _mm512_set1_pd(0.5);
         __mmask8 up = _mm512_cmp_pd_mask(fraction, half, _CMP_GT_OQ);
         if (__mmask8 tie = ok & _mm512_cmp_pd_mask(fraction, half, _CMP_EQ_OQ)) {
             // Exactly on a half after the scaling: the exact error of the scaling decides, and
@@ -172,17 +184,28 @@ __attribute__((target("avx512f,avx512dq"))) void Round15RowsWide(const double* i
             __m512d error = _mm512_fmsub_pd(a, s, y);
             if (down) error = _mm512_mask_mov_pd(error, down, _mm512_fnmadd_pd(y, s, a));
             const __m512d zero = _mm512_setzero_pd();
-            __mmask8 odd = _mm512_test_epi64_mask(_mm512_cvttpd_epi64(whole), _mm512_set1_epi64(1));
+            __mmask8 odd =
+                _mm512_test_epi64_mask(_mm512_cvttpd_epi64(whole), _mm512_set1_epi64(1));
             __mmask8 above = _mm512_cmp_pd_mask(error, zero, _CMP_GT_OQ) |
                              (_mm512_cmp_pd_mask(error, zero, _CMP_EQ_OQ) & odd);
             up |= tie & above;
         }
-        __m512d digits = _mm512_mask_add_pd(whole, up, whole, one);
+        __m512d digits = _mm512_mask_add_pd(whole, up, whole, _mm512_set1_pd(1.0));
         __m512d r = _mm512_div_pd(digits, s);
         if (down) r = _mm512_mask_mul_pd(r, down, digits, s);
-        r = _mm512_or_pd(r, _mm512_and_pd(x, signBit));
-        _mm512_mask_storeu_pd(out + i, ok, r);
-        for (unsigned rest = live & ~ok; rest != 0; rest &= rest - 1) {
+        return {_mm512_or_pd(r, _mm512_and_pd(x, signBit)), ok};
+    }
+};
+
+__attribute__((target("avx512f,avx512dq"))) void Round15RowsWide(const double* in, double* out,
+                                                                 size_t n) {
+    const WideRounder rounder;
+    for (size_t i = 0; i < n; i += 8) {
+        const size_t lanes = n - i < 8 ? n - i : 8;
+        const auto live = static_cast<__mmask8>((1u << lanes) - 1);
+        WideRounder::Result r = rounder.Round(_mm512_maskz_loadu_pd(live, in + i), live);
+        _mm512_mask_storeu_pd(out + i, r.Settled, r.Rounded);
+        for (unsigned rest = live & ~r.Settled; rest != 0; rest &= rest - 1) {
             size_t j = i + static_cast<size_t>(__builtin_ctz(rest));
             double v = in[j];
             out[j] = std::isfinite(v) ? round15::Rare(v) : v;
@@ -190,8 +213,50 @@ __attribute__((target("avx512f,avx512dq"))) void Round15RowsWide(const double* i
     }
 }
 
+__attribute__((target("avx512f,avx512dq,bmi2"))) void Round15SettleWide(const double* in, size_t n,
+                                                                   uint8_t recorded,
+                                                                   double* magnitude,
+                                                                   uint8_t* good) {
+    const WideRounder rounder;
+    const __m512d zero = _mm512_setzero_pd();
+    const __m512d signBit = _mm512_set1_pd(-0.0);
+    const int sign = recorded & 3;
+    const bool exponent = (recorded & 4) != 0;
+    for (size_t i = 0; i < n; i += 8) {
+        const size_t lanes = n - i < 8 ? n - i : 8;
+        const auto live = static_cast<__mmask8>((1u << lanes) - 1);
+        WideRounder::Result r = rounder.Round(_mm512_maskz_loadu_pd(live, in + i), live);
+        __m512d a = _mm512_andnot_pd(signBit, r.Rounded);
+        __mmask8 negative = _mm512_cmp_pd_mask(r.Rounded, zero, _CMP_LT_OQ);
+        __mmask8 isZero = _mm512_cmp_pd_mask(r.Rounded, zero, _CMP_EQ_OQ);
+        __mmask8 written = static_cast<__mmask8>(
+            ~isZero & (_mm512_cmp_pd_mask(a, _mm512_set1_pd(1e-4), _CMP_LT_OQ) |
+                       _mm512_cmp_pd_mask(a, _mm512_set1_pd(1e15), _CMP_GE_OQ)));
+        __mmask8 sameSign = sign == 0   ? negative
+                            : sign == 1 ? isZero
+                                        : static_cast<__mmask8>(~negative & ~isZero);
+        __mmask8 same = sameSign & (exponent ? written : static_cast<__mmask8>(~written));
+        _mm512_mask_storeu_pd(magnitude + i, r.Settled, a);
+        // The settled lanes' flags at once, one byte per lane.
+        const uint64_t ones = 0x0101010101010101u;
+        uint64_t flags = 0;
+        std::memcpy(&flags, good + i, lanes);
+        flags &= _pdep_u64(static_cast<unsigned>(same | ~r.Settled) & live, ones);
+        std::memcpy(good + i, &flags, lanes);
+        for (unsigned rest = live & ~r.Settled; rest != 0; rest &= rest - 1) {
+            size_t j = i + static_cast<size_t>(__builtin_ctz(rest));
+            double v = in[j];
+            double rounded = std::isfinite(v) ? round15::Rare(v) : v;
+            magnitude[j] = std::fabs(rounded);
+            bool holds = std::isfinite(v) && std::isfinite(rounded) && ValueClass(rounded) == recorded;
+            good[j] = static_cast<uint8_t>(good[j] & static_cast<uint8_t>(holds));
+        }
+    }
+}
+
 bool HasWide() {
-    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+    static const bool has = __builtin_cpu_supports("avx512f") &&
+                            __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("bmi2");
     return has;
 }
 
@@ -205,10 +270,23 @@ void Round15Rows(const double* in, double* out, size_t n) {
         Round15RowsPlain(in, out, n);
 }
 
+void Round15Settle(const double* in, size_t n, uint8_t recorded, double* magnitude,
+                   uint8_t* good) {
+    if (n > 2 && HasWide())
+        Round15SettleWide(in, n, recorded, magnitude, good);
+    else
+        Round15SettlePlain(in, n, recorded, magnitude, good);
+}
+
 #else
 
 void Round15Rows(const double* in, double* out, size_t n) {
     Round15RowsPlain(in, out, n);
+}
+
+void Round15Settle(const double* in, size_t n, uint8_t recorded, double* magnitude,
+                   uint8_t* good) {
+    Round15SettlePlain(in, n, recorded, magnitude, good);
 }
 
 #endif

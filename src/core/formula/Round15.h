@@ -64,12 +64,29 @@ inline double Round15(double x) {
     return round15::Common(x, out) ? out : round15::Rare(x);
 }
 
+// The sign and notation of a rounded value, which decide how its text reads: 0 negative, 1 zero,
+// 2 positive, plus 4 when written with an exponent (below 1E-4 and from 1E15 on).
+inline uint8_t ValueClass(double r) {
+    uint8_t sign = r < 0 ? 0 : (r == 0 ? 1 : 2);
+    double a = std::fabs(r);
+    bool exponent = a != 0 && (a < 1e-4 || a >= 1e15);
+    return static_cast<uint8_t>(sign | (exponent ? 4 : 0));
+}
+
+// For each of n values: magnitude[i] = |Round15(in[i])|, and good[i] cleared unless in[i] and
+// its rounding are finite and the rounding's ValueClass is `recorded`. Uses the machine's
+// vector instructions where it has them.
+void Round15Settle(const double* in, size_t n, uint8_t recorded, double* magnitude,
+                   uint8_t* good);
+
 // Round15 of each of n values (in and out may be the same); values that are not finite are
 // copied. Uses the machine's vector instructions where it has them.
 void Round15Rows(const double* in, double* out, size_t n);
 
 // The same without vector instructions (for tests and measurements).
 void Round15RowsPlain(const double* in, double* out, size_t n);
+void Round15SettlePlain(const double* in, size_t n, uint8_t recorded, double* magnitude,
+                        uint8_t* good);
 
 // The text round trip itself: the reference the fast way is checked against.
 double Round15ByText(double x);

@@ -111,6 +111,37 @@ void NextCombination(Workspace& ws) {
     c.FirstCombination = 0;
 }
 
+void OdometerSteps::Next() {
+    CalcArrays& c = ws_.Calc;
+    if (quiet_ && c.VarIndex[1] + 1 <= count_ - 1) {
+        int k = c.VarIndex[1] + 1;
+        c.VarValue[1] = NextSampleValue(ws_, 1, c.VarValue[1], k, count_);
+        c.VarIndex[1] = k;
+        c.SampleCount = lastCount_;
+        return;
+    }
+    NextCombination(ws_);
+    quiet_ = OnlyFirstMoves();
+}
+
+bool OdometerSteps::OnlyFirstMoves() {
+    const CalcArrays& c = ws_.Calc;
+    int varCount = VarCountOf(ws_);
+    if (c.FirstCombination != 0 || varCount < 2 || c.SampleCounts.size() != c.VarValue.size())
+        return false;
+    const VariableRecord& first = ws_.Var[1];
+    if (c.VarUsed[1] != 1 || first.Minimum == first.Maximum) return false;
+    // Counts are worked out on the first call; one not worked out yet would be on a carry.
+    for (int v = 1; v <= varCount; ++v) {
+        double count = c.SampleCounts[static_cast<size_t>(v)];
+        if (count < 0) return false;
+        if (v > 1 && v < varCount && c.VarIndex[static_cast<size_t>(v)] > count - 1) return false;
+    }
+    count_ = c.SampleCounts[1];
+    lastCount_ = c.SampleCounts[static_cast<size_t>(varCount)];
+    return true;
+}
+
 std::string SubstituteName(std::string_view text, std::string_view name, std::string_view value) {
     std::string result(text);
     if (result.empty() || name.empty()) return result;

@@ -31,6 +31,27 @@ void CountCombinations(Workspace& ws);
 // fastest. The first call for a record leaves every variable at its Minimum.
 void NextCombination(Workspace& ws);
 
+// NextCombination, call after call, for a search that moves the odometer itself: between the
+// carries only variable 1 moves on, and that step is taken without going through the others
+// (their places are looked at once per turn of variable 1). Exactly what NextCombination does;
+// Forget() whenever something else has set the odometer.
+class OdometerSteps {
+  public:
+    explicit OdometerSteps(Workspace& ws) : ws_(ws) {}
+    void Next();
+    void Forget() { quiet_ = false; }
+
+  private:
+    // Whether the next call only moves variable 1 on: it varies, has not reached its last
+    // sample, and no other variable stands past its last one.
+    bool OnlyFirstMoves();
+
+    Workspace& ws_;
+    bool quiet_ = false;  // the other variables were found in place since the last carry
+    double count_ = 0;    // variable 1's sample count
+    double lastCount_ = 0;  // the last variable's, which each call leaves in SampleCount
+};
+
 // text with every whole-word occurrence of name replaced by "(" + value + ")". A letter, digit
 // on either side, or an "_" after it, makes an occurrence part of a longer word.
 std::string SubstituteName(std::string_view text, std::string_view name, std::string_view value);

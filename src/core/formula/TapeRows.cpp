@@ -29,10 +29,18 @@ inline bool Settle(double x, uint8_t recorded, double& magnitude) {
 
 // Settle for a column of values: raw[r] rounded into out[r].
 void SettleRows(const double* raw, size_t rows, uint8_t recorded, double* out, uint8_t* good) {
-    Round15Rows(raw, out, rows);
+    Round15Settle(raw, rows, recorded, out, good);
+}
+
+template <FastStepKind Kind, bool ColumnA, bool ColumnB>
+void ArithmeticRows(const FastStep& step, RowOperand a, RowOperand b, size_t rows, uint8_t* good,
+                    double* raw) {
+    const double first = ColumnA ? 0 : a.At(0), second = ColumnB ? 0 : b.At(0);
     for (size_t r = 0; r < rows; ++r) {
-        bool ok = std::isfinite(raw[r]) && std::isfinite(out[r]) && ValueClass(out[r]) == recorded;
-        out[r] = std::fabs(out[r]);
+        double x = 0;
+        bool ok = StepArithmetic(Kind, step.Row, ColumnA ? a.Values[r] * a.Sign : first,
+                                 ColumnB ? b.Values[r] * b.Sign : second, x);
+        raw[r] = x;
         good[r] = static_cast<uint8_t>(good[r] & static_cast<uint8_t>(ok));
     }
 }
@@ -40,12 +48,15 @@ void SettleRows(const double* raw, size_t rows, uint8_t recorded, double* out, u
 template <FastStepKind Kind>
 void Arithmetic(const FastStep& step, RowOperand a, RowOperand b, size_t rows, double* out,
                 uint8_t* good, double* raw) {
-    for (size_t r = 0; r < rows; ++r) {
-        double x = 0;
-        bool ok = StepArithmetic(Kind, step.Row, a.At(r), b.At(r), x);
-        raw[r] = x;
-        good[r] = static_cast<uint8_t>(good[r] & static_cast<uint8_t>(ok));
-    }
+    // Operands that change from row to row are read as columns, the others once.
+    if (a.Stride != 0 && b.Stride != 0)
+        ArithmeticRows<Kind, true, true>(step, a, b, rows, good, raw);
+    else if (a.Stride != 0)
+        ArithmeticRows<Kind, true, false>(step, a, b, rows, good, raw);
+    else if (b.Stride != 0)
+        ArithmeticRows<Kind, false, true>(step, a, b, rows, good, raw);
+    else
+        ArithmeticRows<Kind, false, false>(step, a, b, rows, good, raw);
     SettleRows(raw, rows, step.Class, out, good);
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -175,6 +178,55 @@ struct SubstituteCase {
     const char* value;
     const char* result;
 };
+
+// The odometer state a step leaves, compared between NextCombination and OdometerSteps.
+std::string OdometerState(const Workspace& ws) {
+    const CalcArrays& c = ws.Calc;
+    std::string out = std::to_string(c.FirstCombination) + "|" + NumberText(c.SampleCount);
+    for (size_t i = 1; i < c.VarValue.size(); ++i)
+        out += "|" + std::to_string(std::bit_cast<uint64_t>(c.VarValue[i])) + ":" +
+               std::to_string(c.VarIndex[i]);
+    return out;
+}
+
+TEST(Sampling, OdometerStepsAreNextCombinationCallAfterCall) {
+    std::mt19937_64 random(77);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<uint64_t>(n)); };
+    size_t quiet = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        // Up to five variables, some unused, some constant, linear and logarithmic, and now and
+        // then one whose samples cannot be laid out.
+        std::vector<std::pair<VariableRecord, bool>> vars;
+        int count = 1 + pick(5);
+        for (int v = 0; v < count; ++v) {
+            double low = pick(4) == 0 ? -3.0 + pick(5) : 0.5 + pick(9) * 0.25;
+            double high = pick(6) == 0 ? low : low + 0.1 + pick(7) * 0.37;
+            int scale = low > 0 && pick(3) == 0 ? 1 : 0;
+            int samples = pick(12) == 0 ? 1 : 2 + pick(5);
+            vars.push_back({Variable("V", low, high, scale, samples), pick(5) != 0});
+        }
+        Workspace plain, stepped;
+        Prepare(plain, vars);
+        Prepare(stepped, vars);
+        OdometerSteps steps(stepped);
+        // Past the end as well: the odometer wraps round.
+        double calls = std::min(plain.Calc.ComboCount, 5000.0) + 7;
+        for (double n = 0; n < calls; ++n) {
+            NextCombination(plain);
+            int before = stepped.Calc.VarIndex[1];
+            steps.Next();
+            quiet += stepped.Calc.VarIndex[1] == before + 1;  // steps without a carry
+            ASSERT_EQ(OdometerState(stepped), OdometerState(plain))
+                << "trial " << trial << " call " << n;
+            // Now and then something else sets the odometer, which the steps are told about.
+            if (pick(200) == 0) {
+                steps.Forget();
+                stepped.Calc = plain.Calc;
+            }
+        }
+    }
+    EXPECT_GT(quiet, 5000u);
+}
 
 TEST(Sampling, SubstituteNameReplacesWholeWords) {
     const SubstituteCase cases[] = {
