@@ -104,35 +104,37 @@ class BlockRun {
         const double total = run_.Ws.Calc.ComboCount;
         double taken = 0;
         size_t current = 0;
-        Take(windows_[current], total, taken);
-        EvaluateWindow(windows_[current], 0);
+        Take(windows_[0], total, taken);
+        EvaluateWindow(windows_[0], 0);
+        Take(windows_[1], total, taken);
         while (windows_[current].Count > 0) {
             Window& now = windows_[current];
-            Window& next = windows_[1 - current];
-            // The next window is taken and evaluated on the workers while this one is recorded;
-            // the odometer stands after this window now.
-            Take(next, total, taken);
+            Window& next = windows_[(current + 1) % 3];
+            Window& after = windows_[(current + 2) % 3];
+            // The next window is evaluated on the workers while this one is recorded and the
+            // one after it taken; the odometer stands after the next window now.
             if (crew_ && next.Count > 0) {
                 evaluating_ = &next;
                 crew_->Start();
             }
             bool stopped = false;
             size_t recorded = Record(now, stopped);
-            // The calling thread takes what is left of the next window.
-            if (stopped)
-                quit_.store(true);
-            else
-                EvaluateWindow(next, 0);
-            if (crew_) crew_->Wait();
             if (stopped) {
+                quit_.store(true);
+                if (crew_) crew_->Wait();
                 // Back to where the odometer stood at the combination the search ended on.
                 now.Before.Restore(run_.Ws.Calc);
                 for (size_t i = 0; i < recorded; ++i) NextCombination(run_.Ws);
                 return;
             }
+            // Recording set variable values; the odometer goes on from where the taking left it.
             next.After.Restore(run_.Ws.Calc);
             steps_.Forget();
-            current = 1 - current;
+            Take(after, total, taken);
+            // The calling thread takes what is left of the next window.
+            EvaluateWindow(next, 0);
+            if (crew_) crew_->Wait();
+            current = (current + 1) % 3;
         }
     }
 
@@ -298,12 +300,20 @@ class BlockRun {
     // Whether recording this combination is only adding it up: compiled, no raw data, not a new
     // extreme, past the first evaluations (the compute-time note), not the last one (the end of
     // the progress), and not one at which the user interface gets its turn.
-    bool Quiet(const Block& b, size_t i) const {
+    bool Quiet(const Block& b, size_t i) {
         const RecordCalcState& s = run_.Rec;
         const CalcArrays& c = run_.Ws.Calc;
         double r = b.Results[i];
         return b.Compiled[i] && gather_ && !rawData_ && done_ > 11 && r <= s.RunMax &&
-               r >= s.RunMin && c.ComboDone + 1 < c.ComboCount && c.ComboDone % yieldEvery_ != 0;
+               r >= s.RunMin && c.ComboDone + 1 < c.ComboCount && !YieldDue(c.ComboDone);
+    }
+
+    // Whether `done` is a multiple of yieldEvery_, dividing only when it reaches the next one.
+    bool YieldDue(int done) {
+        if (done < nextYield_) return false;
+        int past = done % yieldEvery_;
+        nextYield_ = past == 0 ? done : done - past + yieldEvery_;
+        return past == 0;
     }
 
     // What recording a quiet combination does: RecordCombination without its user interface.
@@ -335,11 +345,12 @@ class BlockRun {
     const FastRecord& plan_;
     int threads_;
     size_t width_;
-    Window windows_[2];
+    Window windows_[3];
     std::vector<Worker> workers_;
     bool gather_ = false;
     bool rawData_ = false;
     int yieldEvery_ = 1;
+    int nextYield_ = 0;  // no combination count before it is a multiple of yieldEvery_
     std::atomic<bool> quit_{false};
     double done_ = 0;
     float t0_ = 0;
