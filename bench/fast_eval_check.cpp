@@ -1,9 +1,9 @@
 // The long run of the compiled evaluator's checks: random formulas through the compiled and the
-// text evaluator (with random sets of values, and in sweeps), and random doubles through Round15
-// and the text round trip.
+// text evaluator (with random sets of values, in sweeps, and over rows of values at once), and
+// random doubles through Round15 and the text round trip.
 //
-//   fast_eval_check            1 million formulas, 20 million roundings
-//   fast_eval_check --long     20 million formulas, 500 million roundings
+//   fast_eval_check            1 million formulas (and rows), 20 million roundings
+//   fast_eval_check --long     20 million formulas (and rows), 500 million roundings
 //   fast_eval_check FORMULAS ROUNDINGS [SEED]
 //
 // Prints the counts; exits with 1 when anything differs.
@@ -46,17 +46,19 @@ int main(int argc, char** argv) {
     std::printf("roundings: %zu, fast way %zu, differences %zu\n", roundings, fast,
                 roundingDifferences);
 
-    // Random sets of values, then sweeps that change one variable at a time.
+    // Random sets of values, sweeps that change one variable at a time, and rows of values
+    // worked at once (counted in rows).
     size_t differences = 0;
-    const char* names[] = {"formulas", "sweeps"};
-    for (int kind = 0; kind < 2; ++kind) {
+    const char* names[] = {"formulas", "sweeps", "rows"};
+    for (int kind = 0; kind < 3; ++kind) {
         test::DifferentialCount count;
         const size_t chunk = 1000000;
         for (size_t done = 0; done < formulas; done += chunk) {
             uint64_t partSeed = seed * 1000003 + done;
             size_t cases = std::min(chunk, formulas - done);
-            test::DifferentialCount part = kind == 0 ? test::RunDifferential(partSeed, cases)
-                                                     : test::RunSweepDifferential(partSeed, cases);
+            test::DifferentialCount part = kind == 0   ? test::RunDifferential(partSeed, cases)
+                                           : kind == 1 ? test::RunSweepDifferential(partSeed, cases)
+                                                       : test::RunRowsDifferential(partSeed, cases);
             count.Cases += part.Cases;
             count.Values += part.Values;
             count.Failures += part.Failures;

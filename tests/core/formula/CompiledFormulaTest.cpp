@@ -206,5 +206,21 @@ TEST(CompiledFormulaDifferential, SweepsChangingOneVariableAtATimeGiveWhatTheTex
                 count.Cases, count.Values, count.Replayed, count.Failures, count.FellBack);
 }
 
+TEST(CompiledFormulaDifferential, RowsAtOnceGiveWhatEachRowGivesAlone) {
+    test::DifferentialCount count = test::RunRowsDifferential(3007, 200000);
+    for (const std::string& example : count.Examples) ADD_FAILURE() << example;
+    EXPECT_EQ(count.Differences, 0u);
+    EXPECT_EQ(count.Values + count.Failures + count.FellBack, count.Cases);
+    // Most rows must be answered, or the rows that replays leave unanswered prove nothing; and
+    // some must be left, or the rows never took a course the tapes did not hold.
+    EXPECT_GT(count.Values, count.Cases / 2);
+    EXPECT_GT(count.Failures + count.FellBack, count.Cases / 50);
+    std::printf(
+        "%zu rows: %zu answered, %zu left (%zu failures, %zu fell back), %zu formulas "
+        "not compiled\n",
+        count.Cases, count.Values, count.Failures + count.FellBack, count.Failures, count.FellBack,
+        count.Declined);
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "FastEvalCases.h"
 #include "formula/Round15.h"
@@ -110,6 +115,104 @@ TEST(Round15Test, RoundingARoundedNormalValueGivesItBack) {
     }
     EXPECT_EQ(differences, 0u);
     EXPECT_GT(checked, 500000u);
+}
+
+// Doubles from every corner as above, and besides them zeros, infinities, NaNs with any payload,
+// subnormals and the extremes of the range, which the rows copy or leave to the scalar routine.
+double MixedValue(test::DoubleGenerator& gen, std::mt19937_64& rng) {
+    const double sign = (rng() & 1) ? -1.0 : 1.0;
+    switch (rng() % 16) {
+        case 0:
+            return gen.Tie();
+        case 1:
+            return sign * 0.0;
+        case 2:
+            return sign * std::numeric_limits<double>::infinity();
+        case 3: {
+            uint64_t bits = 0x7ff0000000000000u | (rng() & 0x800fffffffffffffu) | 1u;
+            return std::bit_cast<double>(bits);
+        }
+        case 4:
+            return sign * std::bit_cast<double>(rng() & 0x000fffffffffffffu);
+        case 5: {
+            const double extremes[] = {std::numeric_limits<double>::max(),
+                                       std::nextafter(std::numeric_limits<double>::max(), 0.0),
+                                       std::numeric_limits<double>::min(),
+                                       std::numeric_limits<double>::denorm_min(),
+                                       1.7976931348623e308,
+                                       9.99999999999999e307,
+                                       1e-307,
+                                       2.2250738585072e-308};
+            return sign * extremes[rng() % std::size(extremes)];
+        }
+        default:
+            return gen.Next();
+    }
+}
+
+// What each value must become: the scalar rounding, or the value itself when it is not finite.
+bool SameAsScalar(double x, double got) {
+    if (!std::isfinite(x)) return std::isnan(x) ? std::isnan(got) : Bits(got) == Bits(x);
+    return Bits(got) == Bits(Round15(x));
+}
+
+using RowsRounding = void (*)(const double*, double*, size_t);
+
+struct RowsWay {
+    const char* name;
+    RowsRounding round;
+    bool inPlace;
+};
+
+// Chunks of 0 to 300 values at any offset, so that every length of masked tail and every
+// alignment is met; the values around a chunk must be left as they were.
+TEST(Round15Test, RowsEqualTheScalarRoundingForAnyLengthAndAlignment) {
+    const RowsWay ways[] = {{"Round15Rows", Round15Rows, false},
+                            {"Round15Rows in place", Round15Rows, true},
+                            {"Round15RowsPlain", Round15RowsPlain, false},
+                            {"Round15RowsPlain in place", Round15RowsPlain, true}};
+    constexpr size_t Longest = 300, Margin = 64, Total = 2000000;
+    // A quiet NaN with a payload of its own: no rounding gives it, and copying keeps its bits.
+    constexpr uint64_t Guard = 0x7ffcdead0000beefu;
+    test::DoubleGenerator gen(1312);
+    std::mt19937_64 rng(2026);
+    std::vector<double> values(Longest + 2 * Margin), out(Longest + 2 * Margin);
+    size_t differences[std::size(ways)] = {}, trampled[std::size(ways)] = {};
+    size_t done = 0, nonFinite = 0;
+    while (done < Total) {
+        const size_t n = rng() % (Longest + 1);
+        const size_t from = rng() % Margin;
+        for (size_t i = 0; i < values.size(); ++i) values[i] = MixedValue(gen, rng);
+        const std::vector<double> before = values;
+        for (size_t w = 0; w < std::size(ways); ++w) {
+            const size_t to = ways[w].inPlace ? from : rng() % Margin;
+            std::fill(out.begin(), out.end(), std::bit_cast<double>(Guard));
+            if (ways[w].inPlace) std::copy(before.begin(), before.end(), out.begin());
+            const double* in = ways[w].inPlace ? out.data() + from : values.data() + from;
+            ways[w].round(in, out.data() + to, n);
+            for (size_t i = 0; i < n; ++i) {
+                const double x = before[from + i];
+                if (!SameAsScalar(x, out[to + i]) && ++differences[w] <= 10)
+                    ADD_FAILURE() << ways[w].name << ": " << std::hexfloat << x << " gives "
+                                  << out[to + i] << " at " << i << " of " << n;
+            }
+            for (size_t i = 0; i < out.size(); ++i) {
+                if (i >= to && i < to + n) continue;
+                trampled[w] += Bits(out[i]) != (ways[w].inPlace ? Bits(before[i]) : Guard);
+            }
+            if (!ways[w].inPlace)
+                trampled[w] +=
+                    std::memcmp(values.data(), before.data(), values.size() * sizeof(double)) != 0;
+        }
+        for (size_t i = 0; i < n; ++i) nonFinite += !std::isfinite(before[from + i]);
+        done += n;
+    }
+    for (size_t w = 0; w < std::size(ways); ++w) {
+        EXPECT_EQ(differences[w], 0u) << ways[w].name;
+        EXPECT_EQ(trampled[w], 0u) << ways[w].name << " wrote outside its values";
+    }
+    // Infinities and NaNs must be mixed in among the others, not only met in a chunk of their own.
+    EXPECT_GT(nonFinite, Total / 20);
 }
 
 TEST(Round15Test, FastWayCoversTheUsualMagnitudes) {
