@@ -3,8 +3,10 @@
 # muparser's scalar loop and numpy, on the workloads W1, W2, W3, in one run, with the ratios
 # taken within that run.
 #
-#   bench/compare.sh [--text-sample K] [--memory [--memory-upto E]]
+#   bench/compare.sh [--repeat R] [--text-sample K] [--memory [--memory-upto E]]
 #
+#   --repeat R       each measurement is made R times (default 5) and the table shows the median:
+#                    a run of a million combinations lasts only some hundredths of a second
 #   --text-sample K  combinations the text evaluator works per workload (default 20000)
 #   --memory         also the peak memory (GNU time -v) of the Standard Calc of a W1-shaped
 #                    record with 10^6, 10^7 ... 10^E combinations (E 8 unless --memory-upto);
@@ -16,14 +18,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 text_sample=20000
+repeat=5
 memory=0
 memory_upto=8
 while [ $# -gt 0 ]; do
   case "$1" in
     --text-sample) text_sample="$2"; shift 2 ;;
+    --repeat) repeat="$2"; shift 2 ;;
     --memory) memory=1; shift ;;
     --memory-upto) memory_upto="$2"; shift 2 ;;
-    *) echo "usage: bench/compare.sh [--text-sample K] [--memory [--memory-upto E]]" >&2; exit 2 ;;
+    *) echo "usage: bench/compare.sh [--repeat R] [--text-sample K] [--memory [--memory-upto E]]" >&2
+       exit 2 ;;
   esac
 done
 
@@ -59,14 +64,17 @@ cpu="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 [ -n "$cpu" ] || cpu="$(lscpu | sed -n 's/^Model name: *//p' | head -1)"
 echo "machine cpu=\"$cpu\" cores=$(nproc) load=\"$(cut -d' ' -f1-3 /proc/loadavg)\"" >>"$results"
 
-for id in W1 W2 W3; do
-  file="examples/Bench$id.TV"
-  for threads in 1 2; do
-    "$bin/tolvane_speed" calc --threads "$threads" "$file" >>"$results" || [ $? -eq 3 ]
+# The repetitions take turns, so that a disturbance of the machine falls on every contender.
+for round in $(seq 1 "$repeat"); do
+  for id in W1 W2 W3; do
+    file="examples/Bench$id.TV"
+    for threads in 1 2; do
+      "$bin/tolvane_speed" calc --threads "$threads" "$file" >>"$results" || [ $? -eq 3 ]
+    done
+    "$bin/tolvane_speed" text --sample "$text_sample" "$file" >>"$results"
+    "$bin/muparser_speed" "$id" >>"$results"
+    "$python" bench/numpy_speed.py "$id" >>"$results"
   done
-  "$bin/tolvane_speed" text --sample "$text_sample" "$file" >>"$results"
-  "$bin/muparser_speed" "$id" >>"$results"
-  "$python" bench/numpy_speed.py "$id" >>"$results"
 done
 
 if [ "$memory" = 1 ]; then

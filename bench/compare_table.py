@@ -24,10 +24,18 @@ def read(path):
 
 
 def find(rows, kind, id, **extra):
-    for r in rows:
-        if r["kind"] == kind and r.get("id") == id and all(r.get(k) == v for k, v in extra.items()):
-            return r
-    return None
+    """The measurement of the median rate among the repetitions of one (kind, id)."""
+    found = [r for r in rows
+             if r["kind"] == kind and r.get("id") == id and all(r.get(k) == v for k, v in extra.items())]
+    if not found:
+        return None
+    found.sort(key=lambda r: float(r.get("rate", 0)))
+    return found[(len(found) - 1) // 2]
+
+
+def repetitions(rows):
+    return max((sum(1 for r in rows if r["kind"] == "muparser" and r.get("id") == id)
+                for id in ("W1", "W2", "W3")), default=0)
 
 
 def rate(row):
@@ -89,7 +97,7 @@ def main(path):
         if r["kind"] == "machine":
             print(f"machine: {r['cpu']}, {r['cores']} cores, load average {r['load']}")
     print()
-    print("evaluations per second (wall clock)")
+    print(f"evaluations per second (wall clock; the median of {repetitions(rows)} runs each)")
     head = ("id", "combos", "Tolvane 2T", "Tolvane 1T", "text eval", "muparser", "numpy",
             "2T/mu", "1T/mu", "1T/text", "results")
     widths = (3, 10, 12, 12, 11, 12, 12, 7, 7, 8, 0)

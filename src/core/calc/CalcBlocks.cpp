@@ -79,7 +79,7 @@ class BlockRun {
         : run_(run), plan_(plan), threads_(std::max(threads, 1)), width_(plan.Variables().size()) {
         size_t size = static_cast<size_t>(CalcBlockSize(run.Ws));
         for (Window& w : windows_) {
-            w.Blocks.resize(static_cast<size_t>(threads_) * 2);
+            w.Blocks.resize(static_cast<size_t>(std::max(threads_ * 2, std::min(threads_ * 8, 32))));
             for (Block& b : w.Blocks) {
                 b.Values.resize(size * width_);
                 b.Results.resize(size);
@@ -105,7 +105,7 @@ class BlockRun {
         double taken = 0;
         size_t current = 0;
         Take(windows_[0], total, taken);
-        EvaluateWindow(windows_[0], 0);
+        EvaluateOnAllThreads(windows_[0]);
         Take(windows_[1], total, taken);
         while (windows_[current].Count > 0) {
             Window& now = windows_[current];
@@ -147,15 +147,16 @@ class BlockRun {
         size_t size = static_cast<size_t>(CalcBlockSize(run_.Ws));
         w.Count = 0;
         for (Block& b : w.Blocks) {
-            b.Count = 0;
-            while (b.Count < size && taken < total) {
+            b.Count = taken < total ? static_cast<size_t>(std::min<double>(
+                                          static_cast<double>(size), total - taken))
+                                    : 0;
+            double* row = b.Values.data();
+            for (size_t i = 0; i < b.Count; ++i, row += width_) {
                 steps_.Next();
-                double* row = b.Values.data() + b.Count * width_;
                 for (size_t k = 0; k < width_; ++k)
                     row[k] = c.VarValue[static_cast<size_t>(vars[k])];
-                ++b.Count;
-                ++taken;
             }
+            taken += static_cast<double>(b.Count);
             w.Count += b.Count;
         }
         w.Steps.resize(width_);
@@ -249,6 +250,15 @@ class BlockRun {
                 p.High = std::max(p.High, worker.Kept[r]);
             }
         }
+    }
+
+    void EvaluateOnAllThreads(Window& w) {
+        if (crew_ && w.Count > 0) {
+            evaluating_ = &w;
+            crew_->Start();
+        }
+        EvaluateWindow(w, 0);
+        if (crew_) crew_->Wait();
     }
 
     // Evaluates the window's blocks not yet claimed by another thread.

@@ -53,14 +53,17 @@ void CombinationData::AddGathered(const Gathered& g, long long count, int scanVa
             x.High = std::max(x.High, p.High);
         }
     }
-    for (long long n = 0; n < count; ++n) {
+    // As many calls of Add: a buffer's worth at a time.
+    while (count > 0) {
         if (recreate_) {
             buffer_.clear();
             bufferCount_ = 0;
             recreate_ = false;
         }
-        ++gatheredInBuffer_;
-        ++bufferCount_;
+        long long take = std::min<long long>(count, BufferSize - bufferCount_);
+        gatheredInBuffer_ += take;
+        bufferCount_ += static_cast<int>(take);
+        count -= take;
         if (bufferCount_ == BufferSize) Flush(scanVar, comboCount);
     }
 }

@@ -111,15 +111,7 @@ void NextCombination(Workspace& ws) {
     c.FirstCombination = 0;
 }
 
-void OdometerSteps::Next() {
-    CalcArrays& c = ws_.Calc;
-    if (quiet_ && c.VarIndex[1] + 1 <= count_ - 1) {
-        int k = c.VarIndex[1] + 1;
-        c.VarValue[1] = NextSampleValue(ws_, 1, c.VarValue[1], k, count_);
-        c.VarIndex[1] = k;
-        c.SampleCount = lastCount_;
-        return;
-    }
+void OdometerSteps::Carry() {
     NextCombination(ws_);
     quiet_ = OnlyFirstMoves();
 }

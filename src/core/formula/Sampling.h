@@ -38,10 +38,22 @@ void NextCombination(Workspace& ws);
 class OdometerSteps {
   public:
     explicit OdometerSteps(Workspace& ws) : ws_(ws) {}
-    void Next();
+    void Next() {
+        CalcArrays& c = ws_.Calc;
+        if (quiet_ && c.VarIndex[1] + 1 <= count_ - 1) {
+            int k = c.VarIndex[1] + 1;
+            c.VarValue[1] = NextSampleValue(ws_, 1, c.VarValue[1], k, count_);
+            c.VarIndex[1] = k;
+            c.SampleCount = lastCount_;
+            return;
+        }
+        Carry();
+    }
     void Forget() { quiet_ = false; }
 
   private:
+    // NextCombination itself, after which the quiet steps are looked for again.
+    void Carry();
     // Whether the next call only moves variable 1 on: it varies, has not reached its last
     // sample, and no other variable stands past its last one.
     bool OnlyFirstMoves();
