@@ -19,17 +19,10 @@ struct RowOperand {
 
 // Rounds x as the text would and keeps its magnitude; true when the value is one the recorded
 // run met: finite, with the sign and notation it had then.
-inline bool Settle(double x, uint8_t recorded, double& magnitude) {
-    double rounded = 0;
-    bool finite = std::isfinite(x);
-    if (!round15::Common(x, rounded)) rounded = finite ? round15::Rare(x) : 0;
-    magnitude = std::fabs(rounded);
-    return finite && std::isfinite(rounded) && ValueClass(rounded) == recorded;
-}
-
-// Settle for a column of values: raw[r] rounded into out[r].
-void SettleRows(const double* raw, size_t rows, uint8_t recorded, double* out, uint8_t* good) {
-    Round15Settle(raw, rows, recorded, out, good);
+bool Settle(double x, uint8_t recorded, double& magnitude) {
+    uint8_t holds = 1;
+    Round15Settle(&x, 1, recorded, &magnitude, &holds);
+    return holds != 0;
 }
 
 template <FastStepKind Kind, bool ColumnA, bool ColumnB>
@@ -57,7 +50,7 @@ void Arithmetic(const FastStep& step, RowOperand a, RowOperand b, size_t rows, d
         ArithmeticRows<Kind, false, true>(step, a, b, rows, good, raw);
     else
         ArithmeticRows<Kind, false, false>(step, a, b, rows, good, raw);
-    SettleRows(raw, rows, step.Class, out, good);
+    Round15Settle(raw, rows, step.Class, out, good);
 }
 
 void WorkStep(const FastStep& step, int32_t firstRounded, RowOperand a, RowOperand b, size_t rows,
@@ -137,13 +130,12 @@ void ReplayTapeRows(const FastTape& tape, size_t firstSlot, std::span<const Fast
         if (from.Stride == 0) {
             if ((changed & SlotBit(k)) == 0) continue;
             double v = *from.Values;
-            bool holds = std::isfinite(v) &&
-                         Settle(v, tape.SlotClasses[k], cache.Registers[firstSlot + k]);
+            bool holds = Settle(v, tape.SlotClasses[k], cache.Registers[firstSlot + k]);
             same = static_cast<uint8_t>(same & static_cast<uint8_t>(holds));
             continue;
         }
         for (size_t r = 0; r < rows; ++r) s.Raw[r] = from.Values[r * from.Stride];
-        SettleRows(s.Raw.data(), rows, tape.SlotClasses[k], column(firstSlot + k), good);
+        Round15Settle(s.Raw.data(), rows, tape.SlotClasses[k], column(firstSlot + k), good);
     }
     static const double zero = 0;
     auto operand = [&](FastOperand o) {
