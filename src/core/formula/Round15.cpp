@@ -101,10 +101,7 @@ void Round15RowsPlain(const double* in, double* out, size_t n) {
 void Round15SettlePlain(const double* in, size_t n, uint8_t recorded, double* magnitude,
                         uint8_t* good) {
     for (size_t i = 0; i < n; ++i) {
-        double v = in[i];
-        double rounded = std::isfinite(v) ? Round15(v) : v;
-        magnitude[i] = std::fabs(rounded);
-        bool holds = std::isfinite(v) && std::isfinite(rounded) && ValueClass(rounded) == recorded;
+        bool holds = Round15SettleOne(in[i], recorded, magnitude[i]);
         good[i] = static_cast<uint8_t>(good[i] & static_cast<uint8_t>(holds));
     }
 }
@@ -245,10 +242,7 @@ __attribute__((target("avx512f,avx512dq,bmi2"))) void Round15SettleWide(const do
         std::memcpy(good + i, &flags, lanes);
         for (unsigned rest = live & ~r.Settled; rest != 0; rest &= rest - 1) {
             size_t j = i + static_cast<size_t>(__builtin_ctz(rest));
-            double v = in[j];
-            double rounded = std::isfinite(v) ? round15::Rare(v) : v;
-            magnitude[j] = std::fabs(rounded);
-            bool holds = std::isfinite(v) && std::isfinite(rounded) && ValueClass(rounded) == recorded;
+            bool holds = Round15SettleOne(in[j], recorded, magnitude[j]);
             good[j] = static_cast<uint8_t>(good[j] & static_cast<uint8_t>(holds));
         }
     }

@@ -88,6 +88,14 @@ void Round15RowsPlain(const double* in, double* out, size_t n);
 void Round15SettlePlain(const double* in, size_t n, uint8_t recorded, double* magnitude,
                         uint8_t* good);
 
+// One value of Round15Settle: its rounding's magnitude, and whether x and its rounding are
+// finite and the rounding's ValueClass is `recorded`.
+inline bool Round15SettleOne(double x, uint8_t recorded, double& magnitude) {
+    double rounded = std::isfinite(x) ? Round15(x) : x;
+    magnitude = std::fabs(rounded);
+    return std::isfinite(x) && std::isfinite(rounded) && ValueClass(rounded) == recorded;
+}
+
 // The text round trip itself: the reference the fast way is checked against.
 double Round15ByText(double x);
 

@@ -17,14 +17,6 @@ struct RowOperand {
     double At(size_t r) const { return Values[r * Stride] * Sign; }
 };
 
-// Rounds x as the text would and keeps its magnitude; true when the value is one the recorded
-// run met: finite, with the sign and notation it had then.
-bool Settle(double x, uint8_t recorded, double& magnitude) {
-    uint8_t holds = 1;
-    Round15Settle(&x, 1, recorded, &magnitude, &holds);
-    return holds != 0;
-}
-
 template <FastStepKind Kind, bool ColumnA, bool ColumnB>
 void ArithmeticRows(const FastStep& step, RowOperand a, RowOperand b, size_t rows, uint8_t* good,
                     double* raw) {
@@ -77,7 +69,7 @@ void WorkStep(const FastStep& step, int32_t firstRounded, RowOperand a, RowOpera
                 double x = a.At(r);
                 if (AlreadyRounded(step.A, firstRounded, std::fabs(x))) {
                     out[r] = std::fabs(x);
-                } else if (!Settle(x, step.Class, out[r])) {
+                } else if (!Round15SettleOne(x, step.Class, out[r])) {
                     good[r] = 0;
                 }
             }
@@ -130,7 +122,7 @@ void ReplayTapeRows(const FastTape& tape, size_t firstSlot, std::span<const Fast
         if (from.Stride == 0) {
             if ((changed & SlotBit(k)) == 0) continue;
             double v = *from.Values;
-            bool holds = Settle(v, tape.SlotClasses[k], cache.Registers[firstSlot + k]);
+            bool holds = Round15SettleOne(v, tape.SlotClasses[k], cache.Registers[firstSlot + k]);
             same = static_cast<uint8_t>(same & static_cast<uint8_t>(holds));
             continue;
         }
@@ -158,8 +150,17 @@ void ReplayTapeRows(const FastTape& tape, size_t firstSlot, std::span<const Fast
         if ((tape.Uses[i] & changing) == 0) {
             // Steps on numbers written in the formula alone are worked when nothing is kept.
             if (keep && (tape.Uses[i] & changed) == 0) continue;
-            WorkStep(step, firstRounded, operand(step.A), operand(step.B), 1,
-                     &cache.Registers[reg], &same, s.Raw.data());
+            if (step.Kind == FastStepKind::Round || step.Kind == FastStepKind::Compare) {
+                WorkStep(step, firstRounded, operand(step.A), operand(step.B), 1,
+                         &cache.Registers[reg], &same, s.Raw.data());
+                continue;
+            }
+            // One value: worked straight through.
+            double x = 0;
+            bool ok = StepArithmetic(step.Kind, step.Row, operand(step.A).At(0),
+                                     operand(step.B).At(0), x);
+            ok = Round15SettleOne(x, step.Class, cache.Registers[reg]) && ok;
+            same = static_cast<uint8_t>(same & static_cast<uint8_t>(ok));
             continue;
         }
         double* to = step.Kind == FastStepKind::Compare ? nullptr : column(reg);
