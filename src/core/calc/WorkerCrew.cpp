@@ -1,6 +1,22 @@
 #include "calc/WorkerCrew.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace tolvane {
+
+namespace {
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+}  // namespace
 
 WorkerCrew::WorkerCrew(int workers, std::function<void(int)> job) : job_(std::move(job)) {
     for (int t = 1; t <= workers; ++t) threads_.emplace_back([this, t] { Work(t); });
@@ -21,6 +37,7 @@ void WorkerCrew::Start() {
         std::lock_guard<std::mutex> lock(m_);
         running_ = static_cast<int>(threads_.size());
         ++round_;
+        started_.store(round_, std::memory_order_release);
     }
     wake_.notify_all();
 }
@@ -33,6 +50,13 @@ void WorkerCrew::Wait() {
 void WorkerCrew::Work(int t) {
     uint64_t seen = 0;
     for (;;) {
+        // Rounds follow each other closely. A worker that looks out for the next one for a
+        // moment before it sleeps keeps its own processor; one woken from sleep each round is
+        // often put on the processor of the thread that woke it, and then works only while
+        // that one waits.
+        for (int spin = 0; spin < SpinChecks && started_.load(std::memory_order_acquire) == seen;
+             ++spin)
+            Pause();
         {
             std::unique_lock<std::mutex> lock(m_);
             wake_.wait(lock, [&] { return stop_ || round_ != seen; });

@@ -2,6 +2,7 @@
 // Threads kept for a whole search: each round, every one of them runs the same job once, while
 // the calling thread goes on with its own work.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -27,10 +28,14 @@ class WorkerCrew {
   private:
     void Work(int t);
 
+    // About a millisecond of looking out.
+    static constexpr int SpinChecks = 20000;
+
     std::function<void(int)> job_;
     std::mutex m_;
     std::condition_variable wake_, done_;
     uint64_t round_ = 0;
+    std::atomic<uint64_t> started_{0};  // round_, to look at without the lock
     int running_ = 0;
     bool stop_ = false;
     std::vector<std::thread> threads_;
