@@ -278,12 +278,12 @@ class BlockRun {
         size_t recorded = 0;
         for (const Block& b : w.Blocks) {
             for (size_t i = 0; i < b.Count; ++i) {
-                ++done_;
-                if (Quiet(b, i)) {
-                    RecordQuietly(b.Results[i]);
-                    ++recorded;
+                if (size_t quiet = RecordQuietly(b, i)) {
+                    recorded += quiet;
+                    i += quiet - 1;
                     continue;
                 }
+                ++done_;
                 if (done_ == 2) t0_ = static_cast<float>(run_.Clock());
                 if (NeedsValues(b, i)) {
                     const double* row = b.Values.data() + i * width_;
@@ -307,32 +307,37 @@ class BlockRun {
         return recorded;
     }
 
-    // Whether recording this combination is only adding it up: compiled, no raw data, not a new
-    // extreme, past the first evaluations (the compute-time note), not the last one (the end of
-    // the progress), and not one at which the user interface gets its turn.
-    bool Quiet(const Block& b, size_t i) {
-        const RecordCalcState& s = run_.Rec;
-        const CalcArrays& c = run_.Ws.Calc;
-        double r = b.Results[i];
-        return b.Compiled[i] && gather_ && !rawData_ && done_ > 11 && r <= s.RunMax &&
-               r >= s.RunMin && c.ComboDone + 1 < c.ComboCount && !YieldDue(c.ComboDone);
-    }
-
-    // Whether `done` is a multiple of yieldEvery_, dividing only when it reaches the next one.
-    bool YieldDue(int done) {
-        if (done < nextYield_) return false;
-        int past = done % yieldEvery_;
-        nextYield_ = past == 0 ? done : done - past + yieldEvery_;
-        return past == 0;
-    }
-
-    // What recording a quiet combination does: RecordCombination without its user interface.
-    void RecordQuietly(double r) {
+    // Records the combinations from row i on that are only added up, and returns how many: a
+    // compiled result, no raw data, no new extreme, past the first evaluations (they time the
+    // search), before the last one (it ends the progress), and none at which the user
+    // interface gets its turn (the multiples of yieldEvery_). RecordCombination without its user
+    // interface, row after row.
+    size_t RecordQuietly(const Block& b, size_t i) {
         RecordCalcState& s = run_.Rec;
-        s.ResultSum += r;
-        ++run_.Ws.Calc.ComboDone;
-        if (r < s.LowSeen) s.LowSeen = r;
-        if (r > s.HighSeen) s.HighSeen = r;
+        CalcArrays& c = run_.Ws.Calc;
+        if (!gather_ || rawData_ || done_ < 11) return 0;
+        const long long done = c.ComboDone;
+        long long limit = std::min<long long>(
+            static_cast<long long>(b.Count - i),
+            yieldEvery_ - done % yieldEvery_);  // the turn at the next multiple
+        if (done % yieldEvery_ == 0) return 0;
+        limit = std::min<long long>(limit, static_cast<long long>(c.ComboCount) - 1 - done);
+        double sum = s.ResultSum, low = s.LowSeen, high = s.HighSeen;
+        const double runMin = s.RunMin, runMax = s.RunMax;
+        long long n = 0;
+        for (; n < limit; ++n) {
+            double r = b.Results[i + static_cast<size_t>(n)];
+            if (!b.Compiled[i + static_cast<size_t>(n)] || r > runMax || r < runMin) break;
+            sum += r;
+            if (r < low) low = r;
+            if (r > high) high = r;
+        }
+        s.ResultSum = sum;
+        s.LowSeen = low;
+        s.HighSeen = high;
+        c.ComboDone += static_cast<int>(n);
+        done_ += static_cast<double>(n);
+        return static_cast<size_t>(n);
     }
 
     // Whether recording this combination reads the variable values: the text path, the raw
@@ -360,7 +365,6 @@ class BlockRun {
     bool gather_ = false;
     bool rawData_ = false;
     int yieldEvery_ = 1;
-    int nextYield_ = 0;  // no combination count before it is a multiple of yieldEvery_
     std::atomic<bool> quit_{false};
     double done_ = 0;
     float t0_ = 0;
