@@ -50,13 +50,6 @@ bool SampleSetup(Workspace& ws, int v) {
     return true;
 }
 
-double NextSampleValue(const Workspace& ws, int v, double previous, int k, double count) {
-    const VariableRecord& var = ws.Var[v];
-    if (k == static_cast<int>(count) - 1) return var.Maximum;
-    if (var.Scale == 0) return previous + ws.Calc.VarStep[static_cast<size_t>(v)];
-    return var.Minimum * std::pow(10.0, static_cast<double>(k) / (var.Samples - 1));
-}
-
 void CountCombinations(Workspace& ws) {
     CalcArrays& c = ws.Calc;
     int varCount = VarCountOf(ws);

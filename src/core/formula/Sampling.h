@@ -2,6 +2,7 @@
 // The sample points of the variables and the odometer that steps through every combination of
 // them, and the whole-word replacement that writes numbers into formula texts.
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,12 @@ bool SampleSetup(Workspace& ws, int v);
 // The value of sample k of variable v as the odometer reaches it: linear samples are the
 // previous value plus VarStep, logarithmic ones Minimum * 10^(k/(Samples-1)), and the last
 // sample is Maximum.
-double NextSampleValue(const Workspace& ws, int v, double previous, int k, double count);
+inline double NextSampleValue(const Workspace& ws, int v, double previous, int k, double count) {
+    const VariableRecord& var = ws.Var[v];
+    if (k == static_cast<int>(count) - 1) return var.Maximum;
+    if (var.Scale == 0) return previous + ws.Calc.VarStep[static_cast<size_t>(v)];
+    return var.Minimum * std::pow(10.0, static_cast<double>(k) / (var.Samples - 1));
+}
 
 // Counts the combinations of a record: every used variable whose Minimum differs from its
 // Maximum is set up and multiplies ComboCount; every variable starts at its Minimum with sample
