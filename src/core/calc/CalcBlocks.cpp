@@ -78,14 +78,9 @@ class BlockRun {
     BlockRun(CalcRun& run, const FastRecord& plan, int threads)
         : run_(run), plan_(plan), threads_(std::max(threads, 1)), width_(plan.Variables().size()) {
         size_t size = static_cast<size_t>(CalcBlockSize(run.Ws));
-        for (Window& w : windows_) {
-            w.Blocks.resize(static_cast<size_t>(std::max(threads_ * 2, std::min(threads_ * 8, 32))));
-            for (Block& b : w.Blocks) {
-                b.Values.resize(size * width_);
-                b.Results.resize(size);
-                b.Compiled.resize(size);
-            }
-        }
+        // Blocks get their memory when first taken: a small search needs little.
+        for (Window& w : windows_)
+            w.Blocks.resize(static_cast<size_t>(std::max(threads_ * 2, std::min(threads_ * 8, 16))));
         workers_.resize(static_cast<size_t>(threads_));
         for (Worker& w : workers_) {
             w.Plan = plan.MakeScratch();
@@ -94,7 +89,7 @@ class BlockRun {
         gather_ = run.Rec.HasVariables;
         rawData_ = run.Ws.Prefs.RawDataOn && run.Hooks.RawDataLine;
         yieldEvery_ = run.Ws.CalcYieldEvery > 0 ? run.Ws.CalcYieldEvery : UsualYieldEvery;
-        // One window is worked on the calling thread alone.
+        // A search of one block is worked on the calling thread alone.
         if (threads_ > 1 && run.Ws.Calc.ComboCount > static_cast<double>(size))
             crew_ = std::make_unique<WorkerCrew>(
                 threads_ - 1, [this](int t) { EvaluateWindow(*evaluating_, t); });
@@ -150,6 +145,11 @@ class BlockRun {
             b.Count = taken < total ? static_cast<size_t>(std::min<double>(
                                           static_cast<double>(size), total - taken))
                                     : 0;
+            if (b.Results.size() < b.Count) {
+                b.Values.resize(size * width_);
+                b.Results.resize(size);
+                b.Compiled.resize(size);
+            }
             double* row = b.Values.data();
             for (size_t i = 0; i < b.Count; ++i, row += width_) {
                 steps_.Next();
