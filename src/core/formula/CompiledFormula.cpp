@@ -314,36 +314,42 @@ void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t row
         return;
     }
     // Each course the formula has taken so far has its tape: the rows that follow one are
-    // answered by replaying it. Rows are first tried on the course the row at the same place
-    // took last time (runs of rows mostly repeat the courses of the run before); a row left
-    // over is worked alone, which finds its course (or records it), and that course is tried
+    // answered by replaying it, and tapes that differ only in signs are replayed together as a
+    // family. Rows are first tried on the family of the course the row at the same place took
+    // last time (runs of rows mostly repeat the courses of the run before); a row left over is
+    // worked alone, which finds its course (or records it), and that course's family is tried
     // on all the rows left.
     FastRowScratch& w = s.Rows;
+    MakeFamilies(s, identity_, constants_.size());
+    auto familyOf = [&](int t) {
+        return t < 0 || s.Tapes[static_cast<size_t>(t)].Owner != identity_
+                   ? -1
+                   : static_cast<int>(s.FamilyOf[static_cast<size_t>(t)]);
+    };
     w.Course.resize(std::max(w.Course.size(), rows), -1);
     w.Answered.assign(rows, -1);
     w.Pending.clear();
     for (size_t r = 0; r < rows; ++r) w.Pending.push_back(r);
-    // Each course once, in the order of its first row.
+    // Each family once, in the order of its first row.
     w.Courses.clear();
     for (size_t r = 0; r < rows; ++r) {
-        int t = w.Course[r];
-        if (t >= 0 && (w.Courses.empty() || w.Courses.back() != t) &&
-            std::find(w.Courses.begin(), w.Courses.end(), t) == w.Courses.end())
-            w.Courses.push_back(t);
+        int f = familyOf(w.Course[r]);
+        if (f >= 0 && (w.Courses.empty() || w.Courses.back() != f) &&
+            std::find(w.Courses.begin(), w.Courses.end(), f) == w.Courses.end())
+            w.Courses.push_back(f);
     }
-    for (int t : w.Courses) {
-        if (s.Tapes[static_cast<size_t>(t)].Owner != identity_) continue;
-        // The rows left that took this course last time.
+    for (int f : w.Courses) {
+        // The rows left whose row at the same place took this family's course last time.
         w.Chosen.clear();
         size_t kept = 0;
         for (size_t q : w.Pending) {
-            if (w.Course[q] == t)
+            if (familyOf(w.Course[q]) == f)
                 w.Chosen.push_back(q);
             else
                 w.Pending[kept++] = q;
         }
         w.Pending.resize(kept);
-        ReplayRows(slots, static_cast<size_t>(t), out, good, s);
+        ReplayRows(slots, static_cast<size_t>(f), out, good, s);
         w.Pending.insert(w.Pending.end(), w.Chosen.begin(), w.Chosen.end());
     }
     std::sort(w.Pending.begin(), w.Pending.end());
@@ -352,8 +358,8 @@ void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t row
         ReplayRows(slots, t, out, good, s);
         w.Pending.swap(w.Chosen);
     };
-    const auto last = static_cast<int>(s.LastTape);
-    if (!w.Pending.empty() && s.Tapes[s.LastTape].Owner == identity_ && s.Tapes[s.LastTape].Valid &&
+    int last = familyOf(static_cast<int>(s.LastTape));
+    if (!w.Pending.empty() && last >= 0 &&
         std::find(w.Courses.begin(), w.Courses.end(), last) == w.Courses.end())
         tryCourse(s.LastTape);
     while (!w.Pending.empty()) {
@@ -386,6 +392,9 @@ void CompiledFormula::ReplayRows(std::span<const FastColumn> slots, size_t t, do
     FastRowScratch& w = s.Rows;
     std::vector<size_t>& rows = w.Chosen;
     const size_t n = rows.size();
+    // A recording since the families were found may have made or broken one.
+    MakeFamilies(s, identity_, constants_.size());
+    if (n == 0 || s.Tapes[t].Owner != identity_ || s.FamilyOf[t] < 0) return;
     // The rows, gathered into columns of their own.
     w.Slots.assign(slots.begin(), slots.begin() + static_cast<long>(slotCount_));
     w.Gathered.resize(n * slotCount_);
@@ -396,16 +405,18 @@ void CompiledFormula::ReplayRows(std::span<const FastColumn> slots, size_t t, do
         w.Slots[k] = {to, 1};
     }
     w.Out.resize(n);
-    w.Good.resize(n);
-    ReplayTapeRows(s.Tapes[t], constants_.size(), w.Slots, n, w.Out.data(), w.Good.data(), w,
-                   s.RowCaches[t]);
+    w.Members.resize(n);
+    auto family = static_cast<size_t>(s.FamilyOf[t]);
+    ReplayFamilyRows(s.Families[family], constants_.size(), w.Slots, n, w.Out.data(),
+                     w.Members.data(), w, s.RowCaches[family]);
     size_t kept = 0;
     for (size_t q = 0; q < n; ++q) {
         size_t r = rows[q];
-        if (w.Good[q]) {
+        if (w.Members[q]) {
             out[r] = w.Out[q];
             good[r] = 1;
-            w.Answered[r] = static_cast<int>(t);
+            // The member that would have answered it alone.
+            w.Answered[r] = std::countr_zero(static_cast<unsigned>(w.Members[q]));
         } else {
             rows[kept++] = r;
         }

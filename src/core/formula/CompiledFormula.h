@@ -116,11 +116,29 @@ struct FastColumn {
     size_t Stride = 0;
 };
 
+// Tapes of one formula that take the same steps on the same registers and differ only in the
+// signs of their values (and so in the "-" before an operand): one replay with signed values
+// serves them all. A row it answers must have met, step by step, the sign and notation one of
+// the members recorded; that member's replay then gives the very same value.
+struct FastFamily {
+    uint8_t Members = 0;  // bit t: Tapes[t]
+    uint64_t Serial = 0;  // new whenever the family is made, for the caches of its replays
+    size_t Base = 0;
+    std::vector<double> Registers;  // the numbers written in the formula preset
+    // Each operand's Negative: the "-" before it that does not come from its value's own sign.
+    std::vector<FastStep> Steps;
+    std::vector<uint64_t> Uses;
+    FastOperand Result;
+    // Per step and per slot, per class (NotFiniteClass included), the members that recorded it.
+    std::vector<std::array<uint8_t, 9>> StepMembers, SlotMembers;
+};
+
 // What a replay over rows left of the registers that were the same in every row: the next
-// replay of the same tape keeps those whose slots kept their values.
+// replay of the same family keeps those whose slots kept their values.
 struct FastRowCache {
-    uint64_t Serial = 0;  // the tape's; 0 when nothing is kept
-    std::vector<double> Registers;
+    uint64_t Serial = 0;  // the family's; 0 when nothing is kept
+    std::vector<double> Registers;   // signed
+    std::vector<uint8_t> Members;    // per register, the members its value agreed with
     std::vector<uint64_t> SlotBits;  // per slot, its value as bits (when it was the same)
     std::vector<uint8_t> Changed;    // per slot, whether it changed from row to row
 };
@@ -130,6 +148,8 @@ struct FastRowScratch {
     std::vector<int32_t> ColumnOf;  // per register: its column, or -1 when the same in every row
     std::vector<double> Columns;    // the values of the registers that change, column by column
     std::vector<double> Raw;        // a step's values before the rounding
+    std::vector<uint8_t> Classes;   // the classes of their roundings
+    std::vector<uint8_t> Holds;     // whether a step's arithmetic held, per row
     std::vector<double> Row;        // one row's slot values, to work it alone
     std::vector<size_t> Pending;    // rows not answered yet
     std::vector<size_t> Chosen;     // rows to be tried on one course
@@ -139,7 +159,7 @@ struct FastRowScratch {
     std::vector<FastColumn> Slots;  // the slots of those rows
     std::vector<double> Gathered;   // their values of the slots that change
     std::vector<double> Out;
-    std::vector<uint8_t> Good;
+    std::vector<uint8_t> Members;   // per row, the members of the family it agreed with
 };
 
 // The runs a scratch keeps for replaying.
@@ -160,8 +180,15 @@ struct FastScratch {
     FastTape Recording;   // the run being worked
     size_t Replayed = 0;  // evaluations answered by replaying, for measurements
     FastRowScratch Rows;
-    std::array<FastRowCache, FastTapeCount> RowCaches;  // per tape
     uint64_t Recordings = 0;
+    // The tapes' families, made again after each recording: the family of tape t is
+    // Families[FamilyOf[t]] (-1: none).
+    std::array<FastFamily, FastTapeCount> Families;
+    std::array<int8_t, FastTapeCount> FamilyOf{};
+    std::array<FastRowCache, FastTapeCount> RowCaches;  // per family
+    uint64_t FamiliesMade = ~uint64_t{0};  // Recordings when they were made
+    uint64_t FamiliesOwner = 0;
+    uint64_t FamilySerials = 0;
 };
 
 class CompiledFormula {
@@ -190,7 +217,8 @@ class CompiledFormula {
     // Works row r of the slots alone, with Evaluate.
     void EvaluateRow(std::span<const FastColumn> slots, size_t r, double* out, uint8_t* good,
                      FastScratch& s) const;
-    // Replays tape t for the rows in s.Rows.Chosen, leaving there those it does not answer.
+    // Replays the family of tape t for the rows in s.Rows.Chosen, leaving there those it does
+    // not answer.
     void ReplayRows(std::span<const FastColumn> slots, size_t t, double* out, uint8_t* good,
                     FastScratch& s) const;
 

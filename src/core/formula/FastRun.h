@@ -89,14 +89,18 @@ inline bool AlreadyRounded(FastOperand o, int32_t firstRounded, double magnitude
     return o.Register >= firstRounded && (magnitude >= DBL_MIN || magnitude == 0);
 }
 
-// Replays `tape` for `rows` rows of slot values at once; the tape itself is left as it is.
-// Row r's result goes to out[r], and good[r] is 1 where the replay holds for that row; rows
-// with 0 took another course and must be worked some other way. Steps that depend on a slot
-// with a non-zero Stride are worked across all rows, the others once, or not at all when
-// `cache` holds them from the replay before.
-void ReplayTapeRows(const FastTape& tape, size_t firstSlot, std::span<const FastColumn> slots,
-                    size_t rows, double* out, uint8_t* good, FastRowScratch& scratch,
-                    FastRowCache& cache);
+// Finds the families among the tapes of the formula `owner` (registers from firstSlot on are
+// its slots), unless no tape was recorded since they were last found.
+void MakeFamilies(FastScratch& s, uint64_t owner, size_t firstSlot);
+
+// Replays family f for `rows` rows of slot values at once. Row r's result goes to out[r], and
+// members[r] keeps the members whose signs and notations the row met all the way (0: none,
+// the row took another course). Steps that depend on a slot with a non-zero Stride are worked
+// across all rows, the others once, or not at all when `cache` holds them from the replay
+// before.
+void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const FastColumn> slots,
+                      size_t rows, double* out, uint8_t* members, FastRowScratch& scratch,
+                      FastRowCache& cache);
 
 // Writes the rounded number x as the text would hold it: a "-" token for a negative value, then
 // the 15-digit magnitude in `reg`.

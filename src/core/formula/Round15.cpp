@@ -98,12 +98,8 @@ void Round15RowsPlain(const double* in, double* out, size_t n) {
     for (size_t i = 0; i < n; ++i) out[i] = std::isfinite(in[i]) ? Round15(in[i]) : in[i];
 }
 
-void Round15SettlePlain(const double* in, size_t n, uint8_t recorded, double* magnitude,
-                        uint8_t* good) {
-    for (size_t i = 0; i < n; ++i) {
-        bool holds = Round15SettleOne(in[i], recorded, magnitude[i]);
-        good[i] = static_cast<uint8_t>(good[i] & static_cast<uint8_t>(holds));
-    }
+void Round15ClassesPlain(const double* in, size_t n, double* rounded, uint8_t* classes) {
+    for (size_t i = 0; i < n; ++i) classes[i] = Round15Class(in[i], rounded[i]);
 }
 
 #ifdef TOLVANE_ROUND15_AVX512
@@ -210,40 +206,33 @@ __attribute__((target("avx512f,avx512dq"))) void Round15RowsWide(const double* i
     }
 }
 
-__attribute__((target("avx512f,avx512dq,bmi2"))) void Round15SettleWide(const double* in, size_t n,
-                                                                   uint8_t recorded,
-                                                                   double* magnitude,
-                                                                   uint8_t* good) {
+__attribute__((target("avx512f,avx512dq,bmi2"))) void Round15ClassesWide(const double* in,
+                                                                         size_t n,
+                                                                         double* rounded,
+                                                                         uint8_t* classes) {
     const WideRounder rounder;
     const __m512d zero = _mm512_setzero_pd();
     const __m512d signBit = _mm512_set1_pd(-0.0);
-    const int sign = recorded & 3;
-    const bool exponent = (recorded & 4) != 0;
+    const uint64_t ones = 0x0101010101010101u;
     for (size_t i = 0; i < n; i += 8) {
         const size_t lanes = n - i < 8 ? n - i : 8;
         const auto live = static_cast<__mmask8>((1u << lanes) - 1);
         WideRounder::Result r = rounder.Round(_mm512_maskz_loadu_pd(live, in + i), live);
+        _mm512_mask_storeu_pd(rounded + i, r.Settled, r.Rounded);
         __m512d a = _mm512_andnot_pd(signBit, r.Rounded);
         __mmask8 negative = _mm512_cmp_pd_mask(r.Rounded, zero, _CMP_LT_OQ);
         __mmask8 isZero = _mm512_cmp_pd_mask(r.Rounded, zero, _CMP_EQ_OQ);
         __mmask8 written = static_cast<__mmask8>(
             ~isZero & (_mm512_cmp_pd_mask(a, _mm512_set1_pd(1e-4), _CMP_LT_OQ) |
                        _mm512_cmp_pd_mask(a, _mm512_set1_pd(1e15), _CMP_GE_OQ)));
-        __mmask8 sameSign = sign == 0   ? negative
-                            : sign == 1 ? isZero
-                                        : static_cast<__mmask8>(~negative & ~isZero);
-        __mmask8 same = sameSign & (exponent ? written : static_cast<__mmask8>(~written));
-        _mm512_mask_storeu_pd(magnitude + i, r.Settled, a);
-        // The settled lanes' flags at once, one byte per lane.
-        const uint64_t ones = 0x0101010101010101u;
-        uint64_t flags = 0;
-        std::memcpy(&flags, good + i, lanes);
-        flags &= _pdep_u64(static_cast<unsigned>(same | ~r.Settled) & live, ones);
-        std::memcpy(good + i, &flags, lanes);
+        // ValueClass a byte per lane: 2 for positive, less 2 when negative, less 1 for zero,
+        // plus 4 when written with an exponent.
+        uint64_t bytes = 2 * ones + _pdep_u64(written, 4 * ones) - _pdep_u64(negative, 2 * ones) -
+                         _pdep_u64(isZero, ones);
+        std::memcpy(classes + i, &bytes, lanes);
         for (unsigned rest = live & ~r.Settled; rest != 0; rest &= rest - 1) {
             size_t j = i + static_cast<size_t>(__builtin_ctz(rest));
-            bool holds = Round15SettleOne(in[j], recorded, magnitude[j]);
-            good[j] = static_cast<uint8_t>(good[j] & static_cast<uint8_t>(holds));
+            classes[j] = Round15Class(in[j], rounded[j]);
         }
     }
 }
@@ -264,12 +253,11 @@ void Round15Rows(const double* in, double* out, size_t n) {
         Round15RowsPlain(in, out, n);
 }
 
-void Round15Settle(const double* in, size_t n, uint8_t recorded, double* magnitude,
-                   uint8_t* good) {
+void Round15Classes(const double* in, size_t n, double* rounded, uint8_t* classes) {
     if (n > 2 && HasWide())
-        Round15SettleWide(in, n, recorded, magnitude, good);
+        Round15ClassesWide(in, n, rounded, classes);
     else
-        Round15SettlePlain(in, n, recorded, magnitude, good);
+        Round15ClassesPlain(in, n, rounded, classes);
 }
 
 #else
@@ -278,9 +266,8 @@ void Round15Rows(const double* in, double* out, size_t n) {
     Round15RowsPlain(in, out, n);
 }
 
-void Round15Settle(const double* in, size_t n, uint8_t recorded, double* magnitude,
-                   uint8_t* good) {
-    Round15SettlePlain(in, n, recorded, magnitude, good);
+void Round15Classes(const double* in, size_t n, double* rounded, uint8_t* classes) {
+    Round15ClassesPlain(in, n, rounded, classes);
 }
 
 #endif

@@ -73,11 +73,13 @@ inline uint8_t ValueClass(double r) {
     return static_cast<uint8_t>(sign | (exponent ? 4 : 0));
 }
 
-// For each of n values: magnitude[i] = |Round15(in[i])|, and good[i] cleared unless in[i] and
-// its rounding are finite and the rounding's ValueClass is `recorded`. Uses the machine's
-// vector instructions where it has them.
-void Round15Settle(const double* in, size_t n, uint8_t recorded, double* magnitude,
-                   uint8_t* good);
+// The class of a value that is not finite, or whose rounding is not: no value reads so.
+inline constexpr uint8_t NotFiniteClass = 8;
+
+// For each of n values: rounded[i] = Round15(in[i]) and classes[i] its ValueClass, or
+// NotFiniteClass when in[i] or its rounding is not finite. Uses the machine's vector
+// instructions where it has them.
+void Round15Classes(const double* in, size_t n, double* rounded, uint8_t* classes);
 
 // Round15 of each of n values (in and out may be the same); values that are not finite are
 // copied. Uses the machine's vector instructions where it has them.
@@ -85,15 +87,12 @@ void Round15Rows(const double* in, double* out, size_t n);
 
 // The same without vector instructions (for tests and measurements).
 void Round15RowsPlain(const double* in, double* out, size_t n);
-void Round15SettlePlain(const double* in, size_t n, uint8_t recorded, double* magnitude,
-                        uint8_t* good);
+void Round15ClassesPlain(const double* in, size_t n, double* rounded, uint8_t* classes);
 
-// One value of Round15Settle: its rounding's magnitude, and whether x and its rounding are
-// finite and the rounding's ValueClass is `recorded`.
-inline bool Round15SettleOne(double x, uint8_t recorded, double& magnitude) {
-    double rounded = std::isfinite(x) ? Round15(x) : x;
-    magnitude = std::fabs(rounded);
-    return std::isfinite(x) && std::isfinite(rounded) && ValueClass(rounded) == recorded;
+// One value of Round15Classes.
+inline uint8_t Round15Class(double x, double& rounded) {
+    rounded = std::isfinite(x) ? Round15(x) : x;
+    return std::isfinite(x) && std::isfinite(rounded) ? ValueClass(rounded) : NotFiniteClass;
 }
 
 // The text round trip itself: the reference the fast way is checked against.

@@ -9,6 +9,69 @@ namespace tolvane {
 
 namespace {
 
+constexpr uint8_t AllMembers = 0xff;
+
+// Whether register `reg` of the tape held a negative value when it was recorded: a "-" was
+// written before its magnitude then.
+bool RecordedNegative(const FastTape& tape, size_t firstSlot, int32_t reg) {
+    if (reg < 0) return false;
+    auto r = static_cast<size_t>(reg);
+    if (r >= tape.Base) return (tape.Steps[r - tape.Base].Class & 3) == 0;
+    if (r >= firstSlot) return (tape.SlotClasses[r - firstSlot] & 3) == 0;
+    return false;  // a number written in the formula
+}
+
+// The operand with the "-" its value's own sign put before it taken away.
+FastOperand Unsigned(const FastTape& tape, size_t firstSlot, FastOperand o) {
+    o.Negative = o.Negative != RecordedNegative(tape, firstSlot, o.Register);
+    return o;
+}
+
+bool SameOperand(FastOperand a, FastOperand b) {
+    return a.Register == b.Register && a.Negative == b.Negative;
+}
+
+// Whether the tape takes the family's steps, with the same "-" besides its values' own signs.
+bool Fits(const FastFamily& f, const FastTape& tape, size_t firstSlot) {
+    if (tape.Base != f.Base || tape.Steps.size() != f.Steps.size() ||
+        tape.SlotClasses.size() != f.SlotMembers.size() ||
+        !SameOperand(Unsigned(tape, firstSlot, tape.Result), f.Result))
+        return false;
+    for (size_t i = 0; i < f.Steps.size(); ++i) {
+        const FastStep &a = tape.Steps[i], &b = f.Steps[i];
+        if (a.Kind != b.Kind || a.Row != b.Row || a.Chosen != b.Chosen ||
+            !SameOperand(Unsigned(tape, firstSlot, a.A), b.A) ||
+            !SameOperand(Unsigned(tape, firstSlot, a.B), b.B))
+            return false;
+    }
+    return true;
+}
+
+void Join(FastFamily& f, const FastTape& tape, size_t t) {
+    auto bit = static_cast<uint8_t>(1u << t);
+    f.Members = static_cast<uint8_t>(f.Members | bit);
+    for (size_t i = 0; i < tape.Steps.size(); ++i) f.StepMembers[i][tape.Steps[i].Class] |= bit;
+    for (size_t k = 0; k < tape.SlotClasses.size(); ++k)
+        f.SlotMembers[k][tape.SlotClasses[k]] |= bit;
+}
+
+void Found(FastFamily& f, const FastTape& tape, size_t firstSlot, uint64_t serial) {
+    f.Members = 0;
+    f.Serial = serial;
+    f.Base = tape.Base;
+    f.Registers.assign(tape.Registers.begin(), tape.Registers.begin() + static_cast<long>(firstSlot));
+    f.Registers.resize(tape.Base + tape.Steps.size(), 0.0);
+    f.Steps = tape.Steps;
+    for (FastStep& step : f.Steps) {
+        step.A = Unsigned(tape, firstSlot, step.A);
+        step.B = Unsigned(tape, firstSlot, step.B);
+    }
+    f.Uses = tape.Uses;
+    f.Result = Unsigned(tape, firstSlot, tape.Result);
+    f.StepMembers.assign(tape.Steps.size(), {});
+    f.SlotMembers.assign(tape.SlotClasses.size(), {});
+}
+
 // A step's operand over the rows: Values[r * Stride], negated when a "-" stood before it.
 struct RowOperand {
     const double* Values = nullptr;
@@ -18,116 +81,152 @@ struct RowOperand {
 };
 
 template <FastStepKind Kind, bool ColumnA, bool ColumnB>
-void ArithmeticRows(const FastStep& step, RowOperand a, RowOperand b, size_t rows, uint8_t* good,
-                    double* raw) {
+void ArithmeticRows(const FastStep& step, RowOperand a, RowOperand b, size_t rows, double* raw,
+                    uint8_t* holds) {
     const double first = ColumnA ? 0 : a.At(0), second = ColumnB ? 0 : b.At(0);
     for (size_t r = 0; r < rows; ++r) {
         double x = 0;
-        bool ok = StepArithmetic(Kind, step.Row, ColumnA ? a.Values[r] * a.Sign : first,
-                                 ColumnB ? b.Values[r] * b.Sign : second, x);
+        holds[r] = StepArithmetic(Kind, step.Row, ColumnA ? a.Values[r] * a.Sign : first,
+                                  ColumnB ? b.Values[r] * b.Sign : second, x)
+                       ? AllMembers
+                       : 0;
         raw[r] = x;
-        good[r] = static_cast<uint8_t>(good[r] & static_cast<uint8_t>(ok));
     }
 }
 
 template <FastStepKind Kind>
-void Arithmetic(const FastStep& step, RowOperand a, RowOperand b, size_t rows, double* out,
-                uint8_t* good, double* raw) {
+void Arithmetic(const FastStep& step, RowOperand a, RowOperand b, size_t rows, double* raw,
+                uint8_t* holds) {
     // Operands that change from row to row are read as columns, the others once.
     if (a.Stride != 0 && b.Stride != 0)
-        ArithmeticRows<Kind, true, true>(step, a, b, rows, good, raw);
+        ArithmeticRows<Kind, true, true>(step, a, b, rows, raw, holds);
     else if (a.Stride != 0)
-        ArithmeticRows<Kind, true, false>(step, a, b, rows, good, raw);
+        ArithmeticRows<Kind, true, false>(step, a, b, rows, raw, holds);
     else if (b.Stride != 0)
-        ArithmeticRows<Kind, false, true>(step, a, b, rows, good, raw);
+        ArithmeticRows<Kind, false, true>(step, a, b, rows, raw, holds);
     else
-        ArithmeticRows<Kind, false, false>(step, a, b, rows, good, raw);
-    Round15Settle(raw, rows, step.Class, out, good);
+        ArithmeticRows<Kind, false, false>(step, a, b, rows, raw, holds);
 }
 
-void WorkStep(const FastStep& step, int32_t firstRounded, RowOperand a, RowOperand b, size_t rows,
-              double* out, uint8_t* good, double* raw) {
+// A step's value before the rounding in raw[r], and in holds[r] 0 where the arithmetic does
+// not go on or a comparison comes out otherwise than recorded.
+void Work(const FastStep& step, RowOperand a, RowOperand b, size_t rows, double* raw,
+          uint8_t* holds) {
     switch (step.Kind) {
         case FastStepKind::Multiply:
-            return Arithmetic<FastStepKind::Multiply>(step, a, b, rows, out, good, raw);
+            return Arithmetic<FastStepKind::Multiply>(step, a, b, rows, raw, holds);
         case FastStepKind::Divide:
-            return Arithmetic<FastStepKind::Divide>(step, a, b, rows, out, good, raw);
+            return Arithmetic<FastStepKind::Divide>(step, a, b, rows, raw, holds);
         case FastStepKind::IntDivide:
-            return Arithmetic<FastStepKind::IntDivide>(step, a, b, rows, out, good, raw);
+            return Arithmetic<FastStepKind::IntDivide>(step, a, b, rows, raw, holds);
         case FastStepKind::Add:
-            return Arithmetic<FastStepKind::Add>(step, a, b, rows, out, good, raw);
+            return Arithmetic<FastStepKind::Add>(step, a, b, rows, raw, holds);
         case FastStepKind::Subtract:
-            return Arithmetic<FastStepKind::Subtract>(step, a, b, rows, out, good, raw);
+            return Arithmetic<FastStepKind::Subtract>(step, a, b, rows, raw, holds);
         case FastStepKind::Power:
-            return Arithmetic<FastStepKind::Power>(step, a, b, rows, out, good, raw);
+            return Arithmetic<FastStepKind::Power>(step, a, b, rows, raw, holds);
         case FastStepKind::Function:
-            return Arithmetic<FastStepKind::Function>(step, a, b, rows, out, good, raw);
+            return Arithmetic<FastStepKind::Function>(step, a, b, rows, raw, holds);
         case FastStepKind::Atan2:
-            return Arithmetic<FastStepKind::Atan2>(step, a, b, rows, out, good, raw);
+            return Arithmetic<FastStepKind::Atan2>(step, a, b, rows, raw, holds);
         case FastStepKind::Round:
             for (size_t r = 0; r < rows; ++r) {
-                double x = a.At(r);
-                if (AlreadyRounded(step.A, firstRounded, std::fabs(x))) {
-                    out[r] = std::fabs(x);
-                } else if (!Round15SettleOne(x, step.Class, out[r])) {
-                    good[r] = 0;
-                }
+                raw[r] = a.At(r);
+                holds[r] = AllMembers;
             }
             return;
         case FastStepKind::Compare:
             for (size_t r = 0; r < rows; ++r)
-                if (Chosen(step, a.At(r), b.At(r)) != step.Chosen) good[r] = 0;
+                holds[r] = Chosen(step, a.At(r), b.At(r)) == step.Chosen ? AllMembers : 0;
             return;
     }
 }
 
 }  // namespace
 
-void ReplayTapeRows(const FastTape& tape, size_t firstSlot, std::span<const FastColumn> slots,
-                    size_t rows, double* out, uint8_t* good, FastRowScratch& s,
-                    FastRowCache& cache) {
-    const size_t steps = tape.Steps.size();
+void MakeFamilies(FastScratch& s, uint64_t owner, size_t firstSlot) {
+    if (s.FamiliesMade == s.Recordings && s.FamiliesOwner == owner) return;
+    s.FamiliesMade = s.Recordings;
+    s.FamiliesOwner = owner;
+    s.FamilyOf.fill(-1);
+    for (size_t t = 0; t < s.Tapes.size(); ++t) {
+        const FastTape& tape = s.Tapes[t];
+        if (tape.Owner != owner || !tape.Valid || s.FamilyOf[t] >= 0 ||
+            tape.Uses.size() != tape.Steps.size())
+            continue;
+        FastFamily& f = s.Families[t];
+        Found(f, tape, firstSlot, ++s.FamilySerials);
+        for (size_t u = t; u < s.Tapes.size(); ++u) {
+            const FastTape& other = s.Tapes[u];
+            if (other.Owner != owner || !other.Valid || s.FamilyOf[u] >= 0 ||
+                !Fits(f, other, firstSlot))
+                continue;
+            Join(f, other, u);
+            s.FamilyOf[u] = static_cast<int8_t>(t);
+        }
+    }
+}
+
+void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const FastColumn> slots,
+                      size_t rows, double* out, uint8_t* members, FastRowScratch& s,
+                      FastRowCache& cache) {
+    const size_t steps = f.Steps.size();
+    const size_t registers = f.Base + steps;
     // Registers that change from row to row get a column each; the others are worked once,
     // into the cache, where the numbers written in the formula are preset.
-    const bool keep = cache.Serial == tape.Serial && cache.SlotBits.size() == slots.size();
+    const bool keep = cache.Serial == f.Serial && cache.SlotBits.size() == slots.size();
     if (!keep) {
-        cache.Registers.assign(tape.Registers.begin(), tape.Registers.end());
+        cache.Registers = f.Registers;
+        cache.Members.assign(registers, AllMembers);
         cache.SlotBits.assign(slots.size(), 0);
         cache.Changed.assign(slots.size(), 1);
     }
     cache.Serial = 0;  // until this replay is through
-    s.ColumnOf.assign(tape.Base + steps, -1);
+    s.ColumnOf.assign(registers, -1);
     uint64_t changing = 0, changed = keep ? 0 : ~uint64_t{0};
     int32_t columns = 0;
     for (size_t k = 0; k < slots.size(); ++k) {
         if (slots[k].Stride != 0) {
             changing |= SlotBit(k);
             s.ColumnOf[firstSlot + k] = columns++;
-        } else if (cache.Changed[k] || cache.SlotBits[k] != std::bit_cast<uint64_t>(*slots[k].Values)) {
+        } else if (cache.Changed[k] ||
+                   cache.SlotBits[k] != std::bit_cast<uint64_t>(*slots[k].Values)) {
             changed |= SlotBit(k);
         }
     }
     // A comparison writes no value: its register reads the same in every row.
     for (size_t i = 0; i < steps; ++i)
-        if ((tape.Uses[i] & changing) != 0 && tape.Steps[i].Kind != FastStepKind::Compare)
-            s.ColumnOf[tape.Base + i] = columns++;
+        if ((f.Uses[i] & changing) != 0 && f.Steps[i].Kind != FastStepKind::Compare)
+            s.ColumnOf[f.Base + i] = columns++;
     s.Columns.resize(static_cast<size_t>(columns) * rows);
     s.Raw.resize(rows);
+    s.Classes.resize(rows);
+    s.Holds.resize(rows);
     auto column = [&](size_t reg) { return s.Columns.data() + s.ColumnOf[reg] * rows; };
-    for (size_t r = 0; r < rows; ++r) good[r] = 1;
-    uint8_t same = 1;  // whether what every row shares holds
+    for (size_t r = 0; r < rows; ++r) members[r] = f.Members;
 
+    // Rounds raw into `to` and keeps in `agree` the members that recorded each value's class.
+    auto settle = [&](size_t n, const std::array<uint8_t, 9>& recorded, double* to,
+                      uint8_t* agree) {
+        Round15Classes(s.Raw.data(), n, to, s.Classes.data());
+        for (size_t r = 0; r < n; ++r)
+            agree[r] = static_cast<uint8_t>(agree[r] & s.Holds[r] & recorded[s.Classes[r]]);
+    };
     for (size_t k = 0; k < slots.size(); ++k) {
         const FastColumn& from = slots[k];
-        if (from.Stride == 0) {
-            if ((changed & SlotBit(k)) == 0) continue;
-            double v = *from.Values;
-            bool holds = Round15SettleOne(v, tape.SlotClasses[k], cache.Registers[firstSlot + k]);
-            same = static_cast<uint8_t>(same & static_cast<uint8_t>(holds));
-            continue;
+        const size_t reg = firstSlot + k;
+        if (from.Stride == 0 && (changed & SlotBit(k)) == 0) continue;
+        const size_t n = from.Stride == 0 ? 1 : rows;
+        for (size_t r = 0; r < n; ++r) {
+            s.Raw[r] = from.Values[r * from.Stride];
+            s.Holds[r] = AllMembers;
         }
-        for (size_t r = 0; r < rows; ++r) s.Raw[r] = from.Values[r * from.Stride];
-        Round15Settle(s.Raw.data(), rows, tape.SlotClasses[k], column(firstSlot + k), good);
+        if (from.Stride == 0) {
+            cache.Members[reg] = AllMembers;
+            settle(1, f.SlotMembers[k], &cache.Registers[reg], &cache.Members[reg]);
+        } else {
+            settle(rows, f.SlotMembers[k], column(reg), members);
+        }
     }
     static const double zero = 0;
     auto operand = [&](FastOperand o) {
@@ -145,39 +244,51 @@ void ReplayTapeRows(const FastTape& tape, size_t firstSlot, std::span<const Fast
     };
     const auto firstRounded = static_cast<int32_t>(firstSlot);
     for (size_t i = 0; i < steps; ++i) {
-        const FastStep& step = tape.Steps[i];
-        const size_t reg = tape.Base + i;
-        if ((tape.Uses[i] & changing) == 0) {
-            // Steps on numbers written in the formula alone are worked when nothing is kept.
-            if (keep && (tape.Uses[i] & changed) == 0) continue;
-            if (step.Kind == FastStepKind::Round || step.Kind == FastStepKind::Compare) {
-                WorkStep(step, firstRounded, operand(step.A), operand(step.B), 1,
-                         &cache.Registers[reg], &same, s.Raw.data());
-                continue;
-            }
-            // One value: worked straight through.
-            double x = 0;
-            bool ok = StepArithmetic(step.Kind, step.Row, operand(step.A).At(0),
-                                     operand(step.B).At(0), x);
-            ok = Round15SettleOne(x, step.Class, cache.Registers[reg]) && ok;
-            same = static_cast<uint8_t>(same & static_cast<uint8_t>(ok));
+        const FastStep& step = f.Steps[i];
+        const size_t reg = f.Base + i;
+        const bool shared = (f.Uses[i] & changing) == 0;
+        // Steps on numbers written in the formula alone are worked when nothing is kept.
+        if (shared && keep && (f.Uses[i] & changed) == 0) continue;
+        const size_t n = shared ? 1 : rows;
+        uint8_t* agree = shared ? &cache.Members[reg] : members;
+        if (shared) cache.Members[reg] = AllMembers;
+        Work(step, operand(step.A), operand(step.B), n, s.Raw.data(), s.Holds.data());
+        if (step.Kind == FastStepKind::Compare) {
+            if (!shared) cache.Members[reg] = AllMembers;  // it agrees row by row
+            for (size_t r = 0; r < n; ++r) agree[r] = static_cast<uint8_t>(agree[r] & s.Holds[r]);
             continue;
         }
-        double* to = step.Kind == FastStepKind::Compare ? nullptr : column(reg);
-        WorkStep(step, firstRounded, operand(step.A), operand(step.B), rows, to, good,
-                 s.Raw.data());
+        double* to = shared ? &cache.Registers[reg] : column(reg);
+        if (step.Kind == FastStepKind::Round && AlreadyRounded(step.A, firstRounded, 1.0)) {
+            // A slot's or a step's value reads back as itself, unless it is subnormal.
+            bool normal = true;
+            for (size_t r = 0; r < n && normal; ++r)
+                normal = std::fabs(s.Raw[r]) >= DBL_MIN || s.Raw[r] == 0;
+            if (normal) {
+                for (size_t r = 0; r < n; ++r) {
+                    to[r] = s.Raw[r] + 0.0;  // a zero is kept as +0, as every rounding gives it
+                    agree[r] = static_cast<uint8_t>(
+                        agree[r] & f.StepMembers[i][ValueClass(s.Raw[r])]);
+                }
+                continue;
+            }
+        }
+        settle(n, f.StepMembers[i], to, agree);
     }
-    RowOperand result = operand(tape.Result);
+    uint8_t same = AllMembers;
+    for (size_t reg = firstSlot; reg < registers; ++reg)
+        if (s.ColumnOf[reg] < 0) same = static_cast<uint8_t>(same & cache.Members[reg]);
+    RowOperand result = operand(f.Result);
     for (size_t r = 0; r < rows; ++r) {
         out[r] = result.At(r);
-        good[r] = static_cast<uint8_t>(good[r] & same & (std::isfinite(out[r]) ? 1 : 0));
+        members[r] = static_cast<uint8_t>(members[r] & same & (std::isfinite(out[r]) ? 0xff : 0));
     }
-    if (!same) return;
+    if (same == 0) return;
     for (size_t k = 0; k < slots.size(); ++k) {
         cache.Changed[k] = slots[k].Stride != 0 ? 1 : 0;
         if (slots[k].Stride == 0) cache.SlotBits[k] = std::bit_cast<uint64_t>(*slots[k].Values);
     }
-    cache.Serial = tape.Serial;
+    cache.Serial = f.Serial;
 }
 
 }  // namespace tolvane
