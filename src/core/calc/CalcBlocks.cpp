@@ -21,8 +21,8 @@ constexpr int UsualYieldEvery = 1024;
 
 struct Block {
     size_t Count = 0;
-    std::vector<double> Values;   // Count rows of the plan's variables
-    std::vector<double> Results;  // Count results
+    std::vector<double> Values;     // Count rows of the plan's variables
+    std::vector<double> Results;    // Count results
     std::vector<uint8_t> Compiled;  // 1 where the compiled evaluation answered
     // The combination data of the compiled combinations, gathered by the worker.
     CombinationData::Gathered Data;
@@ -80,7 +80,8 @@ class BlockRun {
         size_t size = static_cast<size_t>(CalcBlockSize(run.Ws));
         // Blocks get their memory when first taken: a small search needs little.
         for (Window& w : windows_)
-            w.Blocks.resize(static_cast<size_t>(std::max(threads_ * 2, std::min(threads_ * 8, 16))));
+            w.Blocks.resize(
+                static_cast<size_t>(std::max(threads_ * 2, std::min(threads_ * 8, 16))));
         workers_.resize(static_cast<size_t>(threads_));
         for (Worker& w : workers_) {
             w.Plan = plan.MakeScratch();
@@ -317,10 +318,11 @@ class BlockRun {
         CalcArrays& c = run_.Ws.Calc;
         if (!gather_ || rawData_ || done_ < 11) return 0;
         const long long done = c.ComboDone;
-        long long limit = std::min<long long>(
-            static_cast<long long>(b.Count - i),
-            yieldEvery_ - done % yieldEvery_);  // the turn at the next multiple
-        if (done % yieldEvery_ == 0) return 0;
+        const long long past = done % yieldEvery_;
+        if (past == 0) return 0;
+        // Up to the next turn, the end of the block and the last combination.
+        long long limit =
+            std::min<long long>(static_cast<long long>(b.Count - i), yieldEvery_ - past);
         limit = std::min<long long>(limit, static_cast<long long>(c.ComboCount) - 1 - done);
         double sum = s.ResultSum, low = s.LowSeen, high = s.HighSeen;
         const double runMin = s.RunMin, runMax = s.RunMax;

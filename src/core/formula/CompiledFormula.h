@@ -87,7 +87,7 @@ struct FastStep {
 // values is the same run as long as all of those come out the same; otherwise the tokens are
 // worked again.
 struct FastTape {
-    uint64_t Owner = 0;  // the Identity of the compiled formula it belongs to
+    uint64_t Owner = 0;   // the Identity of the compiled formula it belongs to
     uint64_t Serial = 0;  // which recording it is, within one FastScratch
     bool Valid = false;
     size_t Base = 0;                // registers before this are constants, then slots
@@ -136,7 +136,7 @@ struct FastFamily {
 // What a replay over rows left of the registers that were the same in every row: the next
 // replay of the same family keeps those whose slots kept their values.
 struct FastRowCache {
-    uint64_t Serial = 0;  // the family's; 0 when nothing is kept
+    uint64_t Serial = 0;             // the family's; 0 when nothing is kept
     std::vector<double> Registers;   // signed
     std::vector<uint8_t> Members;    // per register, the members its value agreed with
     std::vector<uint64_t> SlotBits;  // per slot, its value as bits (when it was the same)
@@ -159,7 +159,7 @@ struct FastRowScratch {
     std::vector<FastColumn> Slots;  // the slots of those rows
     std::vector<double> Gathered;   // their values of the slots that change
     std::vector<double> Out;
-    std::vector<uint8_t> Members;   // per row, the members of the family it agreed with
+    std::vector<uint8_t> Members;  // per row, the members of the family it agreed with
 };
 
 // The runs a scratch keeps for replaying.
@@ -186,7 +186,7 @@ struct FastScratch {
     std::array<FastFamily, FastTapeCount> Families;
     std::array<int8_t, FastTapeCount> FamilyOf{};
     std::array<FastRowCache, FastTapeCount> RowCaches;  // per family
-    uint64_t FamiliesMade = ~uint64_t{0};  // Recordings when they were made
+    uint64_t FamiliesMade = ~uint64_t{0};               // Recordings when they were made
     uint64_t FamiliesOwner = 0;
     uint64_t FamilySerials = 0;
 };

@@ -126,8 +126,8 @@ struct WideTable {
         __m512d low = _mm512_permutex2var_pd(Part[0], i, Part[1]);
         __m512d middle = _mm512_permutex2var_pd(Part[2], i, Part[3]);
         __m512d high = _mm512_permutex2var_pd(Part[4], i, Part[5]);
-        __m512d r = _mm512_mask_blend_pd(_mm512_cmpge_epi64_mask(i, _mm512_set1_epi64(16)), low,
-                                         middle);
+        __m512d r =
+            _mm512_mask_blend_pd(_mm512_cmpge_epi64_mask(i, _mm512_set1_epi64(16)), low, middle);
         return _mm512_mask_blend_pd(_mm512_cmpge_epi64_mask(i, _mm512_set1_epi64(32)), r, high);
     }
 };
@@ -148,10 +148,10 @@ struct WideRounder {
         const __m512i lowest = _mm512_set1_epi64(-26), highest = _mm512_set1_epi64(119);
         const __m512d signBit = _mm512_set1_pd(-0.0);
         __m512d a = _mm512_andnot_pd(signBit, x);
-        __m512i binary = _mm512_sub_epi64(
-            _mm512_and_si512(_mm512_srli_epi64(_mm512_castpd_si512(x), 52),
-                             _mm512_set1_epi64(0x7ff)),
-            _mm512_set1_epi64(1023));
+        __m512i binary =
+            _mm512_sub_epi64(_mm512_and_si512(_mm512_srli_epi64(_mm512_castpd_si512(x), 52),
+                                              _mm512_set1_epi64(0x7ff)),
+                             _mm512_set1_epi64(1023));
         __mmask8 ok = live & _mm512_cmpge_epi64_mask(binary, lowest) &
                       _mm512_cmple_epi64_mask(binary, highest);
         binary = _mm512_min_epi64(_mm512_max_epi64(binary, lowest), highest);
@@ -177,8 +177,7 @@ struct WideRounder {
             __m512d error = _mm512_fmsub_pd(a, s, y);
             if (down) error = _mm512_mask_mov_pd(error, down, _mm512_fnmadd_pd(y, s, a));
             const __m512d zero = _mm512_setzero_pd();
-            __mmask8 odd =
-                _mm512_test_epi64_mask(_mm512_cvttpd_epi64(whole), _mm512_set1_epi64(1));
+            __mmask8 odd = _mm512_test_epi64_mask(_mm512_cvttpd_epi64(whole), _mm512_set1_epi64(1));
             __mmask8 above = _mm512_cmp_pd_mask(error, zero, _CMP_GT_OQ) |
                              (_mm512_cmp_pd_mask(error, zero, _CMP_EQ_OQ) & odd);
             up |= tie & above;
@@ -206,8 +205,7 @@ __attribute__((target("avx512f,avx512dq"))) void Round15RowsWide(const double* i
     }
 }
 
-__attribute__((target("avx512f,avx512dq,bmi2"))) void Round15ClassesWide(const double* in,
-                                                                         size_t n,
+__attribute__((target("avx512f,avx512dq,bmi2"))) void Round15ClassesWide(const double* in, size_t n,
                                                                          double* rounded,
                                                                          uint8_t* classes) {
     const WideRounder rounder;

@@ -65,8 +65,8 @@ class OdometerSteps {
     bool OnlyFirstMoves();
 
     Workspace& ws_;
-    bool quiet_ = false;  // the other variables were found in place since the last carry
-    double count_ = 0;    // variable 1's sample count
+    bool quiet_ = false;    // the other variables were found in place since the last carry
+    double count_ = 0;      // variable 1's sample count
     double lastCount_ = 0;  // the last variable's, which each call leaves in SampleCount
 };
 

@@ -59,7 +59,8 @@ void Found(FastFamily& f, const FastTape& tape, size_t firstSlot, uint64_t seria
     f.Members = 0;
     f.Serial = serial;
     f.Base = tape.Base;
-    f.Registers.assign(tape.Registers.begin(), tape.Registers.begin() + static_cast<long>(firstSlot));
+    f.Registers.assign(tape.Registers.begin(),
+                       tape.Registers.begin() + static_cast<long>(firstSlot));
     f.Registers.resize(tape.Base + tape.Steps.size(), 0.0);
     f.Steps = tape.Steps;
     for (FastStep& step : f.Steps) {
@@ -267,8 +268,8 @@ void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const Fas
             if (normal) {
                 for (size_t r = 0; r < n; ++r) {
                     to[r] = s.Raw[r] + 0.0;  // a zero is kept as +0, as every rounding gives it
-                    agree[r] = static_cast<uint8_t>(
-                        agree[r] & f.StepMembers[i][ValueClass(s.Raw[r])]);
+                    agree[r] =
+                        static_cast<uint8_t>(agree[r] & f.StepMembers[i][ValueClass(s.Raw[r])]);
                 }
                 continue;
             }

@@ -68,7 +68,7 @@ struct BusyFlags {
 };
 
 class Workspace {
-public:
+  public:
     Workspace();
 
     RecordTable<WorksheetRecord> Work;
@@ -97,8 +97,8 @@ public:
         NotesOpen = 0;
 
     BusyFlags Busy;
-    int RunBusy = 0;           // a calculation run or report build is in progress
-    std::string CancelWord;    // "", "CancelRec", "CancelAll", "CancelIter", "CancelREC", "Error"
+    int RunBusy = 0;         // a calculation run or report build is in progress
+    std::string CancelWord;  // "", "CancelRec", "CancelAll", "CancelIter", "CancelREC", "Error"
     CalcArrays Calc;
     // Standard Calc: threads evaluating blocks of combinations (0 = every hardware thread, 1 =
     // the calling thread alone), whether records are evaluated compiled where that is exact,
