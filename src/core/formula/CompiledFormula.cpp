@@ -395,11 +395,17 @@ void CompiledFormula::ReplayRows(std::span<const FastColumn> slots, size_t t, do
     // A recording since the families were found may have made or broken one.
     MakeFamilies(s, identity_, constants_.size());
     if (n == 0 || s.Tapes[t].Owner != identity_ || s.FamilyOf[t] < 0) return;
-    // The rows, gathered into columns of their own.
+    // The rows, gathered into columns of their own unless they follow each other (the rows
+    // are in ascending order).
     w.Slots.assign(slots.begin(), slots.begin() + static_cast<long>(slotCount_));
-    w.Gathered.resize(n * slotCount_);
+    const bool together = rows.back() - rows.front() == n - 1;
+    w.Gathered.resize(together ? 0 : n * slotCount_);
     for (size_t k = 0; k < slotCount_; ++k) {
         if (slots[k].Stride == 0) continue;
+        if (together) {
+            w.Slots[k].Values += rows.front() * slots[k].Stride;
+            continue;
+        }
         double* to = w.Gathered.data() + k * n;
         for (size_t q = 0; q < n; ++q) to[q] = slots[k].Values[rows[q] * slots[k].Stride];
         w.Slots[k] = {to, 1};
