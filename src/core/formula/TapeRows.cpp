@@ -82,13 +82,17 @@ struct RowOperand {
 };
 
 template <FastStepKind Kind, bool ColumnA, bool ColumnB>
-void ArithmeticRows(const FastStep& step, RowOperand a, RowOperand b, size_t rows, double* raw,
-                    uint8_t* holds) {
+void ArithmeticRows(const FastStep& step, RowOperand a, RowOperand b, size_t rows,
+                    double* __restrict raw, uint8_t* __restrict holds) {
+    const double* __restrict left = a.Values;
+    const double* __restrict right = b.Values;
     const double first = ColumnA ? 0 : a.At(0), second = ColumnB ? 0 : b.At(0);
+    const double leftSign = a.Sign, rightSign = b.Sign;
+    const uint8_t row = step.Row;
     for (size_t r = 0; r < rows; ++r) {
         double x = 0;
-        holds[r] = StepArithmetic(Kind, step.Row, ColumnA ? a.Values[r] * a.Sign : first,
-                                  ColumnB ? b.Values[r] * b.Sign : second, x)
+        holds[r] = StepArithmetic(Kind, row, ColumnA ? left[r] * leftSign : first,
+                                  ColumnB ? right[r] * rightSign : second, x)
                        ? AllMembers
                        : 0;
         raw[r] = x;
@@ -141,6 +145,14 @@ void Work(const FastStep& step, RowOperand a, RowOperand b, size_t rows, double*
                 holds[r] = Chosen(step, a.At(r), b.At(r)) == step.Chosen ? AllMembers : 0;
             return;
     }
+}
+
+// agree[r] keeps the members that recorded classes[r] and for which holds[r] holds.
+void AgreeRows(size_t n, const std::array<uint8_t, 9>& recorded, const uint8_t* __restrict classes,
+               const uint8_t* __restrict holds, uint8_t* __restrict agree) {
+    const uint8_t* table = recorded.data();
+    for (size_t r = 0; r < n; ++r)
+        agree[r] = static_cast<uint8_t>(agree[r] & holds[r] & table[classes[r]]);
 }
 
 }  // namespace
@@ -210,8 +222,7 @@ void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const Fas
     auto settle = [&](size_t n, const std::array<uint8_t, 9>& recorded, double* to,
                       uint8_t* agree) {
         Round15Classes(s.Raw.data(), n, to, s.Classes.data());
-        for (size_t r = 0; r < n; ++r)
-            agree[r] = static_cast<uint8_t>(agree[r] & s.Holds[r] & recorded[s.Classes[r]]);
+        AgreeRows(n, recorded, s.Classes.data(), s.Holds.data(), agree);
     };
     for (size_t k = 0; k < slots.size(); ++k) {
         const FastColumn& from = slots[k];
