@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "FastEvalCases.h"
@@ -221,6 +222,48 @@ TEST(Round15Test, FastWayCoversTheUsualMagnitudes) {
         double x = std::fabs(gen.Next());
         if (x >= 1e-7 && x <= 1e35) EXPECT_TRUE(Round15IsFast(x)) << std::hexfloat << x;
     }
+}
+
+// The class of each rounding, as the row replays check it, in chunks as they come: rounded
+// values and classes as the one-value definition gives them, and nothing written past the end.
+TEST(Round15Test, ClassesEqualTheScalarClassForAnyLength) {
+    using Classify = void (*)(const double*, size_t, double*, uint8_t*);
+    const std::pair<const char*, Classify> ways[] = {{"Round15Classes", Round15Classes},
+                                                     {"Round15ClassesPlain", Round15ClassesPlain}};
+    constexpr size_t Longest = 300, Total = 1000000;
+    constexpr uint8_t Guard = 0xa5;
+    test::DoubleGenerator gen(2412);
+    std::mt19937_64 rng(77);
+    std::vector<double> values(Longest), rounded(Longest + 8);
+    std::vector<uint8_t> classes(Longest + 8);
+    size_t differences[std::size(ways)] = {}, trampled[std::size(ways)] = {};
+    size_t seen[NotFiniteClass + 1] = {};
+    for (size_t done = 0; done < Total;) {
+        const size_t n = rng() % (Longest + 1);
+        for (size_t i = 0; i < n; ++i) values[i] = MixedValue(gen, rng);
+        for (size_t w = 0; w < std::size(ways); ++w) {
+            std::fill(classes.begin(), classes.end(), Guard);
+            ways[w].second(values.data(), n, rounded.data(), classes.data());
+            for (size_t i = 0; i < n; ++i) {
+                double expected = 0;
+                const uint8_t cls = Round15Class(values[i], expected);
+                if (w == 0) ++seen[cls];
+                bool same = classes[i] == cls && SameAsScalar(values[i], rounded[i]);
+                if (!same && ++differences[w] <= 10)
+                    ADD_FAILURE() << ways[w].first << ": " << std::hexfloat << values[i]
+                                  << " gives " << rounded[i] << " class " << int(classes[i])
+                                  << ", expected class " << int(cls);
+            }
+            for (size_t i = n; i < classes.size(); ++i) trampled[w] += classes[i] != Guard;
+        }
+        done += n;
+    }
+    for (size_t w = 0; w < std::size(ways); ++w) {
+        EXPECT_EQ(differences[w], 0u) << ways[w].first;
+        EXPECT_EQ(trampled[w], 0u) << ways[w].first << " wrote past its values";
+    }
+    // Every class comes up: both signs, zero, both notations, and values that are not finite.
+    for (uint8_t c : {0, 1, 2, 4, 6, 8}) EXPECT_GT(seen[c], 100u) << "class " << int(c);
 }
 
 }  // namespace
