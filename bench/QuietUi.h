@@ -30,6 +30,7 @@ class QuietUi : public Ui {
         return std::nullopt;
     }
     void Beep() override {}
+    bool YieldDoesNothing() const override { return true; }
     std::optional<std::string> AskFilePath(FileDialog, std::string_view, std::string_view,
                                            std::string_view presetPath) override {
         return std::string(presetPath);

@@ -26,6 +26,8 @@ public:
     std::optional<size_t> PickFromList(std::string_view caption,
                                         const std::vector<std::string>& items) override;
     void Beep() override {}
+    // A command line has no event loop: nothing can happen between two evaluations.
+    bool YieldDoesNothing() const override { return true; }
     // A save dialog takes the path it offers, as a user pressing Enter would; an open dialog is
     // cancelled.
     std::optional<std::string> AskFilePath(FileDialog dialog, std::string_view title,

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <thread>
 
+#include "calc/CalcDriver.h"
 #include "calc/EvaluateCombination.h"
 #include "calc/StandardCalc.h"
 #include "calc/WorkerCrew.h"
@@ -16,8 +18,6 @@ namespace tolvane {
 namespace {
 
 constexpr int UsualBlockSize = 2048;
-// At the slowest a compiled combination takes some microseconds.
-constexpr int UsualYieldEvery = 1024;
 
 struct Block {
     size_t Count = 0;
@@ -89,7 +89,7 @@ class BlockRun {
         }
         gather_ = run.Rec.HasVariables;
         rawData_ = run.Ws.Prefs.RawDataOn && run.Hooks.RawDataLine;
-        yieldEvery_ = run.Ws.CalcYieldEvery > 0 ? run.Ws.CalcYieldEvery : UsualYieldEvery;
+        idleYield_ = run.UserUi.YieldDoesNothing();
         // A search of one block is worked on the calling thread alone.
         if (threads_ > 1 && run.Ws.Calc.ComboCount > static_cast<double>(size))
             crew_ = std::make_unique<WorkerCrew>(
@@ -282,6 +282,10 @@ class BlockRun {
                 if (size_t quiet = RecordQuietly(b, i)) {
                     recorded += quiet;
                     i += quiet - 1;
+                    if (ws.CancelWord == "CancelRec" || ws.CancelWord == "CancelAll") {
+                        stopped = true;
+                        return recorded;
+                    }
                     continue;
                 }
                 ++done_;
@@ -308,38 +312,84 @@ class BlockRun {
         return recorded;
     }
 
-    // Records the combinations from row i on that are only added up, and returns how many: a
-    // compiled result, no raw data, no new extreme, past the first evaluations (they time the
-    // search), before the last one (it ends the progress), and none at which the user
-    // interface gets its turn (the multiples of yieldEvery_). RecordCombination without its user
-    // interface, row after row.
+    // Records the combinations from row i on whose recording only adds them up, and returns
+    // how many: a compiled result, no raw data, no new extreme, past the first evaluations
+    // (they time the search) and before the last one (it ends the progress). Each still shows
+    // its progress (the bar is set when the whole percent changes) and yields once, as every
+    // evaluation does; a cancel word read after a yield ends the stretch.
     size_t RecordQuietly(const Block& b, size_t i) {
-        RecordCalcState& s = run_.Rec;
-        CalcArrays& c = run_.Ws.Calc;
+        const CalcArrays& c = run_.Ws.Calc;
         if (!gather_ || rawData_ || done_ < 11) return 0;
-        const long long done = c.ComboDone;
-        const long long past = done % yieldEvery_;
-        if (past == 0) return 0;
-        // Up to the next turn, the end of the block and the last combination.
-        long long limit =
-            std::min<long long>(static_cast<long long>(b.Count - i), yieldEvery_ - past);
-        limit = std::min<long long>(limit, static_cast<long long>(c.ComboCount) - 1 - done);
-        double sum = s.ResultSum, low = s.LowSeen, high = s.HighSeen;
+        const auto limit = static_cast<size_t>(
+            std::min<double>(static_cast<double>(b.Count - i), c.ComboCount - 1 - c.ComboDone));
+        return idleYield_ ? AddUp<false>(b, i, limit) : AddUp<true>(b, i, limit);
+    }
+
+    // RecordCombination for the rows from i on (at most limit) while they set no extreme.
+    // Without yields nothing can set the cancel word meanwhile, and between two changes of the
+    // progress bar's percent the sums stay in registers.
+    template <bool Yields>
+    size_t AddUp(const Block& b, size_t i, size_t limit) {
+        RecordCalcState& s = run_.Rec;
+        Workspace& ws = run_.Ws;
+        CalcArrays& c = ws.Calc;
         const double runMin = s.RunMin, runMax = s.RunMax;
-        long long n = 0;
-        for (; n < limit; ++n) {
-            double r = b.Results[i + static_cast<size_t>(n)];
-            if (!b.Compiled[i + static_cast<size_t>(n)] || r > runMax || r < runMin) break;
-            sum += r;
-            if (r < low) low = r;
-            if (r > high) high = r;
+        size_t n = 0;
+        bool more = true;
+        while (more && n < limit) {
+            if (c.ComboDone >= nextPercentAt_) ShowPercent(c);
+            const size_t stretch =
+                std::min<size_t>(limit, n + static_cast<size_t>(nextPercentAt_ - c.ComboDone));
+            double sum = s.ResultSum, low = s.LowSeen, high = s.HighSeen;
+            int done = c.ComboDone;
+            for (; n < stretch; ++n) {
+                const double r = b.Results[i + n];
+                if (!b.Compiled[i + n] || r > runMax || r < runMin) {
+                    more = false;
+                    break;
+                }
+                sum += r;
+                ++done;
+                if (Yields) {
+                    s.ResultSum = sum;
+                    c.ComboDone = done;
+                    run_.UserUi.Yield();
+                    if (!ws.CancelWord.empty()) {
+                        if (ws.CancelWord == "CancelRec") AskCancel(run_);
+                        more = false;
+                    }
+                }
+                low = std::min(low, r);
+                high = std::max(high, r);
+                if (!more) {
+                    ++n;
+                    break;
+                }
+            }
+            s.ResultSum = sum;
+            s.LowSeen = low;
+            s.HighSeen = high;
+            c.ComboDone = done;
         }
-        s.ResultSum = sum;
-        s.LowSeen = low;
-        s.HighSeen = high;
-        c.ComboDone += static_cast<int>(n);
         done_ += static_cast<double>(n);
-        return static_cast<size_t>(n);
+        return n;
+    }
+
+    // Sets the progress bar as recording the combination after `c.ComboDone` does, and finds
+    // the count at which the whole percent next changes: until then the bar would only be set
+    // to the same value again.
+    void ShowPercent(const CalcArrays& c) {
+        auto percent = [&](double done) {
+            return static_cast<int>(100 * (done + 1.0) / c.ComboCount);
+        };
+        const int now = percent(c.ComboDone);
+        if (now != shownPercent_) run_.UserUi.ProgressValue(now);
+        shownPercent_ = now;
+        double next =
+            std::max<double>(c.ComboDone + 1, std::floor((now + 1) * c.ComboCount / 100) - 2);
+        while (next > c.ComboDone + 1 && percent(next - 1) > now) --next;
+        while (percent(next) == now) ++next;
+        nextPercentAt_ = next;
     }
 
     // Whether recording this combination reads the variable values: the text path, the raw
@@ -366,7 +416,9 @@ class BlockRun {
     std::vector<Worker> workers_;
     bool gather_ = false;
     bool rawData_ = false;
-    int yieldEvery_ = 1;
+    bool idleYield_ = false;    // the user interface's Yield does nothing
+    int shownPercent_ = -1;     // what the quiet recording last set the progress bar to
+    double nextPercentAt_ = 0;  // the combination count at which that percent changes
     std::atomic<bool> quit_{false};
     double done_ = 0;
     float t0_ = 0;

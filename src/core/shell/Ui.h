@@ -77,6 +77,9 @@ public:
 
     // Lets the user act. The cancel word may change here (the progress window's buttons).
     virtual void Yield() {}
+    // True for a Ui whose Yield does nothing at all (no event loop, nobody to act): long work
+    // may then leave the calls out.
+    virtual bool YieldDoesNothing() const { return false; }
 
     // Window disabling around modal steps; except names a window to leave alone ("" for none).
     virtual void DisableWindows(std::string_view except) { (void)except; }

@@ -102,14 +102,10 @@ class Workspace {
     CalcArrays Calc;
     // Standard Calc: threads evaluating blocks of combinations (0 = every hardware thread, 1 =
     // the calling thread alone), whether records are evaluated compiled where that is exact,
-    // and the block size (0 = the usual one; tests choose odd splits). CalcYieldEvery: a
-    // compiled search lets the user interface in (progress, Cancel) once per so many
-    // combinations, besides every combination it records the slow way (0 = the usual number,
-    // which keeps Cancel well within a tenth of a second).
+    // and the block size (0 = the usual one; tests choose odd splits).
     int CalcThreads = 0;
     bool FastCalcOn = true;
     int CalcBlockSize = 0;
-    int CalcYieldEvery = 0;
 
     // Status propagation, read by the scan-only expansion. ChangedVar: the variable whose change
     // is being propagated (0 none, -1 used up in this pass). RecordPropagation: 0 off, 1 on,

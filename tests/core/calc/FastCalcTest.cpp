@@ -36,11 +36,10 @@ const Way Ways[] = {{"text", false, 1, 0},
                     {"threeThreadsOddBlocks", true, 3, 7},
                     {"twoThreadsSingleBlocks", true, 2, 1}};
 
-void Choose(Workspace& ws, const Way& w, int yieldEvery = 0) {
+void Choose(Workspace& ws, const Way& w) {
     ws.FastCalcOn = w.fast;
     ws.CalcThreads = w.threads;
     ws.CalcBlockSize = w.blockSize;
-    ws.CalcYieldEvery = yieldEvery;
 }
 
 uint64_t Bits(double x) {
@@ -234,7 +233,7 @@ struct CancelOutcome {
     WorksheetRecord record;
 };
 
-CancelOutcome CalculateAndCancel(const CancelCase& c, const Way& way, int yieldEvery = 1) {
+CancelOutcome CalculateAndCancel(const CancelCase& c, const Way& way) {
     CalcSetup s({{"A", 1, 2, 20}, {"B", -1, 1, 15}, {"C", 0.5, 4, 17}},
                 {{"R", "A*B/C+P"}, {"P", "A^2-C"}});
     WorksheetRecord& r = s.ws.Work[1];
@@ -242,7 +241,7 @@ CancelOutcome CalculateAndCancel(const CancelCase& c, const Way& way, int yieldE
     r.Average = 22;
     r.Maximum = 33;
     r.Typical = 44;
-    Choose(s.ws, way, yieldEvery);
+    Choose(s.ws, way);
     s.ui.onYield = [&] {
         if (s.ui.yields == c.atYield) s.ws.CancelWord = "CancelRec";
     };
@@ -296,38 +295,25 @@ TEST(FastCalc, CancelMidRunOnSeveralThreads) {
     }
 }
 
-// A compiled search lets the user interface in only now and then; Cancel pressed at one of
-// those turns stops it exactly where the text search, which yields after every combination,
-// stops when Cancel is pressed after that same combination.
-TEST(FastCalc, CancelAtTheTurnsOfAThrottledSearch) {
-    const int combos = 20 * 15 * 17;
-    for (int every : {0, 64, 5}) {
-        for (int turn : {1, 14, 40, 120, 250}) {
-            const CancelCase c{turn, false};
-            for (const Way& w : Ways) {
-                if (!w.fast) continue;
-                std::string label = std::string(w.label) + " every " + std::to_string(every) +
-                                    " turn " + std::to_string(turn);
-                CancelOutcome got = CalculateAndCancel(c, w, every);
-                if (got.yields < turn) {
-                    // Fewer turns than that in the whole search: it ran to its end.
-                    EXPECT_EQ(got.comboDone, combos) << label;
-                    continue;
-                }
-                // The turns come at least every `every` combinations, and far less often than
-                // one per combination.
-                int interval = every > 0 ? every : 1024;
-                EXPECT_LE(got.comboDone, turn * interval) << label;
-                EXPECT_LT(got.yields, combos / std::min(interval, 5) + 30) << label;
-                CancelOutcome reference = CalculateAndCancel({got.comboDone, false}, Ways[0]);
-                ExpectSame(reference.outcome, got.outcome, label);
-                EXPECT_EQ(got.comboDone, reference.comboDone) << label;
-                EXPECT_EQ(got.varValue, reference.varValue) << label;
-                EXPECT_EQ(got.varIndex, reference.varIndex) << label;
-                EXPECT_EQ(got.record.CalcState, 1) << label;
-            }
-        }
-    }
+// Every evaluation yields once, whichever way it was worked, and the progress bar shows the
+// same percent at each of those yields: compiled combinations that set no extreme are recorded
+// in stretches, and the bar is set only when its whole percent changes.
+TEST(FastCalc, EveryEvaluationYieldsWithItsProgress) {
+    auto seen = [](const Way& way) {
+        // 7 x 13 x 11 = 1001 combinations: percents that change at uneven counts.
+        CalcSetup s({{"A", 1, 2, 7}, {"B", -1, 1, 13}, {"C", 0.5, 4, 11}},
+                    {{"R", "A*B/C+A^2-C"}});
+        Choose(s.ws, way);
+        std::vector<int> progress;
+        s.ui.onYield = [&] { progress.push_back(s.ui.lastProgress); };
+        CalcRecord(*s.run, 1);
+        EXPECT_EQ(s.ws.Calc.ComboDone, 1001) << way.label;
+        return progress;
+    };
+    const std::vector<int> reference = seen(Ways[0]);
+    ASSERT_EQ(reference.size(), 1001u);
+    EXPECT_EQ(reference.back(), 100);
+    for (const Way& w : Ways) EXPECT_EQ(seen(w), reference) << w.label;
 }
 
 // Raw data: one line per evaluation in odometer order, whichever way the record is worked.
