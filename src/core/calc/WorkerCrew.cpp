@@ -36,6 +36,7 @@ void WorkerCrew::Start() {
     {
         std::lock_guard<std::mutex> lock(m_);
         running_ = static_cast<int>(threads_.size());
+        busy_.store(running_, std::memory_order_release);
         ++round_;
         started_.store(round_, std::memory_order_release);
     }
@@ -43,6 +44,10 @@ void WorkerCrew::Start() {
 }
 
 void WorkerCrew::Wait() {
+    // The workers mostly finish soon after the caller: it looks out for that before it sleeps,
+    // keeping its processor as they keep theirs.
+    for (int spin = 0; spin < SpinChecks && busy_.load(std::memory_order_acquire) != 0; ++spin)
+        Pause();
     std::unique_lock<std::mutex> lock(m_);
     done_.wait(lock, [this] { return running_ == 0; });
 }
@@ -65,6 +70,7 @@ void WorkerCrew::Work(int t) {
         }
         job_(t);
         std::lock_guard<std::mutex> lock(m_);
+        busy_.fetch_sub(1, std::memory_order_release);
         if (--running_ == 0) done_.notify_all();
     }
 }

@@ -36,6 +36,7 @@ class WorkerCrew {
     std::condition_variable wake_, done_;
     uint64_t round_ = 0;
     std::atomic<uint64_t> started_{0};  // round_, to look at without the lock
+    std::atomic<int> busy_{0};          // running_, likewise
     int running_ = 0;
     bool stop_ = false;
     std::vector<std::thread> threads_;
