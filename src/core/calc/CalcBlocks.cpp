@@ -320,8 +320,9 @@ class BlockRun {
     size_t RecordQuietly(const Block& b, size_t i) {
         const CalcArrays& c = run_.Ws.Calc;
         if (!gather_ || rawData_ || done_ < 11) return 0;
-        const auto limit = static_cast<size_t>(
-            std::min<double>(static_cast<double>(b.Count - i), c.ComboCount - 1 - c.ComboDone));
+        const double left = std::max(0.0, c.ComboCount - 1 - c.ComboDone);
+        const auto limit =
+            static_cast<size_t>(std::min<double>(static_cast<double>(b.Count - i), left));
         return idleYield_ ? AddUp<false>(b, i, limit) : AddUp<true>(b, i, limit);
     }
 
