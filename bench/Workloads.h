@@ -74,6 +74,20 @@ inline std::vector<std::vector<double>> SamplePoints(const Workload& w) {
     return points;
 }
 
+// Moves a grid's odometer to the next combination, the first variable fastest: index[k] is
+// the sample of variable k and values[k] its value.
+inline void NextGridPoint(std::vector<size_t>& index, std::vector<double>& values,
+                          const std::vector<std::vector<double>>& points) {
+    for (size_t k = 0; k < index.size(); ++k) {
+        if (++index[k] < points[k].size()) {
+            values[k] = points[k][index[k]];
+            return;
+        }
+        index[k] = 0;
+        values[k] = points[k][0];
+    }
+}
+
 // A W1-shaped workload with other sample counts (the memory measurement's large grids).
 inline Workload ScaledRegulator(const std::vector<int>& samples) {
     Workload w = Workloads()[0];

@@ -98,14 +98,7 @@ int main(int argc, char** argv) {
                 low = std::min(low, r.Value);
                 high = std::max(high, r.Value);
             }
-            for (size_t k = 0; k < n; ++k) {  // the odometer
-                if (++index[k] < points[k].size()) {
-                    values[k] = points[k][index[k]];
-                    break;
-                }
-                index[k] = 0;
-                values[k] = points[k][0];
-            }
+            bench::NextGridPoint(index, values, points);
         }
         double compiledSeconds = CpuSeconds() - start;
         size_t replayed = scratch.Replayed;

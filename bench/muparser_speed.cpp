@@ -53,14 +53,7 @@ void Measure(const Workload& w) {
         sum += r;
         if (r < low) low = r, lowAt = c;
         if (r > high) high = r, highAt = c;
-        for (size_t k = 0; k < n; ++k) {  // the odometer
-            if (++index[k] < points[k].size()) {
-                values[k] = points[k][index[k]];
-                break;
-            }
-            index[k] = 0;
-            values[k] = points[k][0];
-        }
+        NextGridPoint(index, values, points);
     }
     double seconds = WallSeconds() - start;
     std::printf(

@@ -122,32 +122,10 @@ std::optional<FastRecord> FastRecord::Build(const Workspace& ws) {
 FastRecord::Scratch FastRecord::MakeScratch() const {
     Scratch s;
     s.Steps.resize(steps_.size());
-    s.StepValues.assign(steps_.size(), 0.0);
-    size_t slots = 0;
-    for (const Step& step : steps_) slots = std::max(slots, step.Slots.size());
-    s.SlotValues.assign(slots, 0.0);
     s.StepRows.assign(steps_.size(), std::vector<double>(MaxRun));
     s.StepGood.assign(steps_.size(), std::vector<uint8_t>(MaxRun));
     s.StepChanges.assign(steps_.size(), 0);
     return s;
-}
-
-bool FastRecord::Evaluate(std::span<const double> values, Scratch& scratch, double& result) const {
-    for (size_t i = 0; i < steps_.size(); ++i) {
-        const Step& step = steps_[i];
-        for (size_t k = 0; k < step.Slots.size(); ++k) {
-            const Source& s = step.Slots[k];
-            auto at = static_cast<size_t>(s.Index);
-            scratch.SlotValues[k] = s.FromStep ? scratch.StepValues[at] : values[at];
-        }
-        FastResult r = step.Formula.Evaluate(
-            std::span<const double>(scratch.SlotValues.data(), step.Slots.size()),
-            scratch.Steps[i]);
-        if (r.Outcome != FastOutcome::Value) return false;
-        scratch.StepValues[i] = r.Value;
-    }
-    result = scratch.StepValues.back();
-    return true;
 }
 
 size_t FastRecord::RunEnd(const double* rows, size_t width, size_t count, size_t first,

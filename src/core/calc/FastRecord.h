@@ -7,11 +7,10 @@
 // Build refuses the record (nothing is returned) whenever the compiled steps might not give
 // exactly what the expansion gives: circular references, records read through the worst-case
 // application values, undefined terms, empty referenced formulas, DER and INT, or any text the
-// compiled form does not take on. Evaluate answers false for one combination it cannot be sure
-// of; that combination is then worked through the text.
+// compiled form does not take on. EvaluateRun leaves out each combination it cannot be sure of;
+// that combination is then worked through the text.
 
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "calc/CalcRun.h"
@@ -24,8 +23,6 @@ class FastRecord {
     // Working memory of one thread.
     struct Scratch {
         std::vector<FastScratch> Steps;
-        std::vector<double> StepValues;
-        std::vector<double> SlotValues;
         // Evaluating a run of rows: per step its results and whether they hold, its slots.
         std::vector<std::vector<double>> StepRows;
         std::vector<std::vector<uint8_t>> StepGood;
@@ -48,19 +45,16 @@ class FastRecord {
     // The plan of the record being calculated (ws.Calc.CalcRec).
     static std::optional<FastRecord> Build(const Workspace& ws);
 
-    // The variables the formula reads, by record number, ascending: the order of the values
-    // Evaluate takes.
+    // The variables the formula reads, by record number, ascending: the order of the values in a
+    // row.
     const std::vector<int>& Variables() const { return variables_; }
 
     Scratch MakeScratch() const;
 
-    // The record's value for these variable values; false when this combination has to be
-    // worked through the text (an evaluation failed, or the compiled form was unsure).
-    bool Evaluate(std::span<const double> values, Scratch& scratch, double& result) const;
-
     // Evaluates the rows [first, end) of a run (RunEnd) of rows of variable values (row r at
-    // rows + r * Variables().size()): result[r] and compiled[r] (0 or 1) as Evaluate gives them
-    // row by row.
+    // rows + r * Variables().size()): result[r] is the record's value and compiled[r] 1, or
+    // compiled[r] 0 when that row has to be worked through the text (an evaluation failed, or
+    // the compiled form was unsure).
     void EvaluateRun(const double* rows, size_t first, size_t end,
                      const std::vector<uint8_t>& changing, double* result, uint8_t* compiled,
                      Scratch& scratch) const;

@@ -298,7 +298,7 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
         rec.Registers.resize(rec.Base + rec.Steps.size());
         rec.Fresh = false;  // the run filled the tokens, not the registers of its steps
         TraceUses(rec, slotBase, slotCount_);
-        rec.Serial = ++s.Recordings;
+        ++s.Recordings;
         std::swap(s.Tapes[s.NextTape], rec);
         s.NextTape = (s.NextTape + 1) % s.Tapes.size();
     }

@@ -87,8 +87,7 @@ struct FastStep {
 // values is the same run as long as all of those come out the same; otherwise the tokens are
 // worked again.
 struct FastTape {
-    uint64_t Owner = 0;   // the Identity of the compiled formula it belongs to
-    uint64_t Serial = 0;  // which recording it is, within one FastScratch
+    uint64_t Owner = 0;  // the Identity of the compiled formula it belongs to
     bool Valid = false;
     size_t Base = 0;                // registers before this are constants, then slots
     std::vector<double> Registers;  // constants preset

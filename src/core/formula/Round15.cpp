@@ -94,15 +94,16 @@ double round15::Rare(double x) {
     return Round15ByText(x);
 }
 
-void Round15RowsPlain(const double* in, double* out, size_t n) {
-    for (size_t i = 0; i < n; ++i) out[i] = std::isfinite(in[i]) ? Round15(in[i]) : in[i];
-}
-
 void Round15ClassesPlain(const double* in, size_t n, double* rounded, uint8_t* classes) {
     for (size_t i = 0; i < n; ++i) classes[i] = Round15Class(in[i], rounded[i]);
 }
 
 #ifdef TOLVANE_ROUND15_AVX512
+
+// GCC 12 takes the undefined vectors inside its own AVX-512 shift and compare intrinsics for
+// uninitialized values.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 namespace {
 
@@ -189,22 +190,6 @@ struct WideRounder {
     }
 };
 
-__attribute__((target("avx512f,avx512dq"))) void Round15RowsWide(const double* in, double* out,
-                                                                 size_t n) {
-    const WideRounder rounder;
-    for (size_t i = 0; i < n; i += 8) {
-        const size_t lanes = n - i < 8 ? n - i : 8;
-        const auto live = static_cast<__mmask8>((1u << lanes) - 1);
-        WideRounder::Result r = rounder.Round(_mm512_maskz_loadu_pd(live, in + i), live);
-        _mm512_mask_storeu_pd(out + i, r.Settled, r.Rounded);
-        for (unsigned rest = live & ~r.Settled; rest != 0; rest &= rest - 1) {
-            size_t j = i + static_cast<size_t>(__builtin_ctz(rest));
-            double v = in[j];
-            out[j] = std::isfinite(v) ? round15::Rare(v) : v;
-        }
-    }
-}
-
 __attribute__((target("avx512f,avx512dq,bmi2"))) void Round15ClassesWide(const double* in, size_t n,
                                                                          double* rounded,
                                                                          uint8_t* classes) {
@@ -243,14 +228,6 @@ bool HasWide() {
 
 }  // namespace
 
-void Round15Rows(const double* in, double* out, size_t n) {
-    // A value or two are rounded sooner one by one.
-    if (n > 2 && HasWide())
-        Round15RowsWide(in, out, n);
-    else
-        Round15RowsPlain(in, out, n);
-}
-
 void Round15Classes(const double* in, size_t n, double* rounded, uint8_t* classes) {
     if (n > 2 && HasWide())
         Round15ClassesWide(in, n, rounded, classes);
@@ -258,11 +235,9 @@ void Round15Classes(const double* in, size_t n, double* rounded, uint8_t* classe
         Round15ClassesPlain(in, n, rounded, classes);
 }
 
-#else
+#pragma GCC diagnostic pop
 
-void Round15Rows(const double* in, double* out, size_t n) {
-    Round15RowsPlain(in, out, n);
-}
+#else
 
 void Round15Classes(const double* in, size_t n, double* rounded, uint8_t* classes) {
     Round15ClassesPlain(in, n, rounded, classes);

@@ -76,17 +76,12 @@ inline uint8_t ValueClass(double r) {
 // The class of a value that is not finite, or whose rounding is not: no value reads so.
 inline constexpr uint8_t NotFiniteClass = 8;
 
-// For each of n values: rounded[i] = Round15(in[i]) and classes[i] its ValueClass, or
-// NotFiniteClass when in[i] or its rounding is not finite. Uses the machine's vector
-// instructions where it has them.
+// For each of n values: rounded[i] = Round15(in[i]) (a value that is not finite is copied) and
+// classes[i] its ValueClass, or NotFiniteClass when in[i] or its rounding is not finite; in and
+// rounded may be the same. Uses the machine's vector instructions where it has them.
 void Round15Classes(const double* in, size_t n, double* rounded, uint8_t* classes);
 
-// Round15 of each of n values (in and out may be the same); values that are not finite are
-// copied. Uses the machine's vector instructions where it has them.
-void Round15Rows(const double* in, double* out, size_t n);
-
 // The same without vector instructions (for tests and measurements).
-void Round15RowsPlain(const double* in, double* out, size_t n);
 void Round15ClassesPlain(const double* in, size_t n, double* rounded, uint8_t* classes);
 
 // One value of Round15Classes.

@@ -61,6 +61,16 @@ int FindVariable(const Workspace& ws, std::string_view name) {
     return 0;
 }
 
+// Reads DER(term, var) or INT(term, var) at `at` of the twin: its piece, its term, and the name
+// and record of its variable; false when it does not read so.
+bool ReadSymbolicForm(const Workspace& ws, std::string_view T, size_t at, FormPiece& piece,
+                      std::string_view& term, std::string_view& varName, int& v) {
+    if (!FindPiece(T, at, 4, piece)) return false;
+    if (!SplitTermAndVariable(piece.InsideOf(T), term, varName)) return false;
+    v = FindVariable(ws, varName);
+    return v != 0;
+}
+
 void ReplacePiece(std::string& text, const FormPiece& piece, double value) {
     SpliceNumber(text, piece.At, piece.Close + 1, value);
 }
@@ -154,11 +164,9 @@ bool DerivativeSteps(const Workspace& ws, int v, double& back, double& forward) 
 
 int Evaluator::WorkDer(std::string& F, std::string& T, size_t at) {
     FormPiece symbolic;
-    if (!FindPiece(T, at, 4, symbolic)) return 9;
     std::string_view term, varName;
-    if (!SplitTermAndVariable(symbolic.InsideOf(T), term, varName)) return 9;
-    int v = FindVariable(ctx_.Ws, varName);
-    if (v == 0) return 9;
+    int v = 0;
+    if (!ReadSymbolicForm(ctx_.Ws, T, at, symbolic, term, varName, v)) return 9;
     FormPiece numeric;
     size_t inF = F.find("DER(");
     if (inF == std::string::npos || !FindPiece(F, inF, 4, numeric)) return 9;
@@ -240,11 +248,9 @@ void AskIntegralStart(Ui& ui, IntegralSlot& slot) {
 
 int Evaluator::WorkInt(std::string& F, std::string& T, size_t at) {
     FormPiece symbolic;
-    if (!FindPiece(T, at, 4, symbolic)) return 9;
     std::string_view term, varName;
-    if (!SplitTermAndVariable(symbolic.InsideOf(T), term, varName)) return 9;
-    int v = FindVariable(ctx_.Ws, varName);
-    if (v == 0) return 9;
+    int v = 0;
+    if (!ReadSymbolicForm(ctx_.Ws, T, at, symbolic, term, varName, v)) return 9;
 
     IntegrationState& state = ctx_.Integration;
     const Preferences& prefs = ctx_.Ws.Prefs;

@@ -169,7 +169,9 @@ TEST(FastRecordPlan, EvaluatesAsTheTextDoes) {
         double byText = 0;
         ExpandFormula(s.run->Ctx, st, text, byText, 0);
         double compiled = 0;
-        ASSERT_TRUE(plan->Evaluate(v, scratch, compiled)) << v[0] << " " << v[1];
+        uint8_t answered = 0;
+        plan->EvaluateRun(v, 0, 1, std::vector<uint8_t>(2, 0), &compiled, &answered, scratch);
+        ASSERT_TRUE(answered) << v[0] << " " << v[1];
         EXPECT_EQ(Bits(compiled), Bits(byText)) << v[0] << " " << v[1];
     }
 }
@@ -301,8 +303,7 @@ TEST(FastCalc, CancelMidRunOnSeveralThreads) {
 TEST(FastCalc, EveryEvaluationYieldsWithItsProgress) {
     auto seen = [](const Way& way) {
         // 7 x 13 x 11 = 1001 combinations: percents that change at uneven counts.
-        CalcSetup s({{"A", 1, 2, 7}, {"B", -1, 1, 13}, {"C", 0.5, 4, 11}},
-                    {{"R", "A*B/C+A^2-C"}});
+        CalcSetup s({{"A", 1, 2, 7}, {"B", -1, 1, 13}, {"C", 0.5, 4, 11}}, {{"R", "A*B/C+A^2-C"}});
         Choose(s.ws, way);
         std::vector<int> progress;
         s.ui.onYield = [&] { progress.push_back(s.ui.lastProgress); };

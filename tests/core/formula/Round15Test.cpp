@@ -159,6 +159,16 @@ bool SameAsScalar(double x, double got) {
 
 using RowsRounding = void (*)(const double*, double*, size_t);
 
+// The roundings of Round15Classes and Round15ClassesPlain (their classes are checked below).
+void RoundedByClasses(const double* in, double* out, size_t n) {
+    std::vector<uint8_t> classes(n);
+    Round15Classes(in, n, out, classes.data());
+}
+void RoundedByClassesPlain(const double* in, double* out, size_t n) {
+    std::vector<uint8_t> classes(n);
+    Round15ClassesPlain(in, n, out, classes.data());
+}
+
 struct RowsWay {
     const char* name;
     RowsRounding round;
@@ -168,10 +178,10 @@ struct RowsWay {
 // Chunks of 0 to 300 values at any offset, so that every length of masked tail and every
 // alignment is met; the values around a chunk must be left as they were.
 TEST(Round15Test, RowsEqualTheScalarRoundingForAnyLengthAndAlignment) {
-    const RowsWay ways[] = {{"Round15Rows", Round15Rows, false},
-                            {"Round15Rows in place", Round15Rows, true},
-                            {"Round15RowsPlain", Round15RowsPlain, false},
-                            {"Round15RowsPlain in place", Round15RowsPlain, true}};
+    const RowsWay ways[] = {{"Round15Classes", RoundedByClasses, false},
+                            {"Round15Classes in place", RoundedByClasses, true},
+                            {"Round15ClassesPlain", RoundedByClassesPlain, false},
+                            {"Round15ClassesPlain in place", RoundedByClassesPlain, true}};
     constexpr size_t Longest = 300, Margin = 64, Total = 2000000;
     // A quiet NaN with a payload of its own: no rounding gives it, and copying keeps its bits.
     constexpr uint64_t Guard = 0x7ffcdead0000beefu;
@@ -220,7 +230,9 @@ TEST(Round15Test, FastWayCoversTheUsualMagnitudes) {
     test::DoubleGenerator gen(99);
     for (int i = 0; i < 100000; ++i) {
         double x = std::fabs(gen.Next());
-        if (x >= 1e-7 && x <= 1e35) EXPECT_TRUE(Round15IsFast(x)) << std::hexfloat << x;
+        if (x >= 1e-7 && x <= 1e35) {
+            EXPECT_TRUE(Round15IsFast(x)) << std::hexfloat << x;
+        }
     }
 }
 
