@@ -155,6 +155,50 @@ void AgreeRows(size_t n, const std::array<uint8_t, 9>& recorded, const uint8_t* 
         agree[r] = static_cast<uint8_t>(agree[r] & holds[r] & table[classes[r]]);
 }
 
+// Maps are made for replays of this many rows on, and at most this many in one replay.
+constexpr size_t MapRows = 16;
+constexpr size_t MaxMaps = 8;
+
+bool SameOn(const FastRowMap& m, std::span<const FastColumn> slots, size_t r, size_t q) {
+    for (size_t k : m.Changing) {
+        const FastColumn& c = slots[k];
+        if (std::bit_cast<uint64_t>(c.Values[r * c.Stride]) !=
+            std::bit_cast<uint64_t>(c.Values[q * c.Stride]))
+            return false;
+    }
+    return true;
+}
+
+// Finds the distinct rows of the map's slots: a row that holds the values of the row before,
+// or of the row one period back (the first row to repeat row 0 sets the period), is theirs;
+// any other row starts a distinct one. Rows are only ever joined when their values are the
+// same, bit for bit. Not worth it when more than half of the rows are distinct.
+void MakeMap(FastRowMap& m, std::span<const FastColumn> slots, size_t rows) {
+    m.Changing.clear();
+    for (size_t k = 0; k < slots.size(); ++k)
+        if (slots[k].Stride != 0 && (SlotBit(k) & m.Slots) != 0) m.Changing.push_back(k);
+    m.Distinct.clear();
+    m.Of.resize(rows);
+    m.Worth = false;
+    size_t period = 0;
+    for (size_t r = 0; r < rows; ++r) {
+        if (r > 0 && SameOn(m, slots, r, r - 1)) {
+            m.Of[r] = m.Of[r - 1];
+        } else if (period > 0 && r >= period && SameOn(m, slots, r, r - period)) {
+            m.Of[r] = m.Of[r - period];
+        } else if (period == 0 && r > 0 && SameOn(m, slots, r, 0)) {
+            period = r;
+            m.Of[r] = 0;
+        } else {
+            if (m.Distinct.size() >= rows / 2) return;
+            m.Of[r] = static_cast<uint32_t>(m.Distinct.size());
+            m.Distinct.push_back(static_cast<uint32_t>(r));
+        }
+    }
+    m.Members.assign(m.Distinct.size(), AllMembers);
+    m.Worth = true;
+}
+
 }  // namespace
 
 void MakeFamilies(FastScratch& s, uint64_t owner, size_t firstSlot) {
@@ -218,6 +262,58 @@ void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const Fas
     auto column = [&](size_t reg) { return s.Columns.data() + s.ColumnOf[reg] * rows; };
     for (size_t r = 0; r < rows; ++r) members[r] = f.Members;
 
+    // When two or more slots change, a register that reads only some of them is worked in the
+    // distinct rows of those slots' map, and spread over every row where a register of another
+    // map, or of every row, reads it.
+    size_t maps = 0;
+    s.MapOf.assign(registers, -1);
+    if (rows >= MapRows && std::popcount(changing) >= 2) {
+        auto mapFor = [&](uint64_t uses) -> int8_t {
+            const uint64_t sub = uses & changing;
+            if (sub == changing || sub == 0) return -1;
+            for (size_t m = 0; m < maps; ++m)
+                if (s.Maps[m].Slots == sub) return s.Maps[m].Worth ? static_cast<int8_t>(m) : -1;
+            if (maps == MaxMaps) return -1;
+            if (s.Maps.size() == maps) s.Maps.emplace_back();
+            FastRowMap& m = s.Maps[maps++];
+            m.Slots = sub;
+            MakeMap(m, slots, rows);
+            return m.Worth ? static_cast<int8_t>(maps - 1) : -1;
+        };
+        for (size_t k = 0; k < slots.size(); ++k)
+            if (slots[k].Stride != 0) s.MapOf[firstSlot + k] = mapFor(SlotBit(k));
+        for (size_t i = 0; i < steps; ++i) s.MapOf[f.Base + i] = mapFor(f.Uses[i]);
+        s.ReadAll.assign(registers, 0);
+        s.DistinctAt.assign(registers, -1);
+        auto reads = [&](FastOperand o, int8_t space) {
+            if (o.Register < 0) return;
+            auto reg = static_cast<size_t>(o.Register);
+            if (s.ColumnOf[reg] >= 0 && s.MapOf[reg] >= 0 && s.MapOf[reg] != space)
+                s.ReadAll[reg] = 1;
+        };
+        for (size_t i = 0; i < steps; ++i) {
+            if ((f.Uses[i] & changing) == 0) continue;
+            reads(f.Steps[i].A, s.MapOf[f.Base + i]);
+            reads(f.Steps[i].B, s.MapOf[f.Base + i]);
+        }
+        reads(f.Result, -1);
+        int32_t at = 0;
+        for (size_t reg = firstSlot; reg < registers; ++reg) {
+            if (s.ColumnOf[reg] < 0 || s.MapOf[reg] < 0) continue;
+            s.DistinctAt[reg] = at;
+            at += static_cast<int32_t>(s.Maps[static_cast<size_t>(s.MapOf[reg])].Distinct.size());
+        }
+        s.DistinctValues.resize(static_cast<size_t>(at));
+    }
+    auto distinct = [&](size_t reg) { return s.DistinctValues.data() + s.DistinctAt[reg]; };
+    auto spread = [&](size_t reg) {
+        if (s.MapOf[reg] < 0 || !s.ReadAll[reg]) return;
+        const FastRowMap& m = s.Maps[static_cast<size_t>(s.MapOf[reg])];
+        const double* from = distinct(reg);
+        double* to = column(reg);
+        for (size_t r = 0; r < rows; ++r) to[r] = from[m.Of[r]];
+    };
+
     // Rounds raw into `to` and keeps in `agree` the members that recorded each value's class.
     auto settle = [&](size_t n, const std::array<uint8_t, 9>& recorded, double* to,
                       uint8_t* agree) {
@@ -227,30 +323,51 @@ void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const Fas
     for (size_t k = 0; k < slots.size(); ++k) {
         const FastColumn& from = slots[k];
         const size_t reg = firstSlot + k;
-        if (from.Stride == 0 && (changed & SlotBit(k)) == 0) continue;
-        const size_t n = from.Stride == 0 ? 1 : rows;
-        for (size_t r = 0; r < n; ++r) {
-            s.Raw[r] = from.Values[r * from.Stride];
-            s.Holds[r] = AllMembers;
-        }
         if (from.Stride == 0) {
+            if ((changed & SlotBit(k)) == 0) continue;
+            s.Raw[0] = *from.Values;
+            s.Holds[0] = AllMembers;
             cache.Members[reg] = AllMembers;
             settle(1, f.SlotMembers[k], &cache.Registers[reg], &cache.Members[reg]);
+        } else if (s.MapOf[reg] >= 0) {
+            FastRowMap& m = s.Maps[static_cast<size_t>(s.MapOf[reg])];
+            for (size_t j = 0; j < m.Distinct.size(); ++j) {
+                s.Raw[j] = from.Values[m.Distinct[j] * from.Stride];
+                s.Holds[j] = AllMembers;
+            }
+            settle(m.Distinct.size(), f.SlotMembers[k], distinct(reg), m.Members.data());
+            spread(reg);
         } else {
+            for (size_t r = 0; r < rows; ++r) {
+                s.Raw[r] = from.Values[r * from.Stride];
+                s.Holds[r] = AllMembers;
+            }
             settle(rows, f.SlotMembers[k], column(reg), members);
         }
     }
     static const double zero = 0;
-    auto operand = [&](FastOperand o) {
+    // An operand as a step worked once (space -2), in a map's distinct rows or in every row
+    // (-1) reads it.
+    auto operand = [&](FastOperand o, int8_t space, std::vector<double>& gathered) {
         RowOperand x;
         x.Sign = o.Negative ? -1.0 : 1.0;
         if (o.Register < 0) {
             x.Values = &zero;
-        } else if (auto reg = static_cast<size_t>(o.Register); s.ColumnOf[reg] >= 0) {
+        } else if (auto reg = static_cast<size_t>(o.Register); s.ColumnOf[reg] < 0) {
+            x.Values = &cache.Registers[reg];
+        } else if (space < 0) {
             x.Values = column(reg);
             x.Stride = 1;
+        } else if (s.MapOf[reg] == space) {
+            x.Values = distinct(reg);
+            x.Stride = 1;
         } else {
-            x.Values = &cache.Registers[reg];
+            const FastRowMap& m = s.Maps[static_cast<size_t>(space)];
+            gathered.resize(m.Distinct.size());
+            const double* all = column(reg);
+            for (size_t j = 0; j < m.Distinct.size(); ++j) gathered[j] = all[m.Distinct[j]];
+            x.Values = gathered.data();
+            x.Stride = 1;
         }
         return x;
     };
@@ -261,16 +378,20 @@ void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const Fas
         const bool shared = (f.Uses[i] & changing) == 0;
         // Steps on numbers written in the formula alone are worked when nothing is kept.
         if (shared && keep && (f.Uses[i] & changed) == 0) continue;
-        const size_t n = shared ? 1 : rows;
-        uint8_t* agree = shared ? &cache.Members[reg] : members;
+        const int8_t space = shared ? -2 : s.MapOf[reg];
+        FastRowMap* m = space >= 0 ? &s.Maps[static_cast<size_t>(space)] : nullptr;
+        const size_t n = shared ? 1 : m ? m->Distinct.size() : rows;
+        uint8_t* agree = shared ? &cache.Members[reg] : m ? m->Members.data() : members;
         if (shared) cache.Members[reg] = AllMembers;
-        Work(step, operand(step.A), operand(step.B), n, s.Raw.data(), s.Holds.data());
+        Work(step, operand(step.A, space, s.GatherA), operand(step.B, space, s.GatherB), n,
+             s.Raw.data(), s.Holds.data());
         if (step.Kind == FastStepKind::Compare) {
             if (!shared) cache.Members[reg] = AllMembers;  // it agrees row by row
             for (size_t r = 0; r < n; ++r) agree[r] = static_cast<uint8_t>(agree[r] & s.Holds[r]);
             continue;
         }
-        double* to = shared ? &cache.Registers[reg] : column(reg);
+        double* to = shared ? &cache.Registers[reg] : m ? distinct(reg) : column(reg);
+        bool rounded = false;
         if (step.Kind == FastStepKind::Round && AlreadyRounded(step.A, firstRounded, 1.0)) {
             // A slot's or a step's value reads back as itself, unless it is subnormal.
             bool normal = true;
@@ -282,15 +403,22 @@ void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const Fas
                     agree[r] =
                         static_cast<uint8_t>(agree[r] & f.StepMembers[i][ValueClass(s.Raw[r])]);
                 }
-                continue;
+                rounded = true;
             }
         }
-        settle(n, f.StepMembers[i], to, agree);
+        if (!rounded) settle(n, f.StepMembers[i], to, agree);
+        if (m) spread(reg);
+    }
+    for (size_t q = 0; q < maps; ++q) {
+        const FastRowMap& m = s.Maps[q];
+        if (!m.Worth) continue;
+        for (size_t r = 0; r < rows; ++r)
+            members[r] = static_cast<uint8_t>(members[r] & m.Members[m.Of[r]]);
     }
     uint8_t same = AllMembers;
     for (size_t reg = firstSlot; reg < registers; ++reg)
         if (s.ColumnOf[reg] < 0) same = static_cast<uint8_t>(same & cache.Members[reg]);
-    RowOperand result = operand(f.Result);
+    RowOperand result = operand(f.Result, -1, s.GatherA);
     for (size_t r = 0; r < rows; ++r) {
         out[r] = result.At(r);
         members[r] = static_cast<uint8_t>(members[r] & same & (std::isfinite(out[r]) ? 0xff : 0));

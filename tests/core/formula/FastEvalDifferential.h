@@ -168,12 +168,19 @@ struct RowsTable {
     std::vector<uint8_t> Changes;  // per slot
 };
 
-// The values a slot takes from row to row: mostly a sweep, as a variable's sample points go.
+// The values a slot takes from row to row: mostly a sweep, as a variable's sample points go,
+// and as in odometer order, where the fastest variable repeats its turn and the next one keeps
+// each of its points for a stretch of rows (either may start midway and cross zero).
 inline void FillSlotRows(FastCaseGenerator& gen, std::mt19937_64& pick, double v, double* to,
                          size_t width, size_t rows) {
     const int pattern = static_cast<int>(pick() % 12);
+    const size_t turn = 2 + pick() % 12, from = pick() % turn;
     for (size_t r = 0; r < rows; ++r) {
         double x = v * (1 + 1e-3 * static_cast<double>(r));
+        if (pattern == 5 || pattern == 6) {
+            const size_t point = pattern == 5 ? (r + from) % turn : (r + from) / turn;
+            x = v * (0.75 - 0.125 * static_cast<double>(point % 9));
+        }
         if (pattern == 0 && r % 3 == 1) x = -x;
         if (pattern == 1 && r > 0 && pick() % 4 == 0) x = gen.Value();
         // From v to -v through an exact zero halfway: the rows on either side take other courses.

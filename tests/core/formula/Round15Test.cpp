@@ -278,5 +278,57 @@ TEST(Round15Test, ClassesEqualTheScalarClassForAnyLength) {
     for (uint8_t c : {0, 1, 2, 4, 6, 8}) EXPECT_GT(seen[c], 100u) << "class " << int(c);
 }
 
+// The rows of a run mostly share their decade, and the vector rounding first tries the scaling
+// of the values before: values swept around a tie or across a power of ten, by steps from many
+// spacings of doubles down to one, with the ties themselves, their neighbours and a change of
+// sign in between.
+TEST(Round15Test, NeighbouringValuesRoundAsTheScalarRoundingDoes) {
+    test::DoubleGenerator gen(515);
+    std::mt19937_64 rng(616);
+    constexpr size_t Longest = 300;
+    std::vector<double> values(Longest), rounded(Longest);
+    std::vector<uint8_t> classes(Longest);
+    size_t differences = 0, ties = 0;
+    for (int chunk = 0; chunk < 20000; ++chunk) {
+        const size_t n = 1 + rng() % Longest;
+        const bool acrossPower = rng() % 2 == 0;
+        const double base =
+            acrossPower ? std::pow(10.0, static_cast<int>(rng() % 46) - 8) : gen.Tie();
+        const double step = std::ldexp(1.0, -static_cast<int>(20 + rng() % 34));
+        for (size_t i = 0; i < n; ++i) {
+            double x = base * (1 + step * (static_cast<double>(i) - static_cast<double>(n / 2)));
+            switch (rng() % 8) {
+                case 0:
+                    x = base;
+                    break;
+                case 1:
+                    x = std::nextafter(base, 0.0);
+                    break;
+                case 2:
+                    x = std::nextafter(base, 2 * base);
+                    break;
+                case 3:
+                    x = -x;
+                    break;
+                default:
+                    break;
+            }
+            values[i] = x;
+        }
+        Round15Classes(values.data(), n, rounded.data(), classes.data());
+        for (size_t i = 0; i < n; ++i) {
+            double expected = 0;
+            const uint8_t cls = Round15Class(values[i], expected);
+            ties += !acrossPower && values[i] == base;
+            if ((classes[i] != cls || Bits(rounded[i]) != Bits(expected)) && ++differences <= 10)
+                ADD_FAILURE() << std::hexfloat << values[i] << " gives " << rounded[i]
+                              << " class " << int(classes[i]) << " instead of " << expected
+                              << " class " << int(cls);
+        }
+    }
+    EXPECT_EQ(differences, 0u);
+    EXPECT_GT(ties, 100000u);
+}
+
 }  // namespace
 }  // namespace tolvane
