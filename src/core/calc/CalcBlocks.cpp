@@ -1,6 +1,7 @@
 #include "calc/CalcBlocks.h"
 
 #include <algorithm>
+#include <bit>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -36,8 +37,10 @@ struct Worker {
     std::vector<uint8_t> Changing;  // per variable, whether it changes within the run
     std::vector<double> Kept;       // the run's results as the combination data keeps them
     // Per variable that changes within runs, the point of each row of the last run: the next
-    // run mostly repeats them.
+    // run mostly repeats them. RunValues holds the run's values when every row's point is in
+    // RunPoints and belongs to the block being evaluated.
     std::vector<std::vector<size_t>> RunPoints;
+    std::vector<std::vector<double>> RunValues;
 };
 
 // Where the odometer stands: what NextCombination reads and moves.
@@ -86,6 +89,7 @@ class BlockRun {
         for (Worker& w : workers_) {
             w.Plan = plan.MakeScratch();
             w.RunPoints.resize(width_);
+            w.RunValues.resize(width_);
         }
         gather_ = run.Rec.HasVariables;
         rawData_ = run.Ws.Prefs.RawDataOn && run.Hooks.RawDataLine;
@@ -178,6 +182,7 @@ class BlockRun {
             for (size_t k = 0; k < width_; ++k) {
                 b.Data.Variables[k].first = vars[k];
                 b.Data.Variables[k].second.clear();
+                worker.RunValues[k].clear();
             }
         }
         const double* rows = b.Values.data();
@@ -239,14 +244,29 @@ class BlockRun {
                 continue;
             }
             std::vector<size_t>& cached = worker.RunPoints[k];
+            std::vector<double>& values = worker.RunValues[k];
             if (cached.size() < n) cached.resize(n, 0);
+            // A run with the very values of the run before meets the same points.
+            bool repeat = values.size() == n;
+            for (size_t r = 0; r < n && repeat; ++r)
+                repeat = std::bit_cast<uint64_t>(values[r]) ==
+                         std::bit_cast<uint64_t>(head[r * width_ + k]);
+            if (!repeat) {
+                values.clear();
+                for (size_t r = 0; r < n; ++r) {
+                    if (!b.Compiled[first + r]) continue;
+                    double value = head[r * width_ + k];
+                    size_t j = cached[r];
+                    if (j >= points.size() || points[j].Value != value ||
+                        points[j].Step != w.Steps[k])
+                        cached[r] = PointOf(w, b, k, value);
+                }
+                if (count == static_cast<long long>(n))
+                    for (size_t r = 0; r < n; ++r) values.push_back(head[r * width_ + k]);
+            }
             for (size_t r = 0; r < n; ++r) {
                 if (!b.Compiled[first + r]) continue;
-                double value = head[r * width_ + k];
-                size_t j = cached[r];
-                if (j >= points.size() || points[j].Value != value || points[j].Step != w.Steps[k])
-                    j = cached[r] = PointOf(w, b, k, value);
-                CombinationData::Gathered::Point& p = points[j];
+                CombinationData::Gathered::Point& p = points[cached[r]];
                 p.Low = std::min(p.Low, worker.Kept[r]);
                 p.High = std::max(p.High, worker.Kept[r]);
             }
