@@ -1,6 +1,7 @@
 #include "formula/CompiledFormula.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cctype>
@@ -321,15 +322,15 @@ void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t row
     // on all the rows left.
     FastRowScratch& w = s.Rows;
     MakeFamilies(s, identity_, constants_.size());
-    auto familyOf = [&](int t) {
-        return t < 0 || s.Tapes[static_cast<size_t>(t)].Owner != identity_
-                   ? -1
-                   : static_cast<int>(s.FamilyOf[static_cast<size_t>(t)]);
-    };
+    // The family of each tape of this formula, and -1 for none (at index 0).
+    std::array<int, FastTapeCount + 1> families{};
+    families[0] = -1;
+    for (size_t t = 0; t < FastTapeCount; ++t)
+        families[t + 1] = s.Tapes[t].Owner != identity_ ? -1 : s.FamilyOf[t];
+    auto familyOf = [&](int t) { return families[static_cast<size_t>(t + 1)]; };
     w.Course.resize(std::max(w.Course.size(), rows), -1);
     w.Answered.assign(rows, -1);
     w.Pending.clear();
-    for (size_t r = 0; r < rows; ++r) w.Pending.push_back(r);
     // Each family once, in the order of its first row.
     w.Courses.clear();
     for (size_t r = 0; r < rows; ++r) {
@@ -338,7 +339,21 @@ void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t row
             std::find(w.Courses.begin(), w.Courses.end(), f) == w.Courses.end())
             w.Courses.push_back(f);
     }
+    // Mostly every row took one family's course last time: then all are tried on it at once.
+    const bool oneCourse =
+        w.Courses.size() == 1 &&
+        std::all_of(w.Course.begin(), w.Course.begin() + static_cast<long>(rows),
+                    [&](int t) { return familyOf(t) == w.Courses[0]; });
+    if (oneCourse) {
+        w.Chosen.resize(rows);
+        for (size_t r = 0; r < rows; ++r) w.Chosen[r] = r;
+        ReplayRows(slots, static_cast<size_t>(w.Courses[0]), out, good, s);
+        w.Pending.swap(w.Chosen);
+    } else {
+        for (size_t r = 0; r < rows; ++r) w.Pending.push_back(r);
+    }
     for (int f : w.Courses) {
+        if (oneCourse) break;
         // The rows left whose row at the same place took this family's course last time.
         w.Chosen.clear();
         size_t kept = 0;
