@@ -37,11 +37,13 @@ struct Worker {
     std::vector<uint8_t> Changing;  // per variable, whether it changes within the run
     std::vector<double> Kept;       // the run's results as the combination data keeps them
     // Per variable that changes within runs, the point of each row of the last run: the next
-    // run mostly repeats them. RunValues holds the run's values when every row's point is in
-    // RunPoints and belongs to the block being evaluated.
+    // run mostly repeats them. RunFrom is where that run starts in the block being evaluated,
+    // when every row of it found its point there (NoRun otherwise).
     std::vector<std::vector<size_t>> RunPoints;
-    std::vector<std::vector<double>> RunValues;
+    std::vector<size_t> RunFrom, RunLength;
 };
+
+constexpr size_t NoRun = ~size_t{0};
 
 // Where the odometer stands: what NextCombination reads and moves.
 struct Odometer {
@@ -89,7 +91,8 @@ class BlockRun {
         for (Worker& w : workers_) {
             w.Plan = plan.MakeScratch();
             w.RunPoints.resize(width_);
-            w.RunValues.resize(width_);
+            w.RunFrom.resize(width_);
+            w.RunLength.resize(width_);
         }
         gather_ = run.Rec.HasVariables;
         rawData_ = run.Ws.Prefs.RawDataOn && run.Hooks.RawDataLine;
@@ -182,7 +185,7 @@ class BlockRun {
             for (size_t k = 0; k < width_; ++k) {
                 b.Data.Variables[k].first = vars[k];
                 b.Data.Variables[k].second.clear();
-                worker.RunValues[k].clear();
+                worker.RunFrom[k] = NoRun;
             }
         }
         const double* rows = b.Values.data();
@@ -244,25 +247,46 @@ class BlockRun {
                 continue;
             }
             std::vector<size_t>& cached = worker.RunPoints[k];
-            std::vector<double>& values = worker.RunValues[k];
             if (cached.size() < n) cached.resize(n, 0);
             // A run with the very values of the run before meets the same points.
-            bool repeat = values.size() == n;
+            bool repeat = worker.RunFrom[k] != NoRun && worker.RunLength[k] == n;
+            const double* before = b.Values.data() + (repeat ? worker.RunFrom[k] * width_ : 0);
             for (size_t r = 0; r < n && repeat; ++r)
-                repeat = std::bit_cast<uint64_t>(values[r]) ==
+                repeat = std::bit_cast<uint64_t>(before[r * width_ + k]) ==
                          std::bit_cast<uint64_t>(head[r * width_ + k]);
             if (!repeat) {
-                values.clear();
-                for (size_t r = 0; r < n; ++r) {
-                    if (!b.Compiled[first + r]) continue;
-                    double value = head[r * width_ + k];
-                    size_t j = cached[r];
-                    if (j >= points.size() || points[j].Value != value ||
-                        points[j].Step != w.Steps[k])
-                        cached[r] = PointOf(w, b, k, value);
+                // A stretch of rows with one value (a slower variable of the run keeps its
+                // point for a turn of the faster ones) meets one point, with the stretch's
+                // lowest and highest.
+                for (size_t r = 0; r < n;) {
+                    const double value = head[r * width_ + k];
+                    size_t e = r + 1;
+                    while (e < n && std::bit_cast<uint64_t>(head[e * width_ + k]) ==
+                                        std::bit_cast<uint64_t>(value))
+                        ++e;
+                    double lo = 1e30, hi = -1e30;
+                    bool any = false;
+                    for (size_t q = r; q < e; ++q) {
+                        if (!b.Compiled[first + q]) continue;
+                        lo = std::min(lo, worker.Kept[q]);
+                        hi = std::max(hi, worker.Kept[q]);
+                        any = true;
+                    }
+                    if (any) {
+                        size_t j = cached[r];
+                        if (j >= points.size() || points[j].Value != value ||
+                            points[j].Step != w.Steps[k])
+                            j = PointOf(w, b, k, value);
+                        for (size_t q = r; q < e; ++q) cached[q] = j;
+                        CombinationData::Gathered::Point& p = points[j];
+                        p.Low = std::min(p.Low, lo);
+                        p.High = std::max(p.High, hi);
+                    }
+                    r = e;
                 }
-                if (count == static_cast<long long>(n))
-                    for (size_t r = 0; r < n; ++r) values.push_back(head[r * width_ + k]);
+                worker.RunFrom[k] = count == static_cast<long long>(n) ? first : NoRun;
+                worker.RunLength[k] = n;
+                continue;
             }
             for (size_t r = 0; r < n; ++r) {
                 if (!b.Compiled[first + r]) continue;

@@ -29,12 +29,15 @@ struct Way {
 };
 
 // The reference first; then compiled on one thread, on two, and on three with blocks that do
-// not divide the combinations evenly.
+// not divide the combinations evenly; and blocks of several runs that start each at another
+// place of the variables' turns, so that what a thread keeps from run to run is met by blocks
+// whose combination data found its points in another order.
 const Way Ways[] = {{"text", false, 1, 0},
                     {"compiled", true, 1, 0},
                     {"twoThreads", true, 2, 0},
                     {"threeThreadsOddBlocks", true, 3, 7},
-                    {"twoThreadsSingleBlocks", true, 2, 1}};
+                    {"twoThreadsSingleBlocks", true, 2, 1},
+                    {"oneThreadBlocksOf997", true, 1, 997}};
 
 void Choose(Workspace& ws, const Way& w) {
     ws.FastCalcOn = w.fast;
@@ -217,6 +220,22 @@ TEST(FastCalc, RandomWorksheetsGiveTheSameFieldsEveryWay) {
             ExpectSame(reference, CalculateRandom(seed, w),
                        std::string(w.label) + " seed " + std::to_string(seed));
     }
+}
+
+// Runs of two turns at once (X the fastest variable, then Y) whose values come again with each
+// value of Z; with blocks of 997 combinations each block starts elsewhere in a turn, and its
+// combination data meets the points in another order than the block before.
+TEST(FastCalc, RepeatedTurnsGiveTheSameFieldsEveryWay) {
+    auto calculate = [](const Way& way) {
+        CalcSetup s({{"X", 1, 2, 8}, {"Y", -1, 1, 8}, {"Z", 0.5, 4, 40}}, {{"R", "X*Y+Z/X"}});
+        s.ws.Prefs.MakeMinMaxOn = 0;
+        Choose(s.ws, way);
+        CalcRecord(*s.run, 1);
+        return Outcome{Fields(s.ws), Transcript(s.ui), s.ws.Calc.MinAppValue,
+                       s.ws.Calc.MaxAppValue};
+    };
+    Outcome reference = calculate(Ways[0]);
+    for (const Way& w : Ways) ExpectSame(reference, calculate(w), w.label);
 }
 
 // The Cancel button pressed after some evaluation: the choice is asked on the calling thread
