@@ -159,34 +159,22 @@ void AgreeRows(size_t n, const std::array<uint8_t, 9>& recorded, const uint8_t* 
 constexpr size_t MapRows = 16;
 constexpr size_t MaxMaps = 8;
 
-bool SameOn(const FastRowMap& m, std::span<const FastColumn> slots, size_t r, size_t q) {
-    for (size_t k : m.Changing) {
-        const FastColumn& c = slots[k];
-        if (std::bit_cast<uint64_t>(c.Values[r * c.Stride]) !=
-            std::bit_cast<uint64_t>(c.Values[q * c.Stride]))
-            return false;
-    }
-    return true;
-}
-
-// Finds the distinct rows of the map's slots: a row that holds the values of the row before,
-// or of the row one period back (the first row to repeat row 0 sets the period), is theirs;
-// any other row starts a distinct one. Rows are only ever joined when their values are the
-// same, bit for bit. Not worth it when more than half of the rows are distinct.
-void MakeMap(FastRowMap& m, std::span<const FastColumn> slots, size_t rows) {
-    m.Changing.clear();
-    for (size_t k = 0; k < slots.size(); ++k)
-        if (slots[k].Stride != 0 && (SlotBit(k) & m.Slots) != 0) m.Changing.push_back(k);
+// Finds the distinct rows of the map's slots: a row that holds the values of the row one period
+// back (the first row to repeat row 0 sets the period) or of the row before is theirs; any other
+// row starts a distinct one. Rows are only ever joined when their values are the same, bit for
+// bit. Not worth it when more than half of the rows are distinct.
+template <class Same>
+void FindDistinct(FastRowMap& m, size_t rows, Same same) {
     m.Distinct.clear();
     m.Of.resize(rows);
     m.Worth = false;
     size_t period = 0;
     for (size_t r = 0; r < rows; ++r) {
-        if (r > 0 && SameOn(m, slots, r, r - 1)) {
-            m.Of[r] = m.Of[r - 1];
-        } else if (period > 0 && r >= period && SameOn(m, slots, r, r - period)) {
+        if (period > 0 && r >= period && same(r, r - period)) {
             m.Of[r] = m.Of[r - period];
-        } else if (period == 0 && r > 0 && SameOn(m, slots, r, 0)) {
+        } else if (r > 0 && same(r, r - 1)) {
+            m.Of[r] = m.Of[r - 1];
+        } else if (period == 0 && r > 0 && same(r, 0)) {
             period = r;
             m.Of[r] = 0;
         } else {
@@ -197,6 +185,29 @@ void MakeMap(FastRowMap& m, std::span<const FastColumn> slots, size_t rows) {
     }
     m.Members.assign(m.Distinct.size(), AllMembers);
     m.Worth = true;
+}
+
+void MakeMap(FastRowMap& m, std::span<const FastColumn> slots, size_t rows) {
+    m.Changing.clear();
+    for (size_t k = 0; k < slots.size(); ++k)
+        if (slots[k].Stride != 0 && (SlotBit(k) & m.Slots) != 0) m.Changing.push_back(k);
+    auto bits = [&](size_t k, size_t r) {
+        return std::bit_cast<uint64_t>(slots[k].Values[r * slots[k].Stride]);
+    };
+    if (m.Changing.size() == 1) {
+        const double* values = slots[m.Changing[0]].Values;
+        const size_t stride = slots[m.Changing[0]].Stride;
+        FindDistinct(m, rows, [&](size_t r, size_t q) {
+            return std::bit_cast<uint64_t>(values[r * stride]) ==
+                   std::bit_cast<uint64_t>(values[q * stride]);
+        });
+        return;
+    }
+    FindDistinct(m, rows, [&](size_t r, size_t q) {
+        for (size_t k : m.Changing)
+            if (bits(k, r) != bits(k, q)) return false;
+        return true;
+    });
 }
 
 }  // namespace
