@@ -136,6 +136,23 @@ size_t FastRecord::RunEnd(const double* rows, size_t width, size_t count, size_t
         return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
     };
     size_t end = first + 1, last = std::min(count, first + MaxRun);
+    if (width <= 64) {
+        // The columns in which a row differs from the first, as bits, without a branch per
+        // column; a row that differs outside those already changing ends the run or widens it.
+        uint64_t changes = 0;
+        for (; end < last; ++end) {
+            const double* row = rows + end * width;
+            uint64_t differs = 0;
+            for (size_t k = 0; k < width; ++k)
+                differs |= static_cast<uint64_t>(!same(row[k], head[k])) << k;
+            if ((differs & ~changes) != 0) {
+                if (end - first >= MinRun) break;
+                changes |= differs;
+            }
+        }
+        for (size_t k = 0; k < width; ++k) changing[k] = (changes >> k) & 1;
+        return end;
+    }
     while (end < last) {
         const double* row = rows + end * width;
         size_t k = 0;

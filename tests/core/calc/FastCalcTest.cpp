@@ -152,6 +152,53 @@ TEST(FastRecordPlan, RecordsTheCompiledFormTakesOn) {
     }
 }
 
+// Tables of rows as an odometer lays them out (some columns turn fast, some slowly, some keep
+// their value), from 1 to 70 columns wide so that rows of up to 64 columns and wider ones are
+// both met: a run goes on while a row differs from the first only where rows already changed,
+// and a run shorter than MinRun takes in the columns in which the next row differs.
+TEST(FastRecordPlan, RunsEndWhereARowDiffersInAnotherColumn) {
+    std::mt19937_64 rng(4711);
+    size_t runs = 0, widened = 0;
+    for (int table = 0; table < 3000; ++table) {
+        const size_t width = 1 + rng() % 70, count = 1 + rng() % 600;
+        std::vector<size_t> turn(width);
+        for (size_t& t : turn) t = rng() % 4 == 0 ? count + 1 : 1 + rng() % 40;
+        std::vector<double> rows(width * count);
+        for (size_t r = 0; r < count; ++r)
+            for (size_t k = 0; k < width; ++k)
+                rows[r * width + k] = static_cast<double>((r / turn[k]) % 5) - 2.0;
+        // Now and then one value alone differs, and a zero of the other sign, which reads the
+        // same but is written otherwise.
+        for (int i = 0; i < 3; ++i) rows[rng() % rows.size()] = 0.5;
+        rows[rng() % rows.size()] = -0.0;
+        std::vector<uint8_t> changing;
+        for (size_t first = 0; first < count;) {
+            const size_t end = FastRecord::RunEnd(rows.data(), width, count, first, changing);
+            // What the run must be, worked out column by column.
+            std::vector<uint8_t> expected(width, 0);
+            size_t e = first + 1;
+            for (; e < std::min(count, first + FastRecord::MaxRun); ++e) {
+                std::vector<uint8_t> differs(width, 0);
+                bool outside = false;
+                for (size_t k = 0; k < width; ++k) {
+                    differs[k] = Bits(rows[e * width + k]) != Bits(rows[first * width + k]);
+                    outside = outside || (differs[k] && !expected[k]);
+                }
+                if (!outside) continue;
+                if (e - first >= FastRecord::MinRun) break;
+                for (size_t k = 0; k < width; ++k) expected[k] = expected[k] || differs[k];
+                ++widened;
+            }
+            ASSERT_EQ(end, e) << "width " << width << " from " << first;
+            ASSERT_EQ(changing, expected) << "width " << width << " from " << first;
+            ++runs;
+            first = end;
+        }
+    }
+    EXPECT_GT(runs, 3000u);
+    EXPECT_GT(widened, 1000u);
+}
+
 TEST(FastRecordPlan, EvaluatesAsTheTextDoes) {
     CalcSetup s({{"A", 1, 2}, {"B", -3, 4}}, {{"R", "P*A-Q/B"}, {"P", "A*B+0.1"}, {"Q", "P^2"}});
     s.ws.Calc.CalcRec = 1;
