@@ -149,10 +149,16 @@ class BlockRun {
         const std::vector<int>& vars = plan_.Variables();
         size_t size = static_cast<size_t>(CalcBlockSize(run_.Ws));
         w.Count = 0;
-        for (Block& b : w.Blocks) {
-            b.Count = taken < total ? static_cast<size_t>(std::min<double>(
-                                          static_cast<double>(size), total - taken))
-                                    : 0;
+        // The first windows are short, so that every thread has work soon; they double until
+        // they are whole.
+        const size_t blocks = std::min(w.Blocks.size(), ramp_);
+        ramp_ = std::min(w.Blocks.size(), 2 * ramp_);
+        for (size_t i = 0; i < w.Blocks.size(); ++i) {
+            Block& b = w.Blocks[i];
+            b.Count = taken < total && i < blocks
+                          ? static_cast<size_t>(
+                                std::min<double>(static_cast<double>(size), total - taken))
+                          : 0;
             if (b.Results.size() < b.Count) {
                 b.Values.resize(size * width_);
                 b.Results.resize(size);
@@ -467,6 +473,7 @@ class BlockRun {
     std::atomic<bool> quit_{false};
     double done_ = 0;
     float t0_ = 0;
+    size_t ramp_ = static_cast<size_t>(threads_);  // blocks the next window takes at most
     OdometerSteps steps_{run_.Ws};
     Window* evaluating_ = nullptr;  // the window the crew works on
     // The threads besides the calling one; last, so that they are gone before what they use.
