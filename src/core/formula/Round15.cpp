@@ -143,6 +143,7 @@ struct WideRounder {
     struct Result {
         __m512d Rounded;
         __mmask8 Settled;
+        int LastScale;  // the scaling of the last live lane, when it is settled
     };
 
     __attribute__((target("avx512f,avx512dq"))) Result Round(__m512d x, __mmask8 live) const {
@@ -166,6 +167,37 @@ struct WideRounder {
         __m512d s = Powers.At(_mm512_abs_epi64(k));
         __m512d y = _mm512_mul_pd(a, s);
         if (down) y = _mm512_mask_div_pd(y, down, a, s);
+        Result r = Unscale(x, a, s, down, y, ok);
+        alignas(64) int64_t scales[8];
+        _mm512_store_si512(scales, k);
+        const int last = 31 - __builtin_clz(live);
+        r.LastScale = (r.Settled >> last) & 1 ? static_cast<int>(scales[last]) : NoScale;
+        return r;
+    }
+
+    // The same for lanes that all take the scaling 10^k, without looking up each lane's decade:
+    // k is a guess (the scaling of the values before them), and any scaling that puts a value
+    // into [1E14, 1E15) gives its rounding, as in round15::Common. Lanes it does not are left
+    // out of Settled.
+    __attribute__((target("avx512f,avx512dq"))) Result RoundAt(__m512d x, __mmask8 live,
+                                                               int k) const {
+        __m512d a = _mm512_andnot_pd(_mm512_set1_pd(-0.0), x);
+        __m512d s = _mm512_set1_pd(ExactPowersOfTen[k >= 0 ? k : -k]);
+        __m512d y = k >= 0 ? _mm512_mul_pd(a, s) : _mm512_div_pd(a, s);
+        Result r = Unscale(x, a, s, k >= 0 ? 0 : 0xff, y, live);
+        r.LastScale = k;
+        return r;
+    }
+
+    static constexpr int NoScale = 99;
+
+  private:
+    // Rounds y = a scaled by s (a*s, or a/s in the lanes of `down`) to whole digits, as reading
+    // the 15-digit text does, and scales back with the sign of x; the lanes of `ok` whose y is
+    // in [1E14, 1E15) are settled.
+    __attribute__((target("avx512f,avx512dq"))) static Result Unscale(__m512d x, __m512d a,
+                                                                      __m512d s, __mmask8 down,
+                                                                      __m512d y, __mmask8 ok) {
         ok &= _mm512_cmp_pd_mask(y, _mm512_set1_pd(1e14), _CMP_GE_OQ) &
               _mm512_cmp_pd_mask(y, _mm512_set1_pd(1e15), _CMP_LT_OQ);
         __m512d whole = _mm512_roundscale_pd(y, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
@@ -186,7 +218,7 @@ struct WideRounder {
         __m512d digits = _mm512_mask_add_pd(whole, up, whole, _mm512_set1_pd(1.0));
         __m512d r = _mm512_div_pd(digits, s);
         if (down) r = _mm512_mask_mul_pd(r, down, digits, s);
-        return {_mm512_or_pd(r, _mm512_and_pd(x, signBit)), ok};
+        return {_mm512_or_pd(r, _mm512_and_pd(x, _mm512_set1_pd(-0.0))), ok, 0};
     }
 };
 
@@ -197,10 +229,19 @@ __attribute__((target("avx512f,avx512dq,bmi2"))) void Round15ClassesWide(const d
     const __m512d zero = _mm512_setzero_pd();
     const __m512d signBit = _mm512_set1_pd(-0.0);
     const uint64_t ones = 0x0101010101010101u;
+    int hint = WideRounder::NoScale;
     for (size_t i = 0; i < n; i += 8) {
         const size_t lanes = n - i < 8 ? n - i : 8;
         const auto live = static_cast<__mmask8>((1u << lanes) - 1);
-        WideRounder::Result r = rounder.Round(_mm512_maskz_loadu_pd(live, in + i), live);
+        const __m512d x = _mm512_maskz_loadu_pd(live, in + i);
+        // Neighbouring rows mostly share their decade: the scaling of the values before is
+        // tried first, and each lane's own decade is looked up only when that fails a lane.
+        WideRounder::Result r{};
+        if (hint != WideRounder::NoScale) r = rounder.RoundAt(x, live, hint);
+        if (r.Settled != live) {
+            r = rounder.Round(x, live);
+            hint = r.LastScale;
+        }
         _mm512_mask_storeu_pd(rounded + i, r.Settled, r.Rounded);
         __m512d a = _mm512_andnot_pd(signBit, r.Rounded);
         __mmask8 negative = _mm512_cmp_pd_mask(r.Rounded, zero, _CMP_LT_OQ);
