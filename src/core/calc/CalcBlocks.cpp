@@ -1,8 +1,8 @@
 #include "calc/CalcBlocks.h"
 
 #include <algorithm>
-#include <bit>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <thread>
@@ -155,10 +155,9 @@ class BlockRun {
         ramp_ = std::min(w.Blocks.size(), 2 * ramp_);
         for (size_t i = 0; i < w.Blocks.size(); ++i) {
             Block& b = w.Blocks[i];
-            b.Count = taken < total && i < blocks
-                          ? static_cast<size_t>(
-                                std::min<double>(static_cast<double>(size), total - taken))
-                          : 0;
+            b.Count = taken < total && i < blocks ? static_cast<size_t>(std::min<double>(
+                                                        static_cast<double>(size), total - taken))
+                                                  : 0;
             if (b.Results.size() < b.Count) {
                 b.Values.resize(size * width_);
                 b.Results.resize(size);

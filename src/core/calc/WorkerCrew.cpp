@@ -1,5 +1,10 @@
 #include "calc/WorkerCrew.h"
 
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
@@ -16,10 +21,46 @@ void Pause() {
 #endif
 }
 
+// The processors this process may run on other than the calling thread's, in order.
+std::vector<int> OtherProcessors() {
+    std::vector<int> others;
+#ifdef __linux__
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return others;
+    const int here = sched_getcpu();
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &allowed) && c != here) others.push_back(c);
+#endif
+    return others;
+}
+
+// Keeps thread t on one processor. The scheduler tends to wake a worker on the processor of
+// the thread that woke it; with as many busy threads as processors, the two then share one
+// processor while another stands idle, for much of a calculation.
+void KeepOn(std::thread& t, int processor) {
+#ifdef __linux__
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    pthread_setaffinity_np(t.native_handle(), sizeof one, &one);
+#else
+    (void)t;
+    (void)processor;
+#endif
+}
+
 }  // namespace
 
 WorkerCrew::WorkerCrew(int workers, std::function<void(int)> job) : job_(std::move(job)) {
-    for (int t = 1; t <= workers; ++t) threads_.emplace_back([this, t] { Work(t); });
+    // Each worker keeps a processor other than the one the calculation started on, as long as
+    // there are such processors; the calling thread goes where the scheduler puts it.
+    const std::vector<int> others = OtherProcessors();
+    for (int t = 1; t <= workers; ++t) {
+        threads_.emplace_back([this, t] { Work(t); });
+        if (!others.empty())
+            KeepOn(threads_.back(), others[static_cast<size_t>(t - 1) % others.size()]);
+    }
 }
 
 WorkerCrew::~WorkerCrew() {

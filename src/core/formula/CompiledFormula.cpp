@@ -340,10 +340,9 @@ void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t row
             w.Courses.push_back(f);
     }
     // Mostly every row took one family's course last time: then all are tried on it at once.
-    const bool oneCourse =
-        w.Courses.size() == 1 &&
-        std::all_of(w.Course.begin(), w.Course.begin() + static_cast<long>(rows),
-                    [&](int t) { return familyOf(t) == w.Courses[0]; });
+    const bool oneCourse = w.Courses.size() == 1 &&
+                           std::all_of(w.Course.begin(), w.Course.begin() + static_cast<long>(rows),
+                                       [&](int t) { return familyOf(t) == w.Courses[0]; });
     if (oneCourse) {
         w.Chosen.resize(rows);
         for (size_t r = 0; r < rows; ++r) w.Chosen[r] = r;

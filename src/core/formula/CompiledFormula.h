@@ -146,12 +146,12 @@ struct FastRowCache {
 // order, a run of two variables repeats the values of the fastest one and keeps those of the
 // next one for a stretch): a step that reads only those slots is worked once per distinct row.
 struct FastRowMap {
-    uint64_t Slots = 0;               // the slots' bits
-    std::vector<size_t> Changing;     // the slots compared (those of the changing ones it holds)
-    std::vector<uint32_t> Distinct;   // the first row of each distinct set of values
-    std::vector<uint32_t> Of;         // per row, its distinct row's place in Distinct
-    std::vector<uint8_t> Members;     // per distinct row, the members its steps agreed with
-    bool Worth = false;               // few enough distinct rows to be worth working so
+    uint64_t Slots = 0;              // the slots' bits
+    std::vector<size_t> Changing;    // the slots compared (those of the changing ones it holds)
+    std::vector<uint32_t> Distinct;  // the first row of each distinct set of values
+    std::vector<uint32_t> Of;        // per row, its distinct row's place in Distinct
+    std::vector<uint8_t> Members;    // per distinct row, the members its steps agreed with
+    bool Worth = false;              // few enough distinct rows to be worth working so
 };
 
 // Working memory of evaluations over many rows at once.
@@ -172,8 +172,8 @@ struct FastRowScratch {
     std::vector<double> Out;
     std::vector<uint8_t> Members;  // per row, the members of the family it agreed with
     std::vector<FastRowMap> Maps;
-    std::vector<int8_t> MapOf;     // per register: its map, -1 when worked once or in every row
-    std::vector<uint8_t> ReadAll;  // per register: whether its values are read in every row
+    std::vector<int8_t> MapOf;        // per register: its map, -1 when worked once or in every row
+    std::vector<uint8_t> ReadAll;     // per register: whether its values are read in every row
     std::vector<int32_t> DistinctAt;  // per register worked in a map: its place in Distinct
     std::vector<double> DistinctValues;
     std::vector<double> GatherA, GatherB;  // a step's operands at a map's distinct rows

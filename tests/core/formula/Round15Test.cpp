@@ -321,9 +321,9 @@ TEST(Round15Test, NeighbouringValuesRoundAsTheScalarRoundingDoes) {
             const uint8_t cls = Round15Class(values[i], expected);
             ties += !acrossPower && values[i] == base;
             if ((classes[i] != cls || Bits(rounded[i]) != Bits(expected)) && ++differences <= 10)
-                ADD_FAILURE() << std::hexfloat << values[i] << " gives " << rounded[i]
-                              << " class " << int(classes[i]) << " instead of " << expected
-                              << " class " << int(cls);
+                ADD_FAILURE() << std::hexfloat << values[i] << " gives " << rounded[i] << " class "
+                              << int(classes[i]) << " instead of " << expected << " class "
+                              << int(cls);
         }
     }
     EXPECT_EQ(differences, 0u);
