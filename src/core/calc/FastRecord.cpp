@@ -137,20 +137,27 @@ size_t FastRecord::RunEnd(const double* rows, size_t width, size_t count, size_t
     };
     size_t end = first + 1, last = std::min(count, first + MaxRun);
     if (width <= 64) {
-        // The columns in which a row differs from the first, as bits, without a branch per
-        // column; a row that differs outside those already changing ends the run or widens it.
-        uint64_t changes = 0;
+        // Only the columns that have not changed yet are compared; a row that differs in one
+        // of them ends the run or widens it.
+        uint32_t fixed[64];
+        size_t fixedCount = width;
+        for (size_t k = 0; k < width; ++k) fixed[k] = static_cast<uint32_t>(k);
         for (; end < last; ++end) {
             const double* row = rows + end * width;
-            uint64_t differs = 0;
-            for (size_t k = 0; k < width; ++k)
-                differs |= static_cast<uint64_t>(!same(row[k], head[k])) << k;
-            if ((differs & ~changes) != 0) {
-                if (end - first >= MinRun) break;
-                changes |= differs;
+            size_t j = 0;
+            while (j < fixedCount && same(row[fixed[j]], head[fixed[j]])) ++j;
+            if (j == fixedCount) continue;
+            if (end - first >= MinRun) break;
+            size_t kept = 0;
+            for (size_t q = 0; q < fixedCount; ++q) {
+                const uint32_t k = fixed[q];
+                if (same(row[k], head[k]))
+                    fixed[kept++] = k;
+                else
+                    changing[k] = 1;
             }
+            fixedCount = kept;
         }
-        for (size_t k = 0; k < width; ++k) changing[k] = (changes >> k) & 1;
         return end;
     }
     while (end < last) {
