@@ -21,7 +21,7 @@ struct Shown {
 };
 
 class ScriptedUi : public Ui {
-public:
+  public:
     // Answers used in order; when a queue is empty the neutral answer is used (OK/Yes for a
     // message, cancel for a prompt, a choice or a pick).
     std::deque<Answer> answers;
@@ -29,7 +29,10 @@ public:
     std::deque<ChoiceFlags> choices;
     std::deque<std::optional<size_t>> picks;
     std::deque<std::optional<std::string>> paths;  // file dialog answers
-    std::function<void()> onYield;  // e.g. to set the cancel word after N yields
+    std::function<void()> onYield;                 // e.g. to set the cancel word after N yields
+    // Said of Yield, as a user interface that has nothing to do there says it; the calculation
+    // may then leave calls out.
+    bool yieldDoesNothing = false;
 
     std::vector<Shown> transcript;
     int yields = 0;
@@ -46,12 +49,13 @@ public:
                           std::string_view option2, std::string_view option3,
                           ChoiceMode mode) override;
     std::optional<size_t> PickFromList(std::string_view caption,
-                                        const std::vector<std::string>& items) override;
+                                       const std::vector<std::string>& items) override;
     void Beep() override;
     std::optional<std::string> AskFilePath(FileDialog dialog, std::string_view title,
                                            std::string_view filter,
                                            std::string_view presetPath) override;
     void Yield() override;
+    bool YieldDoesNothing() const override { return yieldDoesNothing; }
     void ProgressCaption(std::string_view text) override;
     void ProgressValue(int percent) override { lastProgress = percent; }
     void ShowCancelButton(bool shown) override { cancelShown = shown; }
@@ -60,7 +64,7 @@ public:
     // The messages alone (kind "message"), as "TITLE: text" lines, for compact assertions.
     std::vector<std::string> Messages() const;
 
-protected:
+  protected:
     std::optional<std::string> PromptValue(std::string_view prompt,
                                            std::string_view defaultText) override;
 };

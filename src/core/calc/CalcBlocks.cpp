@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -29,6 +30,9 @@ struct Block {
     CombinationData::Gathered Data;
     long long DataCount = 0;
     std::vector<size_t> LastPoint;  // per variable, the point the row before went to
+    // Whether every row compiled, and then the lowest and highest result.
+    bool AllCompiled = false;
+    double Low = 0, High = 0;
 };
 
 // A thread's working memory.
@@ -184,6 +188,7 @@ class BlockRun {
     void EvaluateBlock(const Window& w, Block& b, Worker& worker) const {
         const std::vector<int>& vars = plan_.Variables();
         b.DataCount = 0;
+        b.AllCompiled = false;
         if (gather_) {
             b.LastPoint.assign(width_, 0);
             b.Data.Variables.resize(width_);
@@ -202,6 +207,16 @@ class BlockRun {
             if (gather_) GatherRun(w, b, i, end, worker);
             i = end;
         }
+        bool all = true;
+        double low = std::numeric_limits<double>::infinity(), high = -low;
+        for (size_t i = 0; i < b.Count; ++i) {
+            all = all && b.Compiled[i];
+            low = std::min(low, b.Results[i]);
+            high = std::max(high, b.Results[i]);
+        }
+        b.AllCompiled = all;
+        b.Low = low;
+        b.High = high;
     }
 
     // The point of variable k at `value` among those the block gathered, added when new.
@@ -384,6 +399,8 @@ class BlockRun {
         Workspace& ws = run_.Ws;
         CalcArrays& c = ws.Calc;
         const double runMin = s.RunMin, runMax = s.RunMax;
+        // Every row of the block compiled and within the extremes so far.
+        const bool calm = b.AllCompiled && b.Low >= runMin && b.High <= runMax;
         size_t n = 0;
         bool more = true;
         while (more && n < limit) {
@@ -392,6 +409,16 @@ class BlockRun {
                 std::min<size_t>(limit, n + static_cast<size_t>(nextPercentAt_ - c.ComboDone));
             double sum = s.ResultSum, low = s.LowSeen, high = s.HighSeen;
             int done = c.ComboDone;
+            if (!Yields && calm) {
+                // Nothing in the block can end the stretch: only the sums are left.
+                done += static_cast<int>(stretch - n);
+                for (; n < stretch; ++n) {
+                    const double r = b.Results[i + n];
+                    sum += r;
+                    low = std::min(low, r);
+                    high = std::max(high, r);
+                }
+            }
             for (; n < stretch; ++n) {
                 const double r = b.Results[i + n];
                 if (!b.Compiled[i + n] || r > runMax || r < runMin) {

@@ -25,7 +25,8 @@ struct Way {
     const char* label;
     bool fast;
     int threads;
-    int blockSize;  // 0 for the usual
+    int blockSize;         // 0 for the usual
+    bool quietUi = false;  // a user interface whose Yield does nothing (no yields counted)
 };
 
 // The reference first; then compiled on one thread, on two, and on three with blocks that do
@@ -37,12 +38,14 @@ const Way Ways[] = {{"text", false, 1, 0},
                     {"twoThreads", true, 2, 0},
                     {"threeThreadsOddBlocks", true, 3, 7},
                     {"twoThreadsSingleBlocks", true, 2, 1},
-                    {"oneThreadBlocksOf997", true, 1, 997}};
+                    {"oneThreadBlocksOf997", true, 1, 997},
+                    {"quietUi", true, 1, 0, true}};
 
-void Choose(Workspace& ws, const Way& w) {
+void Choose(Workspace& ws, ScriptedUi& ui, const Way& w) {
     ws.FastCalcOn = w.fast;
     ws.CalcThreads = w.threads;
     ws.CalcBlockSize = w.blockSize;
+    ui.yieldDoesNothing = w.quietUi;
 }
 
 uint64_t Bits(double x) {
@@ -93,7 +96,7 @@ Outcome LoadAndCalculate(const std::string& path, const Way& way) {
         rec.Status = "Incomplete";
         rec.CalcState = 1;
     }
-    Choose(ws, way);
+    Choose(ws, ui, way);
     CalcRun run(ws, ui);
     run.Clock = [] { return 0.0; };
     EXPECT_GT(CalcRecords(run, CalcScope::AllRecords, 0), 0) << path;
@@ -255,7 +258,7 @@ Outcome CalculateRandom(uint32_t seed, const Way& way) {
     std::string q = RandomTerm(rng, 3) + "+E";
     CalcSetup s(vars, {{"R", r}, {"P", p}, {"Q", q}});
     s.ws.Prefs.MakeMinMaxOn = 0;
-    Choose(s.ws, way);
+    Choose(s.ws, s.ui, way);
     for (int rec = 1; rec <= 3; ++rec) CalcRecord(*s.run, rec);
     return {Fields(s.ws), Transcript(s.ui), s.ws.Calc.MinAppValue, s.ws.Calc.MaxAppValue};
 }
@@ -276,7 +279,7 @@ TEST(FastCalc, RepeatedTurnsGiveTheSameFieldsEveryWay) {
     auto calculate = [](const Way& way) {
         CalcSetup s({{"X", 1, 2, 8}, {"Y", -1, 1, 8}, {"Z", 0.5, 4, 40}}, {{"R", "X*Y+Z/X"}});
         s.ws.Prefs.MakeMinMaxOn = 0;
-        Choose(s.ws, way);
+        Choose(s.ws, s.ui, way);
         CalcRecord(*s.run, 1);
         return Outcome{Fields(s.ws), Transcript(s.ui), s.ws.Calc.MinAppValue,
                        s.ws.Calc.MaxAppValue};
@@ -309,7 +312,7 @@ CancelOutcome CalculateAndCancel(const CancelCase& c, const Way& way) {
     r.Average = 22;
     r.Maximum = 33;
     r.Typical = 44;
-    Choose(s.ws, way);
+    Choose(s.ws, s.ui, way);
     s.ui.onYield = [&] {
         if (s.ui.yields == c.atYield) s.ws.CancelWord = "CancelRec";
     };
@@ -340,6 +343,7 @@ TEST(FastCalc, CancelMidRunOnSeveralThreads) {
             EXPECT_EQ(reference.comboDone, combos) << what;
         }
         for (const Way& w : Ways) {
+            if (w.quietUi) continue;  // nothing is pressed where Yield does nothing
             CancelOutcome got = CalculateAndCancel(c, w);
             std::string label = what + " " + w.label;
             ExpectSame(reference.outcome, got.outcome, label);
@@ -370,7 +374,7 @@ TEST(FastCalc, EveryEvaluationYieldsWithItsProgress) {
     auto seen = [](const Way& way) {
         // 7 x 13 x 11 = 1001 combinations: percents that change at uneven counts.
         CalcSetup s({{"A", 1, 2, 7}, {"B", -1, 1, 13}, {"C", 0.5, 4, 11}}, {{"R", "A*B/C+A^2-C"}});
-        Choose(s.ws, way);
+        Choose(s.ws, s.ui, way);
         std::vector<int> progress;
         s.ui.onYield = [&] { progress.push_back(s.ui.lastProgress); };
         CalcRecord(*s.run, 1);
@@ -380,7 +384,11 @@ TEST(FastCalc, EveryEvaluationYieldsWithItsProgress) {
     const std::vector<int> reference = seen(Ways[0]);
     ASSERT_EQ(reference.size(), 1001u);
     EXPECT_EQ(reference.back(), 100);
-    for (const Way& w : Ways) EXPECT_EQ(seen(w), reference) << w.label;
+    for (const Way& w : Ways) {
+        if (!w.quietUi) {
+            EXPECT_EQ(seen(w), reference) << w.label;
+        }
+    }
 }
 
 // Raw data: one line per evaluation in odometer order, whichever way the record is worked.
@@ -391,7 +399,7 @@ std::string RawDataBytes(const Way& way) {
     s.ws.Work.FileName = "AMP.TV";
     s.ws.Work.Folder = folder.path.string();
     s.ws.Prefs.RawDataOn = 1;
-    Choose(s.ws, way);
+    Choose(s.ws, s.ui, way);
     CalcRecord(*s.run, 1);
     return ReadWholeFile(folder.path / "AMP GAIN RAWDATA.txt");
 }
@@ -428,7 +436,7 @@ struct AskingCase {
 Outcome CalculateAsking(const AskingCase& c, const Way& way) {
     CalcSetup s({{"A", 1, 3, 5}, {"T", 0, 2, 4}}, c.records);
     for (int i = 0; i < 4; ++i) s.ui.values.push_back("1.5");
-    Choose(s.ws, way);
+    Choose(s.ws, s.ui, way);
     CalcRecord(*s.run, 1);
     return {Fields(s.ws), Transcript(s.ui), s.ws.Calc.MinAppValue, s.ws.Calc.MaxAppValue};
 }
