@@ -21,11 +21,14 @@ bool SampleSetup(Workspace& ws, int v);
 // The value of sample k of variable v as the odometer reaches it: linear samples are the
 // previous value plus VarStep, logarithmic ones Minimum * 10^(k/(Samples-1)), and the last
 // sample is Maximum.
-inline double NextSampleValue(const Workspace& ws, int v, double previous, int k, double count) {
-    const VariableRecord& var = ws.Var[v];
+inline double NextSampleValue(const VariableRecord& var, double step, double previous, int k,
+                              double count) {
     if (k == static_cast<int>(count) - 1) return var.Maximum;
-    if (var.Scale == 0) return previous + ws.Calc.VarStep[static_cast<size_t>(v)];
+    if (var.Scale == 0) return previous + step;
     return var.Minimum * std::pow(10.0, static_cast<double>(k) / (var.Samples - 1));
+}
+inline double NextSampleValue(const Workspace& ws, int v, double previous, int k, double count) {
+    return NextSampleValue(ws.Var[v], ws.Calc.VarStep[static_cast<size_t>(v)], previous, k, count);
 }
 
 // Counts the combinations of a record: every used variable whose Minimum differs from its
@@ -54,6 +57,30 @@ class OdometerSteps {
             return;
         }
         Carry();
+    }
+    // Up to `most` calls of Next at once, as long as they only move variable 1 on: the value
+    // each call leaves in VarValue[1] goes to values[i * stride], and the odometer is left as
+    // the last of them leaves it. Returns how many calls were made (0 when the next one would
+    // carry, or is not known to be quiet).
+    size_t NextQuietly(size_t most, double* values, size_t stride) {
+        if (!quiet_) return 0;
+        CalcArrays& c = ws_.Calc;
+        const VariableRecord& first = ws_.Var[1];
+        const double step = c.VarStep[1];
+        int k = c.VarIndex[1];
+        double v = c.VarValue[1];
+        size_t n = 0;
+        for (; n < most && k + 1 <= count_ - 1; ++n) {
+            ++k;
+            v = NextSampleValue(first, step, v, k, count_);
+            values[n * stride] = v;
+        }
+        if (n > 0) {
+            c.VarValue[1] = v;
+            c.VarIndex[1] = k;
+            c.SampleCount = lastCount_;
+        }
+        return n;
     }
     void Forget() { quiet_ = false; }
 

@@ -192,7 +192,7 @@ std::string OdometerState(const Workspace& ws) {
 TEST(Sampling, OdometerStepsAreNextCombinationCallAfterCall) {
     std::mt19937_64 random(77);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<uint64_t>(n)); };
-    size_t quiet = 0;
+    size_t quiet = 0, quietly = 0;
     for (int trial = 0; trial < 300; ++trial) {
         // Up to five variables, some unused, some constant, linear and logarithmic, and now and
         // then one whose samples cannot be laid out.
@@ -212,6 +212,25 @@ TEST(Sampling, OdometerStepsAreNextCombinationCallAfterCall) {
         // Past the end as well: the odometer wraps round.
         double calls = std::min(plain.Calc.ComboCount, 5000.0) + 7;
         for (double n = 0; n < calls; ++n) {
+            // Now and then a stretch of quiet calls at once, each value written where it goes.
+            if (pick(3) == 0) {
+                const size_t most = static_cast<size_t>(1 + pick(12));
+                std::vector<double> values(2 * most, -1.0);
+                const size_t made = steps.NextQuietly(most, values.data(), 2);
+                ASSERT_LE(made, most);
+                for (size_t i = 0; i < made; ++i) {
+                    int before = plain.Calc.VarIndex[1];
+                    NextCombination(plain);
+                    ASSERT_EQ(plain.Calc.VarIndex[1], before + 1) << "a carry taken quietly";
+                    ASSERT_EQ(values[2 * i], plain.Calc.VarValue[1]) << "trial " << trial;
+                    ASSERT_EQ(values[2 * i + 1], -1.0);
+                }
+                quietly += made;
+                n += static_cast<double>(made);
+                ASSERT_EQ(OdometerState(stepped), OdometerState(plain))
+                    << "trial " << trial << " call " << n;
+                if (made > 0) continue;
+            }
             NextCombination(plain);
             int before = stepped.Calc.VarIndex[1];
             steps.Next();
@@ -225,7 +244,9 @@ TEST(Sampling, OdometerStepsAreNextCombinationCallAfterCall) {
             }
         }
     }
-    EXPECT_GT(quiet, 5000u);
+    // Both ways of stepping must carry a real share of the calls.
+    EXPECT_GT(quiet, 2000u);
+    EXPECT_GT(quietly, 2000u);
 }
 
 TEST(Sampling, SubstituteNameReplacesWholeWords) {
