@@ -423,6 +423,10 @@ void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const Fas
     for (size_t q = 0; q < maps; ++q) {
         const FastRowMap& m = s.Maps[q];
         if (!m.Worth) continue;
+        // Mostly every distinct row agreed with every member, and there is nothing to take away.
+        uint8_t everywhere = AllMembers;
+        for (uint8_t agreed : m.Members) everywhere = static_cast<uint8_t>(everywhere & agreed);
+        if ((everywhere & f.Members) == f.Members) continue;
         for (size_t r = 0; r < rows; ++r)
             members[r] = static_cast<uint8_t>(members[r] & m.Members[m.Of[r]]);
     }
@@ -430,9 +434,14 @@ void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const Fas
     for (size_t reg = firstSlot; reg < registers; ++reg)
         if (s.ColumnOf[reg] < 0) same = static_cast<uint8_t>(same & cache.Members[reg]);
     RowOperand result = operand(f.Result, -1, s.GatherA);
-    for (size_t r = 0; r < rows; ++r) {
-        out[r] = result.At(r);
-        members[r] = static_cast<uint8_t>(members[r] & same & (std::isfinite(out[r]) ? 0xff : 0));
+    auto finish = [&](size_t r, double x) {
+        out[r] = x;
+        members[r] = static_cast<uint8_t>(members[r] & same & (std::isfinite(x) ? 0xff : 0));
+    };
+    if (result.Stride == 1) {
+        for (size_t r = 0; r < rows; ++r) finish(r, result.Values[r] * result.Sign);
+    } else {
+        for (size_t r = 0; r < rows; ++r) finish(r, result.At(r));
     }
     if (same == 0) return;
     for (size_t k = 0; k < slots.size(); ++k) {
