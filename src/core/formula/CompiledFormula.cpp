@@ -344,10 +344,20 @@ void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t row
                            std::all_of(w.Course.begin(), w.Course.begin() + static_cast<long>(rows),
                                        [&](int t) { return familyOf(t) == w.Courses[0]; });
     if (oneCourse) {
-        w.Chosen.resize(rows);
-        for (size_t r = 0; r < rows; ++r) w.Chosen[r] = r;
-        ReplayRows(slots, static_cast<size_t>(w.Courses[0]), out, good, s);
-        w.Pending.swap(w.Chosen);
+        // The family replays the rows where they stand, and writes the results in place.
+        const auto family = static_cast<size_t>(w.Courses[0]);
+        w.Members.resize(rows);
+        ReplayFamilyRows(s.Families[family], constants_.size(), slots.first(slotCount_), rows, out,
+                         w.Members.data(), w, s.RowCaches[family]);
+        for (size_t r = 0; r < rows; ++r) {
+            if (w.Members[r]) {
+                good[r] = 1;
+                // The member that would have answered it alone.
+                w.Answered[r] = std::countr_zero(static_cast<unsigned>(w.Members[r]));
+            } else {
+                w.Pending.push_back(r);
+            }
+        }
     } else {
         for (size_t r = 0; r < rows; ++r) w.Pending.push_back(r);
     }
