@@ -210,6 +210,54 @@ void MakeMap(FastRowMap& m, std::span<const FastColumn> slots, size_t rows) {
     });
 }
 
+// Which registers of a replay over `rows` rows are worked in the distinct rows of a map (MapOf),
+// where in DistinctValues (DistinctAt), and which of them are read in every row (ReadAll); the
+// maps are made as the registers need them. Returns how many maps were made.
+size_t PlanMaps(const FastFamily& f, size_t firstSlot, std::span<const FastColumn> slots,
+                size_t rows, uint64_t changing, FastRowScratch& s) {
+    const size_t steps = f.Steps.size();
+    const size_t registers = f.Base + steps;
+    size_t maps = 0;
+    s.MapOf.assign(registers, -1);
+    if (rows < MapRows || std::popcount(changing) < 2) return 0;
+    auto mapFor = [&](uint64_t uses) -> int8_t {
+        const uint64_t sub = uses & changing;
+        if (sub == changing || sub == 0) return -1;
+        for (size_t m = 0; m < maps; ++m)
+            if (s.Maps[m].Slots == sub) return s.Maps[m].Worth ? static_cast<int8_t>(m) : -1;
+        if (maps == MaxMaps) return -1;
+        if (s.Maps.size() == maps) s.Maps.emplace_back();
+        FastRowMap& m = s.Maps[maps++];
+        m.Slots = sub;
+        MakeMap(m, slots, rows);
+        return m.Worth ? static_cast<int8_t>(maps - 1) : -1;
+    };
+    for (size_t k = 0; k < slots.size(); ++k)
+        if (slots[k].Stride != 0) s.MapOf[firstSlot + k] = mapFor(SlotBit(k));
+    for (size_t i = 0; i < steps; ++i) s.MapOf[f.Base + i] = mapFor(f.Uses[i]);
+    s.ReadAll.assign(registers, 0);
+    s.DistinctAt.assign(registers, -1);
+    auto reads = [&](FastOperand o, int8_t space) {
+        if (o.Register < 0) return;
+        auto reg = static_cast<size_t>(o.Register);
+        if (s.ColumnOf[reg] >= 0 && s.MapOf[reg] >= 0 && s.MapOf[reg] != space) s.ReadAll[reg] = 1;
+    };
+    for (size_t i = 0; i < steps; ++i) {
+        if ((f.Uses[i] & changing) == 0) continue;
+        reads(f.Steps[i].A, s.MapOf[f.Base + i]);
+        reads(f.Steps[i].B, s.MapOf[f.Base + i]);
+    }
+    reads(f.Result, -1);
+    int32_t at = 0;
+    for (size_t reg = firstSlot; reg < registers; ++reg) {
+        if (s.ColumnOf[reg] < 0 || s.MapOf[reg] < 0) continue;
+        s.DistinctAt[reg] = at;
+        at += static_cast<int32_t>(s.Maps[static_cast<size_t>(s.MapOf[reg])].Distinct.size());
+    }
+    s.DistinctValues.resize(static_cast<size_t>(at));
+    return maps;
+}
+
 }  // namespace
 
 void MakeFamilies(FastScratch& s, uint64_t owner, size_t firstSlot) {
@@ -276,46 +324,7 @@ void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const Fas
     // When two or more slots change, a register that reads only some of them is worked in the
     // distinct rows of those slots' map, and spread over every row where a register of another
     // map, or of every row, reads it.
-    size_t maps = 0;
-    s.MapOf.assign(registers, -1);
-    if (rows >= MapRows && std::popcount(changing) >= 2) {
-        auto mapFor = [&](uint64_t uses) -> int8_t {
-            const uint64_t sub = uses & changing;
-            if (sub == changing || sub == 0) return -1;
-            for (size_t m = 0; m < maps; ++m)
-                if (s.Maps[m].Slots == sub) return s.Maps[m].Worth ? static_cast<int8_t>(m) : -1;
-            if (maps == MaxMaps) return -1;
-            if (s.Maps.size() == maps) s.Maps.emplace_back();
-            FastRowMap& m = s.Maps[maps++];
-            m.Slots = sub;
-            MakeMap(m, slots, rows);
-            return m.Worth ? static_cast<int8_t>(maps - 1) : -1;
-        };
-        for (size_t k = 0; k < slots.size(); ++k)
-            if (slots[k].Stride != 0) s.MapOf[firstSlot + k] = mapFor(SlotBit(k));
-        for (size_t i = 0; i < steps; ++i) s.MapOf[f.Base + i] = mapFor(f.Uses[i]);
-        s.ReadAll.assign(registers, 0);
-        s.DistinctAt.assign(registers, -1);
-        auto reads = [&](FastOperand o, int8_t space) {
-            if (o.Register < 0) return;
-            auto reg = static_cast<size_t>(o.Register);
-            if (s.ColumnOf[reg] >= 0 && s.MapOf[reg] >= 0 && s.MapOf[reg] != space)
-                s.ReadAll[reg] = 1;
-        };
-        for (size_t i = 0; i < steps; ++i) {
-            if ((f.Uses[i] & changing) == 0) continue;
-            reads(f.Steps[i].A, s.MapOf[f.Base + i]);
-            reads(f.Steps[i].B, s.MapOf[f.Base + i]);
-        }
-        reads(f.Result, -1);
-        int32_t at = 0;
-        for (size_t reg = firstSlot; reg < registers; ++reg) {
-            if (s.ColumnOf[reg] < 0 || s.MapOf[reg] < 0) continue;
-            s.DistinctAt[reg] = at;
-            at += static_cast<int32_t>(s.Maps[static_cast<size_t>(s.MapOf[reg])].Distinct.size());
-        }
-        s.DistinctValues.resize(static_cast<size_t>(at));
-    }
+    const size_t maps = PlanMaps(f, firstSlot, slots, rows, changing, s);
     auto distinct = [&](size_t reg) { return s.DistinctValues.data() + s.DistinctAt[reg]; };
     auto spread = [&](size_t reg) {
         if (s.MapOf[reg] < 0 || !s.ReadAll[reg]) return;
