@@ -170,19 +170,19 @@ class BlockRun {
             // Between carries only variable 1 moves on: its values are taken a stretch at a
             // time, and the rows copy the other values from the row before.
             const bool firstMoves = width_ > 0 && vars[0] == 1;
-            for (size_t i = 0; i < b.Count;) {
-                double* row = b.Values.data() + i * width_;
+            for (size_t r = 0; r < b.Count;) {
+                double* row = b.Values.data() + r * width_;
                 if (size_t quiet =
-                        i > 0 && firstMoves ? steps_.NextQuietly(b.Count - i, row, width_) : 0) {
+                        r > 0 && firstMoves ? steps_.NextQuietly(b.Count - r, row, width_) : 0) {
                     for (size_t q = 0; q < quiet; ++q, row += width_)
                         for (size_t k = 1; k < width_; ++k) row[k] = row[k - width_];
-                    i += quiet;
+                    r += quiet;
                     continue;
                 }
                 steps_.Next();
                 for (size_t k = 0; k < width_; ++k)
                     row[k] = c.VarValue[static_cast<size_t>(vars[k])];
-                ++i;
+                ++r;
             }
             taken += static_cast<double>(b.Count);
             w.Count += b.Count;
