@@ -31,7 +31,7 @@ class FastRecord {
     };
 
     // Rows taken together at most, and the length below which a run takes in more variables.
-    static constexpr size_t MaxRun = 256;
+    static constexpr size_t MaxRun = 512;
     static constexpr size_t MinRun = 64;
 
     // Where the run of rows that starts at `first` ends: the rows after it that differ from it
