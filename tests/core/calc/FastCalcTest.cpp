@@ -276,16 +276,23 @@ TEST(FastCalc, RandomWorksheetsGiveTheSameFieldsEveryWay) {
 // value of Z; with blocks of 997 combinations each block starts elsewhere in a turn, and its
 // combination data meets the points in another order than the block before.
 TEST(FastCalc, RepeatedTurnsGiveTheSameFieldsEveryWay) {
-    auto calculate = [](const Way& way) {
-        CalcSetup s({{"X", 1, 2, 8}, {"Y", -1, 1, 8}, {"Z", 0.5, 4, 40}}, {{"R", "X*Y+Z/X"}});
-        s.ws.Prefs.MakeMinMaxOn = 0;
-        Choose(s.ws, s.ui, way);
-        CalcRecord(*s.run, 1);
-        return Outcome{Fields(s.ws), Transcript(s.ui), s.ws.Calc.MinAppValue,
-                       s.ws.Calc.MaxAppValue};
-    };
-    Outcome reference = calculate(Ways[0]);
-    for (const Way& w : Ways) ExpectSame(reference, calculate(w), w.label);
+    // Runs of two turns, and runs that take in three variables to be long enough.
+    const std::vector<std::vector<CalcVar>> worksheets = {
+        {{"X", 1, 2, 8}, {"Y", -1, 1, 8}, {"Z", 0.5, 4, 40}},
+        {{"X", 1, 2, 4}, {"Y", -1, 1, 5}, {"Z", 0.5, 4, 6}, {"W", 1, 3, 30}}};
+    for (const std::vector<CalcVar>& vars : worksheets) {
+        auto calculate = [&](const Way& way) {
+            CalcSetup s(vars, {{"R", "X*Y+Z/X-X*Z"}});
+            s.ws.Prefs.MakeMinMaxOn = 0;
+            Choose(s.ws, s.ui, way);
+            CalcRecord(*s.run, 1);
+            return Outcome{Fields(s.ws), Transcript(s.ui), s.ws.Calc.MinAppValue,
+                           s.ws.Calc.MaxAppValue};
+        };
+        Outcome reference = calculate(Ways[0]);
+        for (const Way& w : Ways)
+            ExpectSame(reference, calculate(w), w.label + std::string(" ") + vars.back().name);
+    }
 }
 
 // The Cancel button pressed after some evaluation: the choice is asked on the calling thread

@@ -191,12 +191,13 @@ inline void FillSlotRows(FastCaseGenerator& gen, std::mt19937_64& pick, double v
     }
 }
 
-// 1 to 64 rows in which a random subset of the slots changes.
+// 1 to 600 rows in which a random subset of the slots changes.
 inline RowsTable MakeRows(FastCaseGenerator& gen, std::mt19937_64& pick,
                           const std::vector<double>& base) {
     RowsTable t;
     const size_t slots = base.size();
-    t.Rows = 1 + pick() % 64;
+    // Mostly as many rows as a turn or two of a variable, now and then as many as a long run.
+    t.Rows = pick() % 8 == 0 ? 1 + pick() % 600 : 1 + pick() % 64;
     t.Width = slots + pick() % 3;  // room for values of other formulas in between
     t.Values.assign(t.Rows * t.Width, NAN);
     t.Columns.resize(slots);
