@@ -273,10 +273,10 @@ TEST(FastCalc, RandomWorksheetsGiveTheSameFieldsEveryWay) {
 }
 
 // Runs of two turns at once (X the fastest variable, then Y) whose values come again with each
-// value of Z; with blocks of 997 combinations each block starts elsewhere in a turn, and its
-// combination data meets the points in another order than the block before.
+// value of Z, and runs that take in three variables to be long enough; with blocks of 997
+// combinations each block starts elsewhere in a turn, and its combination data meets the points
+// in another order than the block before.
 TEST(FastCalc, RepeatedTurnsGiveTheSameFieldsEveryWay) {
-    // Runs of two turns, and runs that take in three variables to be long enough.
     const std::vector<std::vector<CalcVar>> worksheets = {
         {{"X", 1, 2, 8}, {"Y", -1, 1, 8}, {"Z", 0.5, 4, 40}},
         {{"X", 1, 2, 4}, {"Y", -1, 1, 5}, {"Z", 0.5, 4, 6}, {"W", 1, 3, 30}}};
