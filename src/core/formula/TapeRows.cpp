@@ -5,6 +5,10 @@
 #include "formula/FastRun.h"
 #include "formula/Round15.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace tolvane {
 
 namespace {
@@ -148,11 +152,42 @@ void Work(const FastStep& step, RowOperand a, RowOperand b, size_t rows, double*
 }
 
 // agree[r] keeps the members that recorded classes[r] and for which holds[r] holds.
-void AgreeRows(size_t n, const std::array<uint8_t, 9>& recorded, const uint8_t* __restrict classes,
-               const uint8_t* __restrict holds, uint8_t* __restrict agree) {
-    const uint8_t* table = recorded.data();
+void AgreeRowsPlain(size_t n, const uint8_t* table, const uint8_t* __restrict classes,
+                    const uint8_t* __restrict holds, uint8_t* __restrict agree) {
     for (size_t r = 0; r < n; ++r)
         agree[r] = static_cast<uint8_t>(agree[r] & holds[r] & table[classes[r]]);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Sixteen rows at a time: a class is at most NotFiniteClass, so one byte shuffle looks up all
+// sixteen in the table.
+__attribute__((target("ssse3"))) void AgreeRowsWide(size_t n, const uint8_t* table,
+                                                    const uint8_t* __restrict classes,
+                                                    const uint8_t* __restrict holds,
+                                                    uint8_t* __restrict agree) {
+    alignas(16) uint8_t padded[16] = {};
+    for (size_t c = 0; c <= NotFiniteClass; ++c) padded[c] = table[c];
+    const __m128i lookup = _mm_load_si128(reinterpret_cast<const __m128i*>(padded));
+    size_t r = 0;
+    for (; r + 16 <= n; r += 16) {
+        const __m128i found = _mm_shuffle_epi8(
+            lookup, _mm_loadu_si128(reinterpret_cast<const __m128i*>(classes + r)));
+        const __m128i kept = _mm_and_si128(
+            _mm_and_si128(found, _mm_loadu_si128(reinterpret_cast<const __m128i*>(holds + r))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(agree + r)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(agree + r), kept);
+    }
+    AgreeRowsPlain(n - r, table, classes + r, holds + r, agree + r);
+}
+#endif
+
+void AgreeRows(size_t n, const std::array<uint8_t, 9>& recorded, const uint8_t* classes,
+               const uint8_t* holds, uint8_t* agree) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool wide = __builtin_cpu_supports("ssse3");
+    if (wide && n >= 16) return AgreeRowsWide(n, recorded.data(), classes, holds, agree);
+#endif
+    AgreeRowsPlain(n, recorded.data(), classes, holds, agree);
 }
 
 // Maps are made for replays of this many rows on, and at most this many in one replay.
