@@ -155,6 +155,7 @@ class BlockRun {
         w.Count = 0;
         // The first windows are short, so that every thread has work soon; they double until
         // they are whole.
+        const bool firstMoves = width_ > 0 && vars[0] == 1;
         const size_t blocks = std::min(w.Blocks.size(), ramp_);
         ramp_ = std::min(w.Blocks.size(), 2 * ramp_);
         for (size_t i = 0; i < w.Blocks.size(); ++i) {
@@ -169,7 +170,6 @@ class BlockRun {
             }
             // Between carries only variable 1 moves on: its values are taken a stretch at a
             // time, and the rows copy the other values from the row before.
-            const bool firstMoves = width_ > 0 && vars[0] == 1;
             for (size_t r = 0; r < b.Count;) {
                 double* row = b.Values.data() + r * width_;
                 if (size_t quiet =
@@ -218,6 +218,8 @@ class BlockRun {
             if (gather_) GatherRun(w, b, i, end, worker);
             i = end;
         }
+        // What lets the quiet recording add the block up by its sums alone.
+        if (!idleYield_) return;
         bool all = true;
         double low = std::numeric_limits<double>::infinity(), high = -low;
         for (size_t i = 0; i < b.Count; ++i) {

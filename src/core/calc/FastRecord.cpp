@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 
 #include "formula/ExpandFormula.h"
 #include "formula/FormulaTokens.h"
@@ -136,40 +137,32 @@ size_t FastRecord::RunEnd(const double* rows, size_t width, size_t count, size_t
         return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
     };
     size_t end = first + 1, last = std::min(count, first + MaxRun);
-    if (width <= 64) {
-        // Only the columns that have not changed yet are compared; a row that differs in one
-        // of them ends the run or widens it.
-        uint32_t fixed[64];
-        size_t fixedCount = width;
-        for (size_t k = 0; k < width; ++k) fixed[k] = static_cast<uint32_t>(k);
-        for (; end < last; ++end) {
-            const double* row = rows + end * width;
-            size_t j = 0;
-            while (j < fixedCount && same(row[fixed[j]], head[fixed[j]])) ++j;
-            if (j == fixedCount) continue;
-            if (end - first >= MinRun) break;
-            size_t kept = 0;
-            for (size_t q = 0; q < fixedCount; ++q) {
-                const uint32_t k = fixed[q];
-                if (same(row[k], head[k]))
-                    fixed[kept++] = k;
-                else
-                    changing[k] = 1;
-            }
-            fixedCount = kept;
-        }
-        return end;
+    // Only the columns that have not changed yet are compared; a row that differs in one of
+    // them ends the run or, while the run is shorter than MinRun, widens it.
+    uint32_t few[64];
+    std::vector<uint32_t> many;
+    uint32_t* fixed = few;
+    if (width > std::size(few)) {
+        many.resize(width);
+        fixed = many.data();
     }
-    while (end < last) {
+    size_t fixedCount = width;
+    for (size_t k = 0; k < width; ++k) fixed[k] = static_cast<uint32_t>(k);
+    for (; end < last; ++end) {
         const double* row = rows + end * width;
-        size_t k = 0;
-        while (k < width && (changing[k] || same(row[k], head[k]))) ++k;
-        if (k < width) {
-            // A short run takes in the next variable that changes too.
-            if (end - first >= MinRun) break;
-            for (; k < width; ++k) changing[k] = changing[k] || !same(row[k], head[k]);
+        size_t j = 0;
+        while (j < fixedCount && same(row[fixed[j]], head[fixed[j]])) ++j;
+        if (j == fixedCount) continue;
+        if (end - first >= MinRun) break;
+        size_t kept = 0;
+        for (size_t q = 0; q < fixedCount; ++q) {
+            const uint32_t k = fixed[q];
+            if (same(row[k], head[k]))
+                fixed[kept++] = k;
+            else
+                changing[k] = 1;
         }
-        ++end;
+        fixedCount = kept;
     }
     return end;
 }

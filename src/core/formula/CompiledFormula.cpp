@@ -214,6 +214,11 @@ std::optional<CompiledFormula> CompiledFormula::Compile(std::string_view expande
 
 namespace {
 
+// Of the family members a replayed row agreed with, the one that would have answered it alone.
+int AnsweringMember(uint8_t members) {
+    return std::countr_zero(static_cast<unsigned>(members));
+}
+
 // The 15-digit value of slot k, remembered while the variable keeps its value.
 bool SlotValue(FastScratch& s, size_t k, double v, double& rounded) {
     uint64_t bits = std::bit_cast<uint64_t>(v);
@@ -352,8 +357,7 @@ void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t row
         for (size_t r = 0; r < rows; ++r) {
             if (w.Members[r]) {
                 good[r] = 1;
-                // The member that would have answered it alone.
-                w.Answered[r] = std::countr_zero(static_cast<unsigned>(w.Members[r]));
+                w.Answered[r] = AnsweringMember(w.Members[r]);
             } else {
                 w.Pending.push_back(r);
             }
@@ -445,8 +449,7 @@ void CompiledFormula::ReplayRows(std::span<const FastColumn> slots, size_t t, do
         if (w.Members[q]) {
             out[r] = w.Out[q];
             good[r] = 1;
-            // The member that would have answered it alone.
-            w.Answered[r] = std::countr_zero(static_cast<unsigned>(w.Members[q]));
+            w.Answered[r] = AnsweringMember(w.Members[q]);
         } else {
             rows[kept++] = r;
         }
