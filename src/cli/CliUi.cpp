@@ -22,15 +22,14 @@ std::optional<std::string> CliUi::PromptValue(std::string_view prompt, std::stri
     return std::nullopt;
 }
 
-ChoiceFlags CliUi::AskChoice(std::string_view, std::string_view, std::string_view,
-                             std::string_view, ChoiceMode) {
+ChoiceFlags CliUi::AskChoice(std::string_view, std::string_view, std::string_view, std::string_view,
+                             ChoiceMode) {
     ChoiceFlags cancelled;
     cancelled.ChoiceCancel = true;
     return cancelled;
 }
 
-std::optional<size_t> CliUi::PickFromList(std::string_view,
-                                           const std::vector<std::string>& items) {
+std::optional<size_t> CliUi::PickFromList(std::string_view, const std::vector<std::string>& items) {
     // The desktop list opens with its first item selected, so that is the default pick; a named
     // item that is not in the list picks nothing.
     if (presetPick.empty()) return items.empty() ? std::nullopt : std::optional<size_t>(0);
@@ -39,8 +38,8 @@ std::optional<size_t> CliUi::PickFromList(std::string_view,
     return std::nullopt;
 }
 
-std::optional<std::string> CliUi::AskFilePath(FileDialog dialog, std::string_view,
-                                              std::string_view, std::string_view presetPath) {
+std::optional<std::string> CliUi::AskFilePath(FileDialog dialog, std::string_view, std::string_view,
+                                              std::string_view presetPath) {
     if (dialog == FileDialog::Save && !presetPath.empty()) return std::string(presetPath);
     return std::nullopt;
 }

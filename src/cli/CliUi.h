@@ -11,7 +11,7 @@
 namespace tolvane::cli {
 
 class CliUi : public Ui {
-public:
+  public:
     explicit CliUi(std::ostream& err) : err_(err) {}
 
     // Answers for prompts whose text starts with the key (e.g. an integral start value).
@@ -24,7 +24,7 @@ public:
                           std::string_view option2, std::string_view option3,
                           ChoiceMode mode) override;
     std::optional<size_t> PickFromList(std::string_view caption,
-                                        const std::vector<std::string>& items) override;
+                                       const std::vector<std::string>& items) override;
     void Beep() override {}
     // A command line has no event loop: nothing can happen between two evaluations.
     bool YieldDoesNothing() const override { return true; }
@@ -34,11 +34,11 @@ public:
                                            std::string_view filter,
                                            std::string_view presetPath) override;
 
-protected:
+  protected:
     std::optional<std::string> PromptValue(std::string_view prompt,
                                            std::string_view defaultText) override;
 
-private:
+  private:
     std::ostream& err_;
 };
 

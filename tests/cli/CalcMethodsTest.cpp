@@ -37,7 +37,9 @@ class ExamplesCopy {
     fs::path path;
 };
 
-CliRun RunIn(const fs::path& folder, const std::string& args) { return RunCli(args, "", folder); }
+CliRun RunIn(const fs::path& folder, const std::string& args) {
+    return RunCli(args, "", folder);
+}
 
 int CrLfLineCount(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

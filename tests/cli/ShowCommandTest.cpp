@@ -19,7 +19,9 @@ std::string ShowData(const std::string& name) {
     return (fs::path(TOLVANE_TEST_DATA) / "show" / name).string();
 }
 
-CliRun RunShow(const std::string& args) { return RunCli("show " + args); }
+CliRun RunShow(const std::string& args) {
+    return RunCli("show " + args);
+}
 
 TEST(ShowCommand, PrintsRecordsAndLibraryAsATable) {
     CliRun run = RunShow("'" + ShowData("Show.TV") + "'");

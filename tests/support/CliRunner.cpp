@@ -22,13 +22,12 @@ CliRun RunCli(const std::string& args, const std::string& input, const fs::path&
     static std::atomic<int> counter{0};
     fs::path base = fs::temp_directory_path() / ("tolvane-cli-run-" + std::to_string(::getpid()) +
                                                  "-" + std::to_string(counter++));
-    fs::path in = base.string() + ".in", out = base.string() + ".out",
-             err = base.string() + ".err";
+    fs::path in = base.string() + ".in", out = base.string() + ".out", err = base.string() + ".err";
     std::ofstream(in, std::ios::binary) << input;
     std::string command;
     if (!folder.empty()) command = "cd '" + folder.string() + "' && ";
-    command += std::string(TOLVANE_CLI) + " " + args + " <'" + in.string() + "' >'" +
-               out.string() + "' 2>'" + err.string() + "'";
+    command += std::string(TOLVANE_CLI) + " " + args + " <'" + in.string() + "' >'" + out.string() +
+               "' 2>'" + err.string() + "'";
     int status = std::system(command.c_str());
     CliRun run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

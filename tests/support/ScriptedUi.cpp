@@ -31,8 +31,8 @@ std::optional<std::string> ScriptedUi::PromptValue(std::string_view prompt,
 ChoiceFlags ScriptedUi::AskChoice(std::string_view prompt, std::string_view option1,
                                   std::string_view option2, std::string_view option3,
                                   ChoiceMode mode) {
-    std::string options = std::string(option1) + "|" + std::string(option2) + "|" +
-                          std::string(option3);
+    std::string options =
+        std::string(option1) + "|" + std::string(option2) + "|" + std::string(option3);
     transcript.push_back({"choice", std::string(prompt), options,
                           mode == ChoiceMode::Options ? Buttons::OK : Buttons::OKCancel});
     if (choices.empty()) {
@@ -46,7 +46,7 @@ ChoiceFlags ScriptedUi::AskChoice(std::string_view prompt, std::string_view opti
 }
 
 std::optional<size_t> ScriptedUi::PickFromList(std::string_view caption,
-                                                const std::vector<std::string>& items) {
+                                               const std::vector<std::string>& items) {
     std::string joined;
     for (const auto& item : items) joined += (joined.empty() ? "" : "|") + item;
     transcript.push_back({"pick", std::string(caption), joined});
@@ -67,7 +67,9 @@ std::optional<std::string> ScriptedUi::AskFilePath(FileDialog dialog, std::strin
     return p;
 }
 
-void ScriptedUi::Beep() { transcript.push_back({"beep", "", ""}); }
+void ScriptedUi::Beep() {
+    transcript.push_back({"beep", "", ""});
+}
 
 void ScriptedUi::Yield() {
     ++yields;

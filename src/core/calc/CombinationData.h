@@ -23,7 +23,7 @@ struct SensitivityExtremes;
 struct GraphCurves;
 
 class CombinationData {
-public:
+  public:
     static constexpr int BufferSize = 50;
 
     // Record set-up: nothing gathered, no header, an empty buffer.
@@ -68,7 +68,7 @@ public:
     // with the middle curve at fraction d of the way up.
     bool FillCurves(Workspace& ws, int v, double d, GraphCurves& curves) const;
 
-private:
+  private:
     struct Extent {
         double Low = 1e30;
         double High = -1e30;

@@ -2,10 +2,10 @@
 // line per variable with its distribution shape and type. Older files store the scale as a
 // word and leave the type out.
 
+#include "files/DiskFiles.h"
 #include "files/DocumentFiles.h"
 #include "files/DocumentFormats.h"
 #include "files/FieldWriter.h"
-#include "files/DiskFiles.h"
 #include "files/FileNames.h"
 #include "files/StoredStamp.h"
 

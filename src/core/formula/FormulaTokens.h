@@ -11,8 +11,12 @@ namespace tolvane {
 
 inline constexpr std::string_view TokenBreakers = "()+-*^/\\!,<>=";
 
-inline bool IsTokenBreaker(char c) { return TokenBreakers.find(c) != std::string_view::npos; }
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsTokenBreaker(char c) {
+    return TokenBreakers.find(c) != std::string_view::npos;
+}
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A number is left alone. It must start like one: "E1" is a name, not an exponent without
 // its mantissa.

@@ -10,8 +10,8 @@ namespace tolvane {
 // Tokens equal to one of these (exactly, case-sensitive) are left in place by the expansion
 // instead of being read as a variable, a record or an undefined term.
 inline constexpr std::array<std::string_view, 31> KeywordList = {
-    "IG",   "DER",  "INT",  "SIN",  "COS",  "TAN",  "ATAN", "ATAN2", "Pi",   "e",    "E",
-    "IF",   "AB",   "LN",   "LOG",  "EXP",  "SQR",  "SEC",  "CSC",   "COT",  "ASIN", "ACOS",
+    "IG",   "DER",  "INT",  "SIN",  "COS",  "TAN",  "ATAN", "ATAN2", "Pi",  "e",    "E",
+    "IF",   "AB",   "LN",   "LOG",  "EXP",  "SQR",  "SEC",  "CSC",   "COT", "ASIN", "ACOS",
     "ASEC", "ACSC", "ACOT", "SECH", "CSCH", "COTH", "SINH", "COSH",  "TANH"};
 
 bool IsKeyword(std::string_view token);

@@ -37,7 +37,7 @@ struct ChoiceFlags {
 };
 
 class Ui {
-public:
+  public:
     virtual ~Ui() = default;
 
     // A message box. The answer is the button pressed (OK for a box with only OK).
@@ -61,7 +61,7 @@ public:
     // Picks one item of a list (the progress window's pick lists). Returns the index into
     // items, or nothing when the user gave up.
     virtual std::optional<size_t> PickFromList(std::string_view caption,
-                                                const std::vector<std::string>& items) = 0;
+                                               const std::vector<std::string>& items) = 0;
 
     virtual void Beep() = 0;
 
@@ -101,7 +101,7 @@ public:
         (void)window, (void)text;
     }
 
-protected:
+  protected:
     // The text the user typed, or nothing when the prompt was cancelled.
     virtual std::optional<std::string> PromptValue(std::string_view prompt,
                                                    std::string_view defaultText) = 0;

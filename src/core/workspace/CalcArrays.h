@@ -9,11 +9,11 @@
 namespace tolvane {
 
 struct CalcArrays {
-    std::vector<int> VarUsed;        // 1 when the formula being calculated uses the variable
-    std::vector<double> VarValue;    // current value; slot 0 holds the ScanOnly flag
-    std::vector<int> VarIndex;       // current sample number, 0-based
-    std::vector<double> VarStep;     // linear step; 0 for logarithmic variables
-    std::vector<double> VarDecades;  // decades spanned by a logarithmic variable
+    std::vector<int> VarUsed;          // 1 when the formula being calculated uses the variable
+    std::vector<double> VarValue;      // current value; slot 0 holds the ScanOnly flag
+    std::vector<int> VarIndex;         // current sample number, 0-based
+    std::vector<double> VarStep;       // linear step; 0 for logarithmic variables
+    std::vector<double> VarDecades;    // decades spanned by a logarithmic variable
     std::vector<double> SampleCounts;  // the odometer's sample count per variable, -1 unknown
 
     // Filled by the formula expansion: the name of every variable it met, per variable.

@@ -27,7 +27,8 @@ size_t NumberTextTo(char* buf, double x) {
     }
     // "d.dddddddddddddde+XXX": 15 significant digits, correctly rounded.
     char sci[40];
-    auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific, 14);
+    auto res =
+        std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific, 14);
     const char* end = res.ptr;
     char digits[15];
     int nd = 0;
@@ -76,8 +77,12 @@ std::string NumberText(double x) {
 
 namespace {
 
-bool IsDropped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDropped(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Collects the longest leading number of t (dropped characters skipped) into out, with "D"
 // exponents written as "e" and a leading "+" left out. Returns false when there is no number.

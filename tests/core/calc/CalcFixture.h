@@ -34,7 +34,7 @@ struct CalcRecordSpec {
 };
 
 class CalcSetup {
-public:
+  public:
     ScratchFolder programFolder;  // the notes files of records made by a calculation
     Workspace ws;
     ScriptedUi ui;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "formula/EvalFormula.h"
 #include "VariableFixture.h"
+#include "formula/EvalFormula.h"
 #include "formula/Sampling.h"
 #include "support/ScriptedUi.h"
 #include "workspace/NumberText.h"

@@ -1,10 +1,10 @@
-#include "workspace/NumberText.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <random>
+
+#include "workspace/NumberText.h"
 
 namespace tolvane {
 namespace {
