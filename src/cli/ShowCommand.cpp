@@ -2,19 +2,21 @@
 
 #include <unistd.h>
 
-#include <charconv>
-#include <cmath>
 #include <filesystem>
-#include <optional>
 #include <ostream>
 #include <random>
 #include <string_view>
 
 #include "CliUi.h"
-#include "files/AppendDocument.h"
+#include "DocumentListing.h"
+#include "files/DiskFiles.h"
 #include "files/DocumentFiles.h"
+#include "files/DocumentKind.h"
+#include "files/FileNames.h"
 #include "files/FileSession.h"
-#include "workspace/NumberText.h"
+#include "files/RtfPlainText.h"
+#include "stats/RecordStatus.h"
+#include "stats/StatusUpdate.h"
 
 namespace tolvane::cli {
 
@@ -22,7 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Loading a Worksheet writes its notes as temporary files into the program's folder; the
+constexpr std::string_view ShowUsage =
+    "usage: tolvane-cli show FILE.TV|FILE.VAR|FILE.EQ [--json]\n";
+
+// Loading a document writes its notes as temporary files into the program's folder; the
 // command keeps them in a folder of its own and removes it afterwards.
 class ScratchFolder {
   public:
@@ -45,149 +50,33 @@ class ScratchFolder {
     fs::path path_;
 };
 
-// A limit or a variable bound that stands for "none" or "not entered".
-bool IsMarker(double x) {
-    return x <= NoLowLimitValue || x >= NoHighLimitValue;
+// The kind the file's magic names; a file without a known magic is taken for the kind its
+// extension names, so that the load says what is wrong with it in that kind's own words.
+// Returns "" when the file could not be read (reported) or is of no kind at all.
+std::string_view KindToShow(FileSession& s, const std::string& path, std::ostream& err) {
+    std::string bytes;
+    s.ws.LastFileName = FileNamePart(path);
+    FileErrorKind fault = ReadWholeFile(FindFileIgnoringCase(path), bytes);
+    if (fault != FileErrorKind::None) {
+        ReportFileError(s.ws, s.ui, fault);
+        return {};
+    }
+    std::string_view kind = DocumentKindOf(bytes);
+    if (kind.empty()) kind = DocumentKindOfPath(path);
+    if (kind.empty())
+        err << "tolvane-cli show: " << path
+            << " is not a Worksheet, Variables Library or Equations Library\n";
+    return kind;
 }
 
-std::optional<double> Limit(double x) {
-    if (IsMarker(x)) return std::nullopt;
-    return x;
-}
-
-// --- text --------------------------------------------------------------------------------
-
-std::string Cell(std::optional<double> x) {
-    return x ? NumberText(*x) : std::string();
-}
-
-// A tab or a line end inside a text would break the table's columns and lines.
-std::string Cell(std::string text) {
-    for (char& c : text)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    return text;
-}
-
-void PrintText(const Workspace& ws, int records, int variables, std::ostream& out) {
-    out << "Worksheet " << ws.Work.FileName << ": " << records
-        << (records == 1 ? " record" : " records") << '\n';
-    out << "No.\tStatus\tName\tFormula\tMin Limit\tMax Limit\tMinimum\tAverage\tMaximum\n";
-    for (int n = 1; n <= records; ++n) {
-        const WorksheetRecord& r = ws.Work[n];
-        out << n << '\t' << Cell(r.Status) << '\t' << Cell(r.Name) << '\t' << Cell(r.Formula)
-            << '\t' << Cell(Limit(r.MinLimit)) << '\t' << Cell(Limit(r.MaxLimit)) << '\t'
-            << NumberText(r.Minimum) << '\t' << NumberText(r.Average) << '\t'
-            << NumberText(r.Maximum) << '\n';
-    }
-    out << '\n';
-    out << "Variables Library " << ws.Var.FileName << ": " << variables
-        << (variables == 1 ? " variable" : " variables") << '\n';
-    out << "Name\tDescription\tMinimum\tMaximum\tScale\tSamples\tPeaking\tSkew\tType\n";
-    for (int n = 1; n <= variables; ++n) {
-        const VariableRecord& v = ws.Var[n];
-        out << Cell(v.Name) << '\t' << Cell(v.Description) << '\t' << Cell(Limit(v.Minimum)) << '\t'
-            << Cell(Limit(v.Maximum)) << '\t' << (v.Scale ? "LOG" : "LIN") << '\t' << v.Samples
-            << '\t' << NumberText(v.Peaking) << '\t' << NumberText(v.Skew) << '\t' << Cell(v.Type)
-            << '\n';
-    }
-}
-
-// --- JSON --------------------------------------------------------------------------------
-
-void JsonString(std::ostream& out, std::string_view s) {
-    out << '"';
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"':
-                out << "\\\"";
-                break;
-            case '\\':
-                out << "\\\\";
-                break;
-            case '\n':
-                out << "\\n";
-                break;
-            case '\r':
-                out << "\\r";
-                break;
-            case '\t':
-                out << "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    static constexpr char Hex[] = "0123456789abcdef";
-                    out << "\\u00" << Hex[c >> 4] << Hex[c & 15];
-                } else {
-                    out << static_cast<char>(c);
-                }
-        }
-    }
-    out << '"';
-}
-
-// The shortest text that reads back as the same double; JSON has no infinity or NaN.
-void JsonNumber(std::ostream& out, std::optional<double> x) {
-    if (!x || !std::isfinite(*x)) {
-        out << "null";
-        return;
-    }
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, *x);
-    out << std::string_view(buf, static_cast<size_t>(res.ptr - buf));
-}
-
-class JsonObject {
-  public:
-    explicit JsonObject(std::ostream& out) : out_(out) { out_ << '{'; }
-    ~JsonObject() { out_ << '}'; }
-    JsonObject(const JsonObject&) = delete;
-    JsonObject& operator=(const JsonObject&) = delete;
-
-    JsonObject& Text(std::string_view key, std::string_view value) {
-        Key(key);
-        JsonString(out_, value);
-        return *this;
-    }
-    JsonObject& Number(std::string_view key, std::optional<double> value) {
-        Key(key);
-        JsonNumber(out_, value);
-        return *this;
-    }
-
-  private:
-    void Key(std::string_view key) {
-        if (!first_) out_ << ',';
-        first_ = false;
-        JsonString(out_, key);
-        out_ << ':';
-    }
-    std::ostream& out_;
-    bool first_ = true;
-};
-
-void PrintJson(const Workspace& ws, int records, int variables, std::ostream& out) {
-    out << "{\"records\":[";
-    for (int n = 1; n <= records; ++n) {
-        const WorksheetRecord& r = ws.Work[n];
-        if (n > 1) out << ',';
-        JsonObject o(out);
-        o.Number("number", n).Text("status", r.Status).Text("name", r.Name);
-        o.Text("description", r.Description).Text("formula", r.Formula);
-        o.Number("min_limit", Limit(r.MinLimit)).Number("max_limit", Limit(r.MaxLimit));
-        o.Number("minimum", r.Minimum).Number("average", r.Average);
-        o.Number("maximum", r.Maximum);
-    }
-    out << "],\"variables\":[";
-    for (int n = 1; n <= variables; ++n) {
-        const VariableRecord& v = ws.Var[n];
-        if (n > 1) out << ',';
-        JsonObject o(out);
-        o.Text("name", v.Name).Text("description", v.Description);
-        o.Number("minimum", Limit(v.Minimum)).Number("maximum", Limit(v.Maximum));
-        o.Text("scale", v.Scale ? "LOG" : "LIN").Number("samples", v.Samples);
-        o.Number("peaking", v.Peaking).Number("skew", v.Skew).Text("type", v.Type);
-    }
-    out << "]}\n";
+std::vector<std::string> NotesText(const FileSession& s, std::string_view kind) {
+    std::vector<std::string> notes;
+    if (kind == ".VAR") return notes;
+    NoteKind noteKind = kind == ".TV" ? NoteKind::Work : NoteKind::Eq;
+    int count = kind == ".TV" ? s.ws.Work.Count() : s.ws.Eq.Count();
+    notes.resize(static_cast<size_t>(count) + 1);
+    for (int n = 1; n <= count; ++n) notes[n] = RtfToPlainText(s.notes.ReadTemp(noteKind, n));
+    return notes;
 }
 
 }  // namespace
@@ -206,7 +95,7 @@ int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std:
         }
     }
     if (file.empty()) {
-        err << "usage: tolvane-cli show FILE.TV [--json]\n";
+        err << ShowUsage;
         return 2;
     }
     ScratchFolder scratch;
@@ -214,18 +103,23 @@ int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std:
     ws.ProgramFolder = scratch.String();
     CliUi ui(err);
     FileSession session(ws, ui);
-    // An absolute path: the bare name of a new Worksheet would otherwise start an empty one.
+    // The load sets every status again, as the program shows it: a stored word is not trusted.
+    session.hooks.SetRecordStatus = [&ws](int row) { SetRecordStatus(ws, row); };
+    session.hooks.MarkWork = [&ws, &ui] { MarkWork(ws, ui); };
+    // An absolute path: the bare name of a new document would otherwise start an empty one.
     std::error_code ec;
     fs::path path = fs::absolute(file, ec);
     if (ec) path = file;
-    if (!LoadDocument(session, ".TV", path.string())) return 2;
+    std::string_view kind = KindToShow(session, path.string(), err);
+    if (kind.empty()) return 2;
+    if (kind != ".TV") session.hooks.MarkWork = nullptr;
+    if (!LoadDocument(session, kind, path.string())) return 2;
 
-    int records = LastUsedRecord(ws.Work);
-    int variables = LastUsedRecord(ws.Var);
+    DocumentListing listing{ws, kind, NotesText(session, kind)};
     if (json)
-        PrintJson(ws, records, variables, out);
+        PrintListingJson(listing, out);
     else
-        PrintText(ws, records, variables, out);
+        PrintListingText(listing, out);
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// tolvane-cli show: prints a Worksheet's records and its Variables Library, as a table or as
-// one JSON object.
+// tolvane-cli show: prints a Worksheet (with its Variables Library), a Variables Library or an
+// Equations Library, as tables or as one JSON object.
 
 #include <iosfwd>
 #include <string>
@@ -8,8 +8,8 @@
 
 namespace tolvane::cli {
 
-// args are the words after "show": FILE.TV and optionally --json. Returns the exit status:
-// 0 when the Worksheet was read, 2 when it could not be read (the reason is on err) or for a
+// args are the words after "show": the file and optionally --json. Returns the exit status:
+// 0 when the document was read, 2 when it could not be read (the reason is on err) or for a
 // usage error.
 int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

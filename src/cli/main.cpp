@@ -25,9 +25,11 @@ constexpr std::string_view Usage =
     "                     calculate the Worksheet's Incomplete records (all of them, or\n"
     "                     one) and print their results as a table or as JSON; Standard\n"
     "                     Calc runs on N threads (default: every hardware thread)\n"
-    "  show FILE.TV [--json]\n"
-    "                     print the Worksheet's records and its Variables Library, as a\n"
-    "                     table or as one JSON object\n"
+    "  show FILE.TV|FILE.VAR|FILE.EQ [--json]\n"
+    "                     print a document's records and notes (a Worksheet with its\n"
+    "                     Variables Library), each status as the program shows it after\n"
+    "                     loading, as tables or as one JSON object; the kind of document\n"
+    "                     is told by the file's first field\n"
     "  --version          print the version\n"
     "  --help             print this text\n";
 
