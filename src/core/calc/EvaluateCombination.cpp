@@ -120,8 +120,10 @@ void RecordCombination(CalcRun& run, bool textMade, bool addData) {
     s.ResultSum += s.ComboResult;
 
     if (run.Expansion.CircularRec == -1) {
-        // The search goes on; the next evaluation clears the word again.
-        ws.CancelWord = "CancelREC";
+        // The expansion has said the reference cannot be solved. Going on would say it again for
+        // every combination and could finish the record with the failed ones counted as 0.
+        ws.CancelWord = "CancelRec";
+        run.Record().CalcState = 1;
         return;
     }
     if (ws.CancelWord == "Error") {

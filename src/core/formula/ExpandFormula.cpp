@@ -1,5 +1,6 @@
 #include "formula/ExpandFormula.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "formula/FormulaTokens.h"
@@ -233,7 +234,6 @@ Flow SolveCircular(FormulaContext& ctx, ExpansionState& st, int w, double& value
     // The record is read afresh after every prompt and yield: the tables may change meanwhile.
     if (ws.Work[w].Estimate > -1e-30 && ws.Work[w].Estimate < 1e-30) ws.Work[w].Estimate = 0.001;
     double x = ws.Work[w].Estimate;
-    const double tolerance = 1e-6 * std::fabs(x);
     double h = 0.01, previousStep = 0;
 
     for (int iteration = 0;; ++iteration) {
@@ -259,7 +259,11 @@ Flow SolveCircular(FormulaContext& ctx, ExpansionState& st, int w, double& value
                 continue;
             }
         }
-        if (d > -1e-35 && d < 1e-35) break;
+        if (d > -1e-35 && d < 1e-35) {
+            // A flat residual is a solution only where it is zero: x = x + 1 is flat everywhere.
+            if (std::fabs(g0) <= CircularTolerance * std::max(std::fabs(x), 1e-30)) break;
+            return Unsolvable(ctx, st, name);
+        }
         double step = g0 / d;
         if (step != 0 && std::fabs(previousStep) > 0.8 * std::fabs(step)) {
             h /= 10;
@@ -267,7 +271,12 @@ Flow SolveCircular(FormulaContext& ctx, ExpansionState& st, int w, double& value
         }
         double next = x - step;
         previousStep = step;
-        if (tolerance > std::fabs(step / next) || std::fabs(tolerance * next) < 1e-10) break;
+        // At zero the relative test can never pass, and a walk from there would start at 1.
+        if (std::fabs(next) < 1e-30) {
+            x = 0;
+            break;
+        }
+        if (std::fabs(step) <= CircularTolerance * std::fabs(next)) break;
         x = next;
     }
     // The value of the iteration that met the tolerance is kept, not the step beyond it.

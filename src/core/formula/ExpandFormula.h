@@ -47,6 +47,9 @@ struct ExpansionState {
 inline constexpr int MaxExpansionDepth = 1000;
 // Newton iterations before a circular reference counts as unsolvable.
 inline constexpr int MaxCircularIterations = 1000;
+// A circular record's value is accepted when the Newton step has shrunk to this fraction of it,
+// whatever the estimate the walk started from.
+inline constexpr double CircularTolerance = 1e-6;
 // A circular equation written out longer than the evaluator can work counts as unsolvable.
 inline constexpr size_t MaxCircularFormula = 100000;
 

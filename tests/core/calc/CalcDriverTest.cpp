@@ -172,6 +172,57 @@ TEST(CalcRecords, FailedEvaluationSpeaksOnlyForOneRecord) {
     }
 }
 
+// A circular reference is calculated only where it has a solution; one without leaves the record
+// Incomplete after one message, and an all-records run goes on with the next record.
+TEST(CalcRecords, CircularReferencesSolvedOrReported) {
+    auto cycle = [](int length, const std::string& last) {
+        std::vector<CalcRecordSpec> records;
+        for (int k = 1; k < length; ++k)
+            records.push_back({"R" + std::to_string(k), "R" + std::to_string(k + 1) + "+1"});
+        records.push_back({"R" + std::to_string(length), last});
+        return records;
+    };
+    struct Case {
+        const char* label;
+        std::vector<CalcRecordSpec> records;
+        const char* unsolvable;  // the record named in the message; nullptr when solved
+        double minimum, maximum;
+    };
+    const Case cases[] = {
+        {"A = B + 1, B = A + 1", {{"A", "B+1"}, {"B", "A+1"}}, "B", 0, 0},
+        {"S = S + X", {{"S", "S+X"}}, "S", 0, 0},
+        {"200 records without a solution", cycle(200, "R1+X"), "R2", 0, 0},
+        {"200 records with one", cycle(200, "R1/2+X"), nullptr, 404, 410},
+        {"a pair with one", {{"A", "B/2+X"}, {"B", "A/2+X"}}, nullptr, 6, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<CalcRecordSpec> records = c.records;
+        // The other records of the loop carry results: only the first and the last are run.
+        for (size_t k = 1; k < records.size(); ++k) records[k].status = "OK";
+        records.push_back({"Next", "X*2"});
+        CalcSetup s({{"X", 3, 6, 4}}, records);
+        int next = static_cast<int>(records.size());
+        CalcRecords(*s.run, CalcScope::AllRecords, 1);
+        const WorksheetRecord& r = s.ws.Work[1];
+        std::vector<std::string> expected;
+        if (c.unsolvable) {
+            expected.push_back("CALCULATE: Equation contains unsolvable circular reference " +
+                               std::string(c.unsolvable));
+            EXPECT_EQ(r.Status, "Incomplete");
+            EXPECT_EQ(r.CalcState, 1);
+            EXPECT_EQ(r.ResultsText, "");
+        } else {
+            EXPECT_EQ(r.Status, "INFO");
+            EXPECT_NEAR(r.Minimum, c.minimum, 1e-6 * c.minimum);
+            EXPECT_NEAR(r.Maximum, c.maximum, 1e-6 * c.maximum);
+        }
+        EXPECT_EQ(s.ui.Messages(), expected);
+        EXPECT_EQ(s.ws.Work[next].Status, "INFO");
+        EXPECT_DOUBLE_EQ(s.ws.Work[next].Maximum, 12);
+    }
+}
+
 TEST(EvaluationErrorText, TermIsTheMarkedTextWithoutItsEnds) {
     struct Case {
         const char* marked;

@@ -58,6 +58,8 @@ class CalcSetup {
             var.Peaking = s.peaking;
         }
         int r = 0;
+        if (static_cast<int>(recs.size()) > ws.Work.Rows())
+            ws.Work.Resize(static_cast<int>(recs.size()));
         for (const CalcRecordSpec& s : recs) {
             WorksheetRecord& rec = ws.Work[++r];
             rec.Name = s.name;

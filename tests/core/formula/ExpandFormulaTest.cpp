@@ -396,12 +396,122 @@ TEST_F(Expansion, CircularEquationTooLargeToWriteOutIsUnsolvable) {
                                  "CALCULATE: Equation contains unsolvable circular reference R2"}));
 }
 
+// Whatever the estimate, the walk stops only when its step is a millionth of the value; a
+// solution at zero is taken as 0.
+TEST_F(Expansion, CircularSolutionsFromAnyEstimate) {
+    struct Case {
+        const char* formula;
+        double estimate;  // 0: the prompt is left empty and the walk starts at .001
+        double value;
+    };
+    const Case cases[] = {
+        {"R1/2+5", 0, 10},      {"R1/2+5", 1, 10},
+        {"R1/2+5", 1e6, 10},    {"R1/2+5", 1e-9, 10},
+        {"R1/2+5", -3e7, 10},   {"R1/2+5E-9", 0, 1e-8},
+        {"R1/2+.025", 0, 0.05}, {"1E9-R1/4", 0, 8e8},
+        {"1E9-R1/4", 5e9, 8e8}, {"R1*R1/100+R1/2-1E-6", 1, (0.5 - std::sqrt(0.25 + 4e-8)) / 0.02},
+        {"SQR(R1)+2", 1e4, 4},  {"R1/3+1E12", 7, 1.5e12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.formula) + " from " + std::to_string(c.estimate));
+        Build({{"R1", c.formula}}, {});
+        ws.Work[1].Estimate = c.estimate;
+        ws.CancelWord.clear();
+        ui.transcript.clear();
+        double result = Calculate(1);
+        EXPECT_EQ(ws.CancelWord, "");
+        EXPECT_EQ(st.CircularRec, 1);
+        EXPECT_NEAR(result, c.value, 1e-6 * std::fabs(c.value));
+        EXPECT_NEAR(ws.Work[1].Estimate, c.value, 1e-6 * std::fabs(c.value));
+        EXPECT_TRUE(ui.Messages().empty());
+    }
+    // A solution at zero: the walk lands on it and stops there.
+    for (double estimate : {0.0, 1.0, -250.0, 1e-20}) {
+        SCOPED_TRACE(estimate);
+        for (const char* formula : {"0.5*R1", "R1/3", "-2*R1"}) {
+            Build({{"R1", formula}}, {});
+            ws.Work[1].Estimate = estimate;
+            ws.CancelWord.clear();
+            EXPECT_EQ(Calculate(1), 0) << formula;
+            EXPECT_EQ(ws.Work[1].Estimate, 0) << formula;
+            EXPECT_EQ(ws.CancelWord, "");
+            EXPECT_TRUE(ui.Messages().empty());
+        }
+    }
+}
+
+// A loop with no value that solves it is reported, whatever the walk meets: a flat residual
+// away from zero, or a walk that never settles.
+TEST_F(Expansion, CircularReferencesWithoutSolution) {
+    auto cycle = [](int length, const std::string& last) {
+        std::vector<RecordSpec> records;
+        for (int k = 1; k < length; ++k)
+            records.push_back({"R" + std::to_string(k), "R" + std::to_string(k + 1) + "+1"});
+        records.push_back({"R" + std::to_string(length), last});
+        return records;
+    };
+    struct Case {
+        const char* label;
+        std::vector<RecordSpec> records;
+        double x;  // the variable's value
+        const char* circular;
+    };
+    const Case cases[] = {
+        {"a pair", {{"A", "B+1"}, {"B", "A+1"}}, 0, "B"},
+        {"S = S + X", {{"S", "S+X"}}, 3, "S"},
+        {"S = S + X at a negative X", {{"S", "S+X"}}, -6, "S"},
+        {"R = R + 1", {{"R", "R+1"}}, 0, "R"},
+        {"200 records", cycle(200, "R1"), 0, "R2"},
+        {"no real root", {{"R", "R*R+1"}}, 0, "R"},
+        {"no real root, shifted", {{"R", "R*R-R*X+4"}}, 1, "R"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Build(c.records, {{"X", c.x}});
+        for (int r = 1; r <= ws.Work.Count(); ++r) ws.Work[r].Estimate = 2;
+        ws.CancelWord.clear();
+        ui.transcript.clear();
+        Calculate(1);
+        EXPECT_EQ(st.CircularRec, -1);
+        EXPECT_EQ(st.CircularName, c.circular);
+        EXPECT_EQ(ui.Messages(), (std::vector<std::string>{
+                                     "CALCULATE: Equation contains unsolvable circular reference " +
+                                     std::string(c.circular)}));
+        EXPECT_EQ(st.Depth, 0);
+    }
+}
+
+// A flat residual that is zero is a solution; a cycle that has one is solved however long.
+TEST_F(Expansion, CircularReferencesWithSolution) {
+    std::vector<RecordSpec> longCycle;
+    for (int k = 1; k < 200; ++k)
+        longCycle.push_back({"R" + std::to_string(k), "R" + std::to_string(k + 1) + "+1"});
+    longCycle.push_back({"R200", "R1/2"});  // R1 = R1/2 + 199
+    struct Case {
+        const char* label;
+        std::vector<RecordSpec> records;
+        double x;
+        double value;  // of record 1
+    };
+    const Case cases[] = {
+        {"S = S + X at X = 0 keeps the estimate", {{"S", "S+X"}}, 0, 2},
+        {"200 records", longCycle, 0, 398},
+        {"a pair", {{"A", "B/2+X"}, {"B", "A/2+X"}}, 3, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Build(c.records, {{"X", c.x}});
+        for (int r = 1; r <= ws.Work.Count(); ++r) ws.Work[r].Estimate = 2;
+        ws.CancelWord.clear();
+        ui.transcript.clear();
+        EXPECT_NEAR(Calculate(1), c.value, 1e-6 * c.value);
+        EXPECT_GT(st.CircularRec, 0);
+        EXPECT_EQ(ws.CancelWord, "");
+        EXPECT_TRUE(ui.Messages().empty());
+    }
+}
+
 TEST_F(Expansion, CircularEquationsThatCannotConverge) {
-    // Newton meets a zero derivative at once: x = x + 1 has no solution, the estimate is kept.
-    Build({{"R1", "R1+1"}}, {});
-    ws.Work[1].Estimate = 2;
-    Calculate(1);
-    EXPECT_DOUBLE_EQ(ws.Work[1].Estimate, 2);
     // A residual that keeps failing ends as an evaluation error, not a loop.
     Build({{"R1", "LN(R1-100)"}}, {});
     ws.Work[1].Estimate = 1;
