@@ -13,21 +13,32 @@ namespace tolvane::test {
 struct ExampleVariable {
     std::string name, description;
     double min, max;
-    int samples;
+    int samples;  // per decade for a logarithmic variable
     std::string type = "Stat";
+    int scale = 0;  // 1: logarithmic
 };
+
+// A note is a list of paragraphs; one that starts with "# " is a heading, shown in bold.
+using ExampleNote = std::vector<std::string>;
 
 struct ExampleRecord {
     std::string name, description, formula;
     double minLimit = NoLowLimitValue;
     double maxLimit = NoHighLimitValue;
+    double estimate = 0;  // where a circular reference's iteration starts
+    ExampleNote note;
 };
 
 struct ExampleWorksheet {
-    std::string base;  // file names: base + ".TV", base + ".VAR"
+    std::string base;  // file names: base + ".TV", base + ".VAR", base + "WorkNote1.rtf" ...
     std::vector<ExampleVariable> variables;
     std::vector<ExampleRecord> records;
 };
+
+// The two analyses meant to be studied, each with its notes: a pressure sensor's signal chain
+// and a bearing stack held by a wave spring.
+ExampleWorksheet SensorFrontEndExample();
+ExampleWorksheet BearingStackExample();
 
 inline std::vector<ExampleWorksheet> ExampleWorksheets() {
     return {
@@ -48,6 +59,8 @@ inline std::vector<ExampleWorksheet> ExampleWorksheets() {
           {"C", "Filter capacitor, 10nF 10%", 9E-9, 1.1E-8, 5}},
          {{"Fc", "Cutoff frequency (Hz)", "1/(2*Pi*R*C)", NoLowLimitValue, 1900},
           {"Wc", "Cutoff angular frequency (rad/s)", "2*Pi*Fc"}}},
+        SensorFrontEndExample(),
+        BearingStackExample(),
     };
 }
 

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "ExampleWorksheets.h"
 #include "files/DocumentFiles.h"
 #include "files/FileSession.h"
+#include "files/RtfWriter.h"
 #include "support/ScriptedUi.h"
 
 namespace tolvane::test {
@@ -26,7 +28,33 @@ std::string Bytes(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Writes the example's .TV and .VAR into folder with fixed date stamps.
+// The names of the Worksheet's notes files in folder.
+std::set<std::string> NotesFiles(const fs::path& folder, const std::string& base) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(base + "WorkNote") && name.ends_with(".rtf")) names.insert(name);
+    }
+    return names;
+}
+
+std::string NoteRtf(const ExampleNote& note) {
+    RtfDocument doc;
+    RtfFormat text;
+    text.Size = 10;
+    RtfFormat heading = text;
+    heading.Bold = true;
+    for (const std::string& paragraph : note) {
+        RtfParagraph& p = doc.Paragraphs.emplace_back();
+        if (paragraph.starts_with("# "))
+            p.Append(paragraph.substr(2), heading);
+        else
+            p.Append(paragraph, text);
+    }
+    return WriteRtf(doc);
+}
+
+// Writes the example's .TV and .VAR, and the notes files, into folder with fixed date stamps.
 void WriteExample(const ExampleWorksheet& e, const fs::path& folder) {
     fs::path program = folder / ("program-" + e.base);
     fs::create_directories(program);
@@ -46,6 +74,7 @@ void WriteExample(const ExampleWorksheet& e, const fs::path& folder) {
         r.Maximum = v.max;
         r.Samples = v.samples;
         r.Type = v.type;
+        r.Scale = v.scale;
     }
     n = 0;
     for (const ExampleRecord& x : e.records) {
@@ -55,6 +84,8 @@ void WriteExample(const ExampleWorksheet& e, const fs::path& folder) {
         r.Formula = x.formula;
         r.MinLimit = x.minLimit;
         r.MaxLimit = x.maxLimit;
+        r.Estimate = x.estimate;
+        if (!x.note.empty()) s.notes.WriteTemp(NoteKind::Work, n, NoteRtf(x.note));
     }
     ws.Var.MaxCalc();
     ws.Work.MaxCalc();
@@ -63,7 +94,7 @@ void WriteExample(const ExampleWorksheet& e, const fs::path& folder) {
     ws.Var.FileName = e.base + ".VAR";
     ui.paths.push_back((folder / (e.base + ".VAR")).string());
     ASSERT_TRUE(SaveDocument(s, ".TV", (folder / (e.base + ".TV")).string()));
-    ASSERT_TRUE(ui.Messages().empty());
+    ASSERT_TRUE(ui.Messages().empty()) << ui.Messages().front();
     fs::remove_all(program);
 }
 
@@ -73,17 +104,33 @@ TEST(Examples, ShippedFilesAreWhatSaveDocumentWrites) {
     for (const ExampleWorksheet& e : ExampleWorksheets()) {
         SCOPED_TRACE(e.base);
         WriteExample(e, tmp);
-        for (const char* ext : {".TV", ".VAR"}) {
-            std::string shipped = Bytes(ExamplesFolder / (e.base + ext));
-            ASSERT_FALSE(shipped.empty()) << ext;
-            EXPECT_EQ(shipped, Bytes(tmp / (e.base + ext))) << ext;
+        std::set<std::string> written = NotesFiles(tmp, e.base);
+        EXPECT_EQ(NotesFiles(ExamplesFolder, e.base), written);
+        written.insert({e.base + ".TV", e.base + ".VAR"});
+        for (const std::string& name : written) {
+            std::string shipped = Bytes(ExamplesFolder / name);
+            ASSERT_FALSE(shipped.empty()) << name;
+            EXPECT_EQ(shipped, Bytes(tmp / name)) << name;
         }
     }
     fs::remove_all(tmp);
 }
 
+// Written beside the old files the save would ask before overwriting them; written elsewhere
+// first, they replace the old ones, notes files included, without a question.
 TEST(Examples, DISABLED_Write) {
-    for (const ExampleWorksheet& e : ExampleWorksheets()) WriteExample(e, ExamplesFolder);
+    fs::path tmp = fs::temp_directory_path() / ("tolvane-examples-" + std::to_string(::getpid()));
+    fs::create_directories(tmp);
+    for (const ExampleWorksheet& e : ExampleWorksheets()) {
+        WriteExample(e, tmp);
+        std::set<std::string> names = NotesFiles(ExamplesFolder, e.base);
+        for (const std::string& name : names) fs::remove(ExamplesFolder / name);
+        names = NotesFiles(tmp, e.base);
+        names.insert({e.base + ".TV", e.base + ".VAR"});
+        for (const std::string& name : names)
+            fs::copy_file(tmp / name, ExamplesFolder / name, fs::copy_options::overwrite_existing);
+    }
+    fs::remove_all(tmp);
 }
 
 }  // namespace
