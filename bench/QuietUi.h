@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/Ui.h"
+#include "port/Ui.h"
 
 namespace tolvane::bench {
 

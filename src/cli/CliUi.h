@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "shell/Ui.h"
+#include "port/Ui.h"
 
 namespace tolvane::cli {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "shell/FileErrors.h"
+#include "port/FileErrors.h"
 #include "support/CliRunner.h"
 
 namespace {

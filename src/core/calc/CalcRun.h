@@ -11,7 +11,7 @@
 #include "calc/CombinationData.h"
 #include "formula/EvalFormula.h"
 #include "formula/ExpandFormula.h"
-#include "shell/Ui.h"
+#include "port/Ui.h"
 #include "stats/Sensitivities.h"
 #include "workspace/Workspace.h"
 

@@ -7,8 +7,8 @@
 
 #include "formula/ExpandFormula.h"
 #include "formula/FormulaTokens.h"
+#include "formula/Keywords.h"
 #include "formula/Sampling.h"
-#include "shell/Keywords.h"
 
 namespace tolvane {
 

@@ -2,7 +2,7 @@
 // Make Model: a calculated Worksheet record becomes a Static variable at the top of the
 // Variables Library, with the record's range and the shape of its result distribution.
 
-#include "shell/Ui.h"
+#include "port/Ui.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/FileErrors.h"
+#include "port/FileErrors.h"
 
 namespace tolvane {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "files/NotesStore.h"
-#include "shell/Ui.h"
+#include "port/Ui.h"
 #include "workspace/DateStamps.h"
 #include "workspace/Workspace.h"
 

@@ -10,8 +10,8 @@
 #include "formula/Evaluator.h"
 #include "formula/FastRun.h"
 #include "formula/FormulaText.h"
+#include "formula/Keywords.h"
 #include "formula/Round15.h"
-#include "shell/Keywords.h"
 #include "workspace/NumberText.h"
 
 namespace tolvane {

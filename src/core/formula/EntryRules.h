@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "formula/EvalFormula.h"
-#include "shell/Ui.h"
+#include "port/Ui.h"
 
 namespace tolvane {
 

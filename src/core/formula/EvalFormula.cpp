@@ -7,8 +7,8 @@
 
 #include "formula/Evaluator.h"
 #include "formula/FormulaText.h"
+#include "formula/Keywords.h"
 #include "formula/SpecialFunctions.h"
-#include "shell/Keywords.h"
 #include "workspace/NumberText.h"
 
 namespace tolvane {

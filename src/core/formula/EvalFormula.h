@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Ui.h"
+#include "port/Ui.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "formula/FormulaTokens.h"
+#include "formula/Keywords.h"
 #include "formula/Sampling.h"
-#include "shell/Keywords.h"
 #include "workspace/FormatValue.h"
 #include "workspace/NumberText.h"
 

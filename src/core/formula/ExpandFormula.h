@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "formula/EvalFormula.h"
-#include "shell/Ui.h"
+#include "port/Ui.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {

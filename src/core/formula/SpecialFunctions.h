@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "shell/Ui.h"
+#include "port/Ui.h"
 
 namespace tolvane {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/Ui.h"
+#include "port/Ui.h"
 #include "stats/RecordDistribution.h"
 #include "stats/RecordStatus.h"
 #include "workspace/FormatValue.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string_view>
 
-#include "shell/Ui.h"
+#include "port/Ui.h"
 #include "workspace/RecordNotes.h"
 #include "workspace/Workspace.h"
 

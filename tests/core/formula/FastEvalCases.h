@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Keywords.h"
+#include "formula/Keywords.h"
 
 namespace tolvane::test {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "formula/EvalFormula.h"
+#include "formula/Keywords.h"
 #include "formula/SpecialFunctions.h"
-#include "shell/Keywords.h"
 #include "support/ScriptedUi.h"
 #include "workspace/NumberText.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/WindowLayout.h"
+#include "app/WindowLayout.h"
 #include "support/ScriptedUi.h"
 
 namespace tolvane {

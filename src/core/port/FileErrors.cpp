@@ -1,4 +1,4 @@
-#include "shell/FileErrors.h"
+#include "port/FileErrors.h"
 
 #include <cerrno>
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "shell/Ui.h"
+#include "port/Ui.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {

@@ -1,4 +1,4 @@
-#include "shell/WindowLayout.h"
+#include "app/WindowLayout.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "shell/Keywords.h"
+#include "formula/Keywords.h"
 
 #include <algorithm>
 

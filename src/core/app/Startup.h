@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "shell/Ui.h"
+#include "port/Ui.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {

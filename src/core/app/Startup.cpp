@@ -1,4 +1,4 @@
-#include "shell/Startup.h"
+#include "app/Startup.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/FileErrors.h"
-#include "shell/Settings.h"
+#include "app/Settings.h"
+#include "port/FileErrors.h"
 
 namespace tolvane {
 namespace {

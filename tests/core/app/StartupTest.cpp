@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/Settings.h"
-#include "shell/Startup.h"
+#include "app/Settings.h"
+#include "app/Startup.h"
 #include "support/ScriptedUi.h"
 
 namespace tolvane {

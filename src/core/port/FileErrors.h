@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "shell/Ui.h"
+#include "port/Ui.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <sstream>
 
-#include "shell/Settings.h"
+#include "app/Settings.h"
 
 namespace tolvane {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/FileErrors.h"
+#include "port/FileErrors.h"
 #include "support/ScriptedUi.h"
 
 namespace tolvane {
