@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build and the tests need (the package test checks the Debian
+# package with dpkg, desktop-file-validate, xmllint and the MIME tools), only those missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang-format "$@")
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
