@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formula/DerivativeTerms.h"
 #include "formula/FormulaTokens.h"
 #include "formula/Keywords.h"
 #include "formula/Sampling.h"
@@ -322,7 +323,7 @@ void ExpandFormula(FormulaContext& ctx, ExpansionState& st, std::string& text, d
     }
     DepthGuard guard(st.Depth);
 
-    const std::string twin = text;
+    std::string twin = text;
     std::string display = mode != 0 ? text : std::string();
     bool replacedAny = false;
 
@@ -350,6 +351,12 @@ void ExpandFormula(FormulaContext& ctx, ExpansionState& st, std::string& text, d
     }
 
     if (IsScanOnly(ws)) return;
+    if (twin.find("DER(") != std::string::npos &&
+        !WriteOutDerivativeTerms(ws, {st.SolvedNames, st.SolvedValues}, twin)) {
+        text = "%" + text + " 6";
+        ws.CancelWord = "Error";
+        return;
+    }
     std::string_view twinText = TwinFor(text, twin);
     if (mode != 0) st.ExpansionText = replacedAny ? display : std::string();
     result = EvalFormula(ctx, text, twinText);

@@ -296,6 +296,38 @@ TEST(CalcRecord, HasDynamicNeedsMinMaxOnAndAVaryingDynamicVariable) {
     }
 }
 
+// DER and INT of a record give what they give of the record's formula written in their place,
+// over the whole calculation (X from 0 to 10 in steps of 1).
+TEST(CalcRecord, DerivativeAndIntegralOfARecord) {
+    struct Case {
+        const char* label;
+        const char* formula;
+        const char* writtenOut;
+        double minimum, maximum;
+    };
+    const Case cases[] = {
+        {"slope of a square", "DER(R3,X)", "DER(X*X,X)", 0, 20},
+        {"slope of a chain", "DER(R2+X,X)", "DER(3*X+X,X)", 4, 4},
+        // the trapezoids of k^2 from 0 to 10: (285 + 385) / 2
+        {"integral of a square", "INT(R3,X)", "INT(X*X,X)", 0, 335},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CalcSetup s({{"X", 0, 10, 11}},
+                    {{"R", c.formula}, {"W", c.writtenOut}, {"R3", "X*X"}, {"R2", "3*X"}});
+        CalcRecord(*s.run, 1);
+        CalcRecord(*s.run, 2);
+        const WorksheetRecord& r = s.ws.Work[1];
+        const WorksheetRecord& w = s.ws.Work[2];
+        EXPECT_EQ(r.CalcState, 0);
+        EXPECT_DOUBLE_EQ(r.Minimum, w.Minimum);
+        EXPECT_DOUBLE_EQ(r.Average, w.Average);
+        EXPECT_DOUBLE_EQ(r.Maximum, w.Maximum);
+        EXPECT_NEAR(r.Minimum, c.minimum, 1e-9);
+        EXPECT_NEAR(r.Maximum, c.maximum, 1e-9);
+    }
+}
+
 TEST(CalcRecord, SelfReferenceIsSolvedFromTheEstimate) {
     // R = R/2 + 5 has the solution 10; no estimate prompt, the analysis set 0.001.
     CalcSetup s({}, {{"R", "R/2+5"}});

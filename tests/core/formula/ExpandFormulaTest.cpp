@@ -147,8 +147,106 @@ TEST_F(Expansion, SpecialFormsGetTheUnexpandedFormula) {
     // ((5+1)^2 - (5-1)^2) / 2
     EXPECT_DOUBLE_EQ(Calculate(1), 10);
     EXPECT_EQ(text, "DER((5)*(5),(5))");
-    // The twin names R3, not its formula; inside DER the name reads as 0, so the slope is 0.
-    EXPECT_DOUBLE_EQ(Calculate(2), 1);
+    // The twin names R3; DER writes R3's formula out in its term, so the slope is R3's.
+    EXPECT_DOUBLE_EQ(Calculate(2), 11);
+}
+
+// DER of a record is the slope of the record's formula, at every sample point: the records in
+// the term are written out as their formulas, down to the variables.
+TEST_F(Expansion, DerivativeOfARecordIsTheSlopeOfItsFormula) {
+    struct Case {
+        const char* label;
+        std::vector<RecordSpec> records;  // the first one is calculated
+        const char* writtenOut;           // the same term with the formulas written in
+        double slopeAt0, slopeAt5;        // at sample 0 and sample 5 of X (0..10, step 1)
+    };
+    const Case cases[] = {
+        {"square", {{"D", "DER(R3,X)"}, {"R3", "X*X"}}, "DER(X*X,X)", 0, 10},
+        {"chain", {{"D", "DER(R3,X)"}, {"R3", "R2 + X"}, {"R2", "3*X"}}, "DER(3*X+X,X)", 4, 4},
+        {"record twice",
+         {{"D", "DER(R6,X)"}, {"R6", "R2*R2"}, {"R2", "3*X"}},
+         "DER((3*X)*(3*X),X)",
+         0,
+         90},
+        {"inside a term",
+         {{"D", "DER(2*R3-R2,X)+1"}, {"R3", "X*X"}, {"R2", "3*X"}},
+         "DER(2*X*X-3*X,X)+1",
+         -2,
+         18},
+        {"not a function of X", {{"D", "DER(R4,X)"}, {"R4", "Y*2+7"}}, "DER(Y*2+7,X)", 0, 0},
+        {"a constant", {{"D", "DER(R5,X)"}, {"R5", "7"}}, "DER(7,X)", 0, 0},
+        {"a record naming DER",
+         {{"D", "DER(R7,X)"}, {"R7", "DER(X*X*X,X)"}},
+         "DER(DER(X*X*X,X),X)",
+         0,
+         30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<RecordSpec> records = c.records;
+        records.push_back({"W", c.writtenOut});
+        Build(records, {{"X", 0}, {"Y", 3}});
+        ws.Var[1].Maximum = 10;
+        ws.Var[1].Samples = 11;
+        ws.Calc.VarUsed[1] = 1;
+        CountCombinations(ws);
+        int written = static_cast<int>(records.size());
+        for (int k = 0; k <= 10; ++k) {
+            NextCombination(ws);
+            ws.CancelWord.clear();
+            double slope = Calculate(1);
+            EXPECT_EQ(ws.CancelWord, "") << k;
+            EXPECT_DOUBLE_EQ(slope, Calculate(written)) << k;
+            if (k == 0) {
+                EXPECT_DOUBLE_EQ(slope, c.slopeAt0);
+            }
+            if (k == 5) {
+                EXPECT_DOUBLE_EQ(slope, c.slopeAt5);
+            }
+        }
+    }
+}
+
+TEST_F(Expansion, DerivativeOfARecordFollowsTheRulesOfTheExpansion) {
+    Build({{"D", "DER(R8,X)"},
+           {"R8", "X*Q"},
+           {"C", "DER(R9,X)"},
+           {"R9", "R9/2+X"},
+           {"E", "DER(R10,X)"},
+           {"R10", ""}},
+          {{"X", 4}});
+    ws.Calc.VarUsed[1] = 1;
+    ws.Calc.VarStep[1] = 1;
+    // An undefined term of the record is found as anywhere else.
+    SetScanOnly(true);
+    Calculate(1);
+    EXPECT_EQ(st.UndefinedTerms, "+Q+");
+    SetScanOnly(false);
+    // A circular record is solved first and ends; a record without a formula fails.
+    ws.Work[4].Estimate = 1;
+    double slope = Calculate(3);
+    EXPECT_EQ(ws.CancelWord, "");
+    EXPECT_TRUE(std::isfinite(slope));
+    EXPECT_NEAR(ws.Work[4].Estimate, 8, 1e-6);
+    Calculate(5);
+    EXPECT_EQ(ws.CancelWord, "Error");
+    EXPECT_EQ(st.Depth, 0);
+}
+
+// Records naming each other so that their written-out terms double at every step: the term
+// is refused as too complex to work, not written out without end.
+TEST_F(Expansion, DerivativeTermTooLargeToWriteOutFails) {
+    std::vector<RecordSpec> records = {{"D", "DER(R1,X)"}};
+    for (int k = 1; k < 40; ++k)
+        records.push_back(
+            {"R" + std::to_string(k), "R" + std::to_string(k + 1) + "*R" + std::to_string(k + 1)});
+    records.push_back({"R40", "X"});
+    Build(records, {{"X", 1}});
+    ws.Calc.VarStep[1] = 1;
+    ws.CancelWord.clear();
+    Calculate(1);
+    EXPECT_EQ(ws.CancelWord, "Error");
+    EXPECT_EQ(text.back(), '6');
 }
 
 TEST_F(Expansion, ReferencedRecordIsExpandedOnce) {
