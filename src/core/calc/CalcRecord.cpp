@@ -98,16 +98,17 @@ bool ReportFormulaErrors(CalcRun& run) {
     // A used variable whose bounds were never entered would be worked with the "not entered"
     // marker as its value, and one whose sample points cannot be laid out (fewer than 2 samples,
     // a logarithmic bound at or below 0 — the grid refuses both, a file may still hold them)
-    // would send the odometer past the ends of the others: the record is not calculated.
+    // would send the odometer past the ends of the others. Points that overflow, or a
+    // logarithmic bound without a logarithm, would be worked as infinities and NaN: the record
+    // is not calculated.
     const CalcArrays& c = ws.Calc;
     for (int v = 1; v <= ws.Var.Rows() && static_cast<size_t>(v) < c.VarUsed.size(); ++v) {
         const VariableRecord& var = ws.Var[v];
         if (c.VarUsed[static_cast<size_t>(v)] != 1) continue;
         bool entered = var.Minimum != ws.NoLowLimit && var.Maximum != ws.NoLowLimit;
         bool varying = var.Minimum != var.Maximum;
-        bool sampleable =
-            var.Samples >= 2 && (var.Scale == 0 || (var.Minimum > 0 && var.Maximum > 0));
-        if (entered && (!varying || sampleable)) continue;
+        bool sampleable = !varying || var.Samples >= 2;
+        if (entered && sampleable && SamplePointsRepresentable(ws, v)) continue;
         run.UserUi.Beep();
         run.UserUi.Message("TV Calculate", "Warning: Variable " + var.Name + " is undefined",
                            Buttons::OK, Icon::None);

@@ -1,5 +1,6 @@
 #include "formula/Sampling.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "formula/SpecialFunctions.h"
@@ -48,6 +49,24 @@ bool SampleSetup(Workspace& ws, int v) {
     }
     c.SampleCount = RoundHalfEven(count);
     return true;
+}
+
+bool SamplePointsRepresentable(Workspace& ws, int v) {
+    const VariableRecord& var = ws.Var[v];
+    if (var.Scale != 0 && !(var.Minimum >= DBL_MIN && var.Maximum >= DBL_MIN)) return false;
+    if (!std::isfinite(var.Minimum) || !std::isfinite(var.Maximum)) return false;
+    if (var.Minimum == var.Maximum) return true;
+    CalcArrays& c = ws.Calc;
+    if (static_cast<size_t>(v) >= c.VarStep.size()) return false;
+    const double kept = c.SampleCount;
+    const bool counted = SampleSetup(ws, v);
+    const double count = c.SampleCount;
+    c.SampleCount = kept;
+    if (!counted) return false;
+    if (var.Scale == 0) return true;
+    // The last point as the sampling formula would work it out (the odometer puts Maximum there).
+    double last = var.Minimum * std::pow(10.0, (count - 1) / (var.Samples - 1));
+    return std::isfinite(last) && last > 0;
 }
 
 void CountCombinations(Workspace& ws) {

@@ -18,6 +18,12 @@ inline constexpr double SamplingLn10 = 2.30258509;
 // sample, or a logarithmic bound of 0 or less).
 bool SampleSetup(Workspace& ws, int v);
 
+// Whether every sample point of variable v, and the logarithms its logarithmic points are
+// worked from, are ordinary finite numbers: a logarithmic bound at or below zero, or below the
+// smallest normal double, or a range so wide that its points overflow, cannot be sampled.
+// Leaves Calc.SampleCount as it was.
+bool SamplePointsRepresentable(Workspace& ws, int v);
+
 // The value of sample k of variable v as the odometer reaches it: linear samples are the
 // previous value plus VarStep, logarithmic ones Minimum * 10^(k/(Samples-1)), and the last
 // sample is Maximum.

@@ -233,13 +233,31 @@ TEST(CalcRecord, VariableThatCannotBeSampledIsNotCalculated) {
                           {-10, 100, 2, 1, true, 0},
                           {1, 100, 2, 1, false, 3},
                           {5, 5, 1, 0, false, 1},  // a constant needs no samples
-                          {-5, -5, 2, 1, false, 1}};
+                          {5, 5, 2, 1, false, 1},
+                          // a logarithmic constant still needs a logarithm
+                          {-5, -5, 2, 1, true, 0},
+                          {0, 0, 2, 1, true, 0},
+                          // points that overflow, bounds that are not normal numbers
+                          {1e-300, 1e300, 2, 1, true, 0},
+                          {1e-310, 1e-305, 2, 1, true, 0},
+                          {1e-310, 1e-310, 2, 1, true, 0},
+                          {1e-300, 1e8, 2, 1, false, 309},
+                          {2.3e-308, 1e-306, 2, 1, false, 3},
+                          {-8e307, 8e307, 2, 0, false, 2},
+                          {-1e308, 1e308, 3, 0, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.min << " " << c.max << " S" << c.samples);
         CalcSetup s({{"A", c.min, c.max, c.samples, "Stat", 0.5, c.scale}}, {{"R", "A+1"}});
         CalcRecord(*s.run, 1);
         EXPECT_EQ(s.ws.Work[1].CalcState, c.refused ? 1 : 0);
         EXPECT_EQ(s.ws.Calc.ComboDone, c.evaluations);
+        if (!c.refused) {
+            const WorksheetRecord& r = s.ws.Work[1];
+            for (double x : {r.Minimum, r.Average, r.Maximum, r.Typical})
+                EXPECT_TRUE(std::isfinite(x)) << x;
+            EXPECT_EQ(r.ResultsText.find("Inf"), std::string::npos) << r.ResultsText;
+            EXPECT_EQ(r.ResultsText.find("NaN"), std::string::npos) << r.ResultsText;
+        }
         std::vector<std::string> expected;
         if (c.refused) expected.push_back("TV Calculate: Warning: Variable A is undefined");
         EXPECT_EQ(s.ui.Messages(), expected);
