@@ -4,12 +4,24 @@
 // the peaking shapes the two sides (1 uniform, 2 triangular, 2.8 close to a normal cut at three
 // standard deviations).
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace tolvane {
 
 inline constexpr int DistributionIntervals = 105;
 inline constexpr int DistributionBarCount = 21;
+
+// The text of a picture whose bars cannot be worked out.
+inline constexpr std::string_view DistributionNotAvailable = "Distribution Not Available";
+
+// The Skew the model works with: a mode on an end of the range leaves one side without width,
+// so an entry of 0 or 1 (or one in between those and the working range) is taken as the
+// nearest end of 0.001..0.999. The stored value stays as entered.
+inline double WorkingSkew(double skew) {
+    return std::clamp(skew, 0.001, 0.999);
+}
 
 // Cumulative probability at x for the model over lo..hi with mode m and peaking p.
 // Requires lo < m < hi; values above 1 are cut to 1.

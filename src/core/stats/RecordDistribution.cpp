@@ -28,7 +28,10 @@ RecordPicture RecordDistribution(Workspace& ws, int rec) {
     if (r.Minimum <= r.Maximum && r.Maximum < ws.NoHighLimit && r.Minimum > ws.NoLowLimit &&
         range != 0 && !r.Status.empty()) {
         pic.Bars = DistributionBars(r.Minimum, r.Maximum, r.Average, r.ResultPeaking);
-        pic.Drawn = true;
+        pic.Drawn = pic.Bars.Computed;
+        if (!pic.Drawn) pic.NotAvailableText = DistributionNotAvailable;
+    }
+    if (pic.Drawn) {
         pic.MinMarker.Shown = !(r.Minimum > r.MaxLimit) && hasMinLimit;
         pic.MaxMarker.Shown = !(r.Maximum < r.MinLimit) && hasMaxLimit;
         if (pic.MinMarker.Shown)

@@ -21,6 +21,9 @@ struct LimitMarker {
 
 struct RecordPicture {
     bool Drawn = false;  // the bars can be drawn
+    // "Distribution Not Available" for a range whose bars could not be worked out, so that the
+    // picture does not keep the bars it showed before.
+    std::string NotAvailableText;
     DistributionBarsResult Bars;
     LimitMarker MinMarker, MaxMarker;
     // For a constant result: "\n\n\n" Name " is a Constant = " value, plus "\n\nALERT 100%"

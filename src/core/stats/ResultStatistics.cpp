@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stats/DistributionModel.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {
@@ -94,7 +95,7 @@ double ResultStatistics(Workspace& ws, int rec, const std::vector<double>& rawSe
         double c = 0.5;
         for (int v = 1; v <= ws.Var.Rows(); ++v) {
             if (!IsVaryingUsed(ws, v)) continue;
-            c += (ws.Var[v].Skew - 0.5) * RawAt(rawSensitivity, v) / (total * range);
+            c += (WorkingSkew(ws.Var[v].Skew) - 0.5) * RawAt(rawSensitivity, v) / (total * range);
         }
         if (c < 0.5)
             r.Average -= (1 - 2 * c) * (r.Average - r.Minimum);

@@ -38,12 +38,13 @@ VariablePicture VariableDistribution(Workspace& ws, int row) {
         pic.AverageShown = !v.Name.empty() && v.Minimum != v.Maximum;
         return pic;
     }
-    pic.Available = true;
     pic.AverageShown = !v.Name.empty();
     pic.PeakingScroll = static_cast<int>(std::lround(std::min(v.Peaking, 1e8) * 10));
     pic.SkewScroll = static_cast<int>(std::lround(v.Skew * 200));
-    pic.Mode = v.Minimum + v.Skew * (v.Maximum - v.Minimum);
+    pic.Mode = v.Minimum + WorkingSkew(v.Skew) * (v.Maximum - v.Minimum);
     pic.Bars = DistributionBars(v.Minimum, v.Maximum, pic.Mode, v.Peaking);
+    pic.Available = pic.Bars.Computed;
+    if (!pic.Available) pic.NotAvailableText = DistributionNotAvailable;
     return pic;
 }
 

@@ -11,7 +11,10 @@ namespace tolvane {
 class Workspace;
 
 struct VariablePicture {
-    bool Available = false;  // a range to draw: both bounds entered, Minimum < Maximum
+    // A range to draw (both bounds entered, Minimum < Maximum) whose bars could be worked out.
+    bool Available = false;
+    // "Distribution Not Available" for a range whose bars could not be worked out.
+    std::string NotAvailableText;
     DistributionBarsResult Bars;
     double Mode = 0;  // shown as the average
     // "\n" Name " is a Constant = " value for a named constant; empty otherwise.

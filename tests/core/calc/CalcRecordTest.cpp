@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "CalcFixture.h"
+#include "calc/CalcDriver.h"
 #include "calc/CalcRecord.h"
 #include "calc/FinishRecord.h"
+#include "stats/RecordDistribution.h"
 
 namespace tolvane::test {
 namespace {
@@ -343,6 +345,43 @@ TEST(CalcRecord, DerivativeAndIntegralOfARecord) {
         EXPECT_DOUBLE_EQ(r.Maximum, w.Maximum);
         EXPECT_NEAR(r.Minimum, c.minimum, 1e-9);
         EXPECT_NEAR(r.Maximum, c.maximum, 1e-9);
+    }
+}
+
+// X from 0 to 10, R = X. A Skew at an end of the range (stored as entered) is worked as 0.001
+// or 0.999: the mode lies just inside the range, next to that end, where the model puts nearly
+// all of the probability, and a limit close to that end has some of it outside.
+TEST(CalcRecord, SkewAtTheEndsOfItsRange) {
+    struct Case {
+        double skew, worksLike;
+        double minLimit, maxLimit;
+    };
+    const Case cases[] = {{0, 0.001, NoLowLimitValue, 0.02},
+                          {0.0004, 0.001, NoLowLimitValue, 0.02},
+                          {1, 0.999, 9.98, NoHighLimitValue},
+                          {0.9996, 0.999, 9.98, NoHighLimitValue}};
+    auto calculate = [](double skew, double minLimit, double maxLimit) {
+        auto s = std::make_unique<CalcSetup>(
+            std::vector<CalcVar>{{"X", 0, 10, 11, "Stat", skew}},
+            std::vector<CalcRecordSpec>{{"R", "X", "Incomplete", minLimit, maxLimit}});
+        CalcRecords(*s->run, CalcScope::ThisRecord, 1);
+        return s;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skew);
+        auto s = calculate(c.skew, c.minLimit, c.maxLimit);
+        auto same = calculate(c.worksLike, c.minLimit, c.maxLimit);
+        const WorksheetRecord& r = s->ws.Work[1];
+        EXPECT_EQ(s->ws.Var[1].Skew, c.skew);
+        EXPECT_GT(r.Average, 0);
+        EXPECT_LT(r.Average, 10);
+        EXPECT_GT(r.OutsideProb, 0.01);
+        EXPECT_EQ(r.Status, "ALERT");
+        EXPECT_EQ(r.OutsideProb, same->ws.Work[1].OutsideProb);
+        EXPECT_EQ(r.Average, same->ws.Work[1].Average);
+        RecordPicture pic = RecordDistribution(s->ws, 1);
+        EXPECT_TRUE(pic.Drawn);
+        EXPECT_TRUE(pic.Bars.Computed);
     }
 }
 

@@ -130,6 +130,34 @@ TEST(RecordDistribution, LimitMarkers) {
     }
 }
 
+// A mode on or beyond an end of the range leaves no bars to draw: the picture says so instead
+// of keeping the bars of the record shown before, and shows no limit markers.
+TEST(RecordDistribution, BarsThatCannotBeWorkedOutAreNotAvailable) {
+    struct Case {
+        const char* what;
+        double average;
+        bool drawn;
+    } cases[] = {
+        {"mode inside", 5, true},
+        {"mode on the minimum", 0, false},
+        {"mode on the maximum", 10, false},
+        {"mode below the range (a failed evaluation's 0 in the mean)", -1, false},
+        {"mode above the range", 12, false},
+    };
+    for (const auto& c : cases) {
+        Workspace ws;
+        WorksheetRecord& r = SetRecord(ws, 1, "R", 0, c.average, 10);
+        r.MinLimit = 2;
+        r.MaxLimit = 8;
+        RecordPicture pic = RecordDistribution(ws, 1);
+        EXPECT_EQ(pic.Drawn, c.drawn) << c.what;
+        EXPECT_EQ(pic.Bars.Computed, c.drawn) << c.what;
+        EXPECT_EQ(pic.NotAvailableText, c.drawn ? "" : "Distribution Not Available") << c.what;
+        EXPECT_EQ(pic.MinMarker.Shown, c.drawn) << c.what;
+        EXPECT_EQ(pic.MaxMarker.Shown, c.drawn) << c.what;
+    }
+}
+
 TEST(RecordDistribution, NotDrawnWithoutAUsableRange) {
     struct Case {
         const char* what;
@@ -145,7 +173,9 @@ TEST(RecordDistribution, NotDrawnWithoutAUsableRange) {
         Workspace ws;
         WorksheetRecord& r = SetRecord(ws, 1, "R", c.min, 5, c.max);
         r.Status = c.status;
-        EXPECT_FALSE(RecordDistribution(ws, 1).Drawn) << c.what;
+        RecordPicture pic = RecordDistribution(ws, 1);
+        EXPECT_FALSE(pic.Drawn) << c.what;
+        EXPECT_EQ(pic.NotAvailableText, "") << c.what;
     }
 }
 

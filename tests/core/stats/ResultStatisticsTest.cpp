@@ -130,6 +130,11 @@ TEST(ResultStatistics, SkewMovesTheAverageTowardsTheSkewedSide) {
         {"skew .75, rising: c = .75", 0.75, 10, 0.5, 0, 7},
         {"opposite skews cancel", 0.25, 5, 0.75, 5, 4},
         {"skew .1 on a share of .4: c = .34", 0.5, 6, 0.1, 4, 4 - 0.32 * 4},
+        // a Skew at an end is worked as 0.001 or 0.999: the mode stays inside the range
+        {"skew 0, rising: c = .001", 0, 10, 0.5, 0, 0.008},
+        {"skew .0002 works as .001", 0.0002, 10, 0.5, 0, 0.008},
+        {"skew 1, rising: c = .999", 1, 10, 0.5, 0, 10 - 6 * 0.002},
+        {"skew 1, falling: c = .001", 1, -10, 0.5, 0, 0.008},
     };
     for (const auto& c : cases) {
         Workspace ws;

@@ -60,6 +60,10 @@ TEST(VariableDistribution, ModeAndScrollBars) {
         {100, 200, 1, 0.25, 125, 10, 50, 200},
         {-4, 4, 19.9, 0.999, 3.992, 199, 200, 200},
         {0, 1, 25, 0.001, 0.001, 250, 0, 251},
+        // the model works an entry of 0 or 1 as the nearest end of 0.001..0.999
+        {0, 10, 2.8, 0, 0.01, 28, 0, 200},
+        {0, 10, 2.8, 0.0004, 0.01, 28, 0, 200},
+        {0, 10, 2.8, 1, 9.99, 28, 200, 200},
     };
     for (const auto& c : cases) {
         Workspace ws;
@@ -74,6 +78,10 @@ TEST(VariableDistribution, ModeAndScrollBars) {
         EXPECT_EQ(pic.PeakingScroll, c.peakingScroll) << c.peaking;
         EXPECT_EQ(pic.SkewScroll, c.skewScroll) << c.peaking;
         EXPECT_EQ(pic.PeakingScrollMax, c.peakingMax) << c.peaking;
+        EXPECT_TRUE(pic.Available);
+        EXPECT_TRUE(pic.Bars.Computed);
+        EXPECT_EQ(pic.NotAvailableText, "");
+        EXPECT_EQ(v.Skew, c.skew) << "the stored Skew stays as entered";
     }
 }
 
