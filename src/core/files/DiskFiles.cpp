@@ -87,14 +87,22 @@ FileErrorKind WriteFileReplacing(const fs::path& path, std::string_view bytes,
     return FileErrorKind::None;
 }
 
-void DeleteMatching(const fs::path& folder, std::string_view prefix, std::string_view suffix) {
+bool IsNumberedName(std::string_view name, std::string_view prefix, std::string_view suffix) {
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix))
+        return false;
+    std::string_view number =
+        name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+void DeleteNumbered(const fs::path& folder, std::string_view prefix, std::string_view suffix) {
     std::error_code ec;
     std::vector<fs::path> doomed;
     fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (name.size() >= prefix.size() + suffix.size() && name.starts_with(prefix) &&
-            name.ends_with(suffix))
+        // A document "Amp" must not take the notes of a document "AmpWorkNote1" with it.
+        if (IsNumberedName(it->path().filename().string(), prefix, suffix))
             doomed.push_back(it->path());
     }
     for (const auto& p : doomed) fs::remove(p, ec);

@@ -27,9 +27,12 @@ FileErrorKind WriteFileReplacing(const std::filesystem::path& path, std::string_
 // The name of the file a save writes before renaming it over path.
 std::filesystem::path SavingPathFor(const std::filesystem::path& path);
 
-// Deletes every file of folder whose name starts with prefix and ends with suffix; errors are
-// ignored.
-void DeleteMatching(const std::filesystem::path& folder, std::string_view prefix,
+// Deletes every file of folder named prefix + a number (decimal digits, at least one) +
+// suffix, and no other; errors are ignored.
+void DeleteNumbered(const std::filesystem::path& folder, std::string_view prefix,
                     std::string_view suffix);
+
+// Whether a file name is prefix + decimal digits + suffix.
+bool IsNumberedName(std::string_view name, std::string_view prefix, std::string_view suffix);
 
 }  // namespace tolvane

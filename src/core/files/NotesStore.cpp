@@ -56,7 +56,7 @@ void NotesStore::WriteTemp(NoteKind kind, int n, std::string_view rtf) const {
 }
 
 void NotesStore::DeleteTemps(NoteKind kind) const {
-    DeleteMatching(ws_.ProgramFolder, TempPrefix(kind), ".rtf");
+    DeleteNumbered(ws_.ProgramFolder, TempPrefix(kind), ".rtf");
 }
 
 void NotesStore::TempFromPermanent(NoteKind kind, std::string_view folder,
@@ -73,7 +73,7 @@ void NotesStore::PermanentFromTemp(NoteKind kind, std::string_view folder,
 
 void NotesStore::DeletePermanents(NoteKind kind, std::string_view folder,
                                   std::string_view documentName) {
-    DeleteMatching(std::string(folder), BaseName(documentName) + PermanentInfix(kind), ".rtf");
+    DeleteNumbered(std::string(folder), BaseName(documentName) + PermanentInfix(kind), ".rtf");
 }
 
 void NotesStore::Move(NoteKind kind, int s, int d) const {

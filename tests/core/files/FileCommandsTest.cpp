@@ -196,6 +196,51 @@ TEST_F(FileCommands, LibraryDeleteRemovesTheFileAndOnlyEquationsTheirNotes) {
     EXPECT_FALSE(fs::exists(docs / "LibEqNote1.rtf"));
 }
 
+// Deleting a document takes the notes named after it: its base, the note word, a record number
+// and ".rtf", exactly. The notes of a document whose name starts the same way stay.
+TEST_F(FileCommands, DeleteTakesOnlyTheDocumentsOwnNotes) {
+    const struct {
+        std::string file;
+        bool deleted;
+    } files[] = {
+        {"AmpWorkNote1.rtf", true},
+        {"AmpWorkNote12.rtf", true},
+        {"AmpWorkNote1WorkNote3.rtf", false},  // the notes of a Worksheet AmpWorkNote1.TV
+        {"AmpWorkNote.rtf", false},
+        {"AmpWorkNoteX.rtf", false},
+        {"AmpWorkNote2.rtf.bak", false},
+        {"AmpWorkNote2.rtfx", false},
+        {"AmpWorkNote-2.rtf", false},
+        {"AmpXWorkNote1.rtf", false},
+        {"AmpEqNote1.rtf", true},  // deleted with the Equations Library Amp.EQ
+        {"AmpEqNote1EqNote1.rtf", false},
+        {"Amp2EqNote1.rtf", false},
+        {"OtherWorkNote1.rtf", false},
+    };
+    for (const auto& f : files) WriteBytes(docs / f.file, "x");
+    ws.Work.FileName = "Amp.TV";
+    ws.Eq.FileName = "Amp.EQ";
+    WriteBytes(docs / "Amp.TV", "x");
+    WriteBytes(docs / "Amp.EQ", "x");
+    WorkErase(session);
+    EqErase(session);
+    ASSERT_FALSE(fs::exists(docs / "Amp.TV"));
+    ASSERT_FALSE(fs::exists(docs / "Amp.EQ"));
+    for (const auto& f : files) EXPECT_EQ(fs::exists(docs / f.file), !f.deleted) << f.file;
+}
+
+TEST(IsNumberedName, PrefixDigitsSuffixExactly) {
+    const struct {
+        const char* name;
+        bool numbered;
+    } cases[] = {{"AWorkNote1.rtf", true},   {"AWorkNote0042.rtf", true},
+                 {"AWorkNote.rtf", false},   {"AWorkNote1a.rtf", false},
+                 {"AWorkNote 1.rtf", false}, {"AWorkNote1.RTF", false},
+                 {"BWorkNote1.rtf", false},  {"AWorkNote1WorkNote1.rtf", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsNumberedName(c.name, "AWorkNote", ".rtf"), c.numbered) << c.name;
+}
+
 TEST_F(FileCommands, AnInterruptedSaveLeavesTheOldFile) {
     ws.Work.FileName = "Amp.TV";
     session.notes.WriteTemp(NoteKind::Work, 1, PlainTextToRtf("old note", "Arial"));
