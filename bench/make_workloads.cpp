@@ -17,6 +17,7 @@
 #include "Workloads.h"
 #include "files/DocumentFiles.h"
 #include "files/FileSession.h"
+#include "port/NoWorkspaceEvents.h"
 
 using namespace tolvane;
 using namespace tolvane::bench;
@@ -36,9 +37,10 @@ bool WriteWorkload(const Workload& w, const fs::path& folder, const std::string&
     ws.ProgramFolder = program.string();
     ws.VarOpen = 1;
     QuietUi ui;
-    FileSession s(ws, ui);
-    s.hooks.Today = [] { return std::string(Day); };
-    s.hooks.SaveStampNow = [] { return std::string(SaveStamp); };
+    NoWorkspaceEvents events;
+    FileSession s(ws, ui, events);
+    s.today = [] { return std::string(Day); };
+    s.saveStampNow = [] { return std::string(SaveStamp); };
     int n = 0;
     for (const WorkloadVariable& v : w.Variables) {
         VariableRecord& r = ws.Var[++n];

@@ -25,6 +25,7 @@
 #include "files/FileSession.h"
 #include "formula/EvalFormula.h"
 #include "formula/Sampling.h"
+#include "port/NoWorkspaceEvents.h"
 #include "workspace/FormatValue.h"
 #include "workspace/NumberText.h"
 
@@ -76,7 +77,8 @@ struct ScratchFolder {
 };
 
 bool Load(Workspace& ws, Ui& ui, const std::string& path) {
-    FileSession session(ws, ui);
+    NoWorkspaceEvents events;
+    FileSession session(ws, ui, events);
     return LoadDocument(session, ".TV", fs::absolute(path).string()) && ws.Work.Count() >= 1;
 }
 
@@ -116,7 +118,8 @@ int RunCalc(const Options& o) {
     ws.Prefs.RawDataOn = 0;
     ws.Prefs.MakeMinMaxOn = false;
     ws.DisplayPrecision = Precision5;
-    CalcRun run(ws, ui);
+    NoWorkspaceEvents events;
+    CalcRun run(ws, ui, events);
     double cpuStart = ProcessCpuSeconds();
     double start = WallSeconds();
     int started = CalcRecords(run, CalcScope::ThisRecord, 1);

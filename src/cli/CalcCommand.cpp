@@ -10,7 +10,7 @@
 #include "calc/CalcDriver.h"
 #include "files/DocumentFiles.h"
 #include "files/FileSession.h"
-#include "stats/RecordStatus.h"
+#include "port/NoWorkspaceEvents.h"
 #include "workspace/FormatValue.h"
 
 namespace tolvane::cli {
@@ -152,25 +152,15 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         ui.presetValues["Please enter the initial value of the integral"] = o.intStart;
     ui.presetPick = o.scanVar;
 
-    FileSession session(ws, ui);
-    session.hooks.SetRecordStatus = [&ws](int row) { SetRecordStatus(ws, row); };
-    session.hooks.MarkWork = [&ws] {
-        for (int r = 1; r <= ws.Work.Rows(); ++r) {
-            ws.Work[r].CalcState = 1;
-            SetRecordStatus(ws, r);
-        }
-    };
+    NoWorkspaceEvents events;
+    FileSession session(ws, ui, events);
+    session.onLibraryMismatch = LibraryMismatch::Mark;
     std::filesystem::path file = std::filesystem::absolute(o.path);
     if (!LoadDocument(session, ".TV", file.string())) return 2;
     ChooseMethod(ws, o);
     ws.CalcThreads = o.threads;
 
-    CalcRun run(ws, ui);
-    SensitivitiesByName sensitivities;
-    run.Hooks.RecordFinished = [&sensitivities](CalcRun& r, int rec) {
-        std::string name = LeadingBlanksRemoved(r.Ws.Work[rec].Name);
-        sensitivities[name] = r.Rec.Sensitivities;
-    };
+    CalcRun run(ws, ui, events);
 
     std::vector<int> started;
     bool refused = false;
@@ -197,10 +187,13 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     for (int r : started)
         if (ws.Work[r].CalcState == 1) allDone = false;
 
-    if (o.json)
+    if (o.json) {
+        SensitivitiesByName sensitivities;
+        for (const FinishedRecord& f : run.Finished) sensitivities[f.Name] = f.Sensitivities;
         PrintJson(ws, sensitivities, out);
-    else
+    } else {
         PrintTable(ws, out);
+    }
 
     if (o.save && !SaveDocument(session, ".TV", file.string())) return 1;
     return allDone ? 0 : 1;

@@ -15,8 +15,7 @@
 #include "files/FileNames.h"
 #include "files/FileSession.h"
 #include "files/RtfPlainText.h"
-#include "stats/RecordStatus.h"
-#include "stats/StatusUpdate.h"
+#include "port/NoWorkspaceEvents.h"
 
 namespace tolvane::cli {
 
@@ -102,17 +101,17 @@ int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std:
     Workspace ws;
     ws.ProgramFolder = scratch.String();
     CliUi ui(err);
-    FileSession session(ws, ui);
+    NoWorkspaceEvents events;
     // The load sets every status again, as the program shows it: a stored word is not trusted.
-    session.hooks.SetRecordStatus = [&ws](int row) { SetRecordStatus(ws, row); };
-    session.hooks.MarkWork = [&ws, &ui] { MarkWork(ws, ui); };
+    FileSession session(ws, ui, events);
     // An absolute path: the bare name of a new document would otherwise start an empty one.
     std::error_code ec;
     fs::path path = fs::absolute(file, ec);
     if (ec) path = file;
     std::string_view kind = KindToShow(session, path.string(), err);
     if (kind.empty()) return 2;
-    if (kind != ".TV") session.hooks.MarkWork = nullptr;
+    // A library shown alone has no Worksheet to mark.
+    session.onLibraryMismatch = kind == ".TV" ? LibraryMismatch::Ask : LibraryMismatch::Keep;
     if (!LoadDocument(session, kind, path.string())) return 2;
 
     DocumentListing listing{ws, kind, NotesText(session, kind)};

@@ -13,6 +13,7 @@
 #include "ExampleWorksheets.h"
 #include "files/DocumentFiles.h"
 #include "files/FileSession.h"
+#include "port/NoWorkspaceEvents.h"
 #include "support/CliRunner.h"
 #include "support/ScriptedUi.h"
 
@@ -159,7 +160,8 @@ class CalcCommandFiles : public ::testing::Test {
         ws.ProgramFolder = (dir / "program").string();
         ws.VarOpen = 1;
         ScriptedUi ui;
-        FileSession s(ws, ui);
+        NoWorkspaceEvents events;
+        FileSession s(ws, ui, events);
         ws.Var[1].Name = "A";
         ws.Var[1].Minimum = 1;
         ws.Var[1].Maximum = 3;
@@ -196,7 +198,8 @@ TEST_F(CalcCommandFiles, SaveKeepsTheResults) {
     Workspace ws;
     ws.ProgramFolder = (dir / "program").string();
     ScriptedUi ui;
-    FileSession s(ws, ui);
+    NoWorkspaceEvents events;
+    FileSession s(ws, ui, events);
     ASSERT_TRUE(LoadDocument(s, ".TV", path));
     // 2..6 runs past the maximum limit 5: some probability outside.
     EXPECT_TRUE(ws.Work[1].Status == "CAUTION" || ws.Work[1].Status == "ALERT")

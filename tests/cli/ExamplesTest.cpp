@@ -13,6 +13,7 @@
 #include "files/DocumentFiles.h"
 #include "files/FileSession.h"
 #include "files/RtfWriter.h"
+#include "port/NoWorkspaceEvents.h"
 #include "support/ScriptedUi.h"
 
 namespace tolvane::test {
@@ -62,9 +63,10 @@ void WriteExample(const ExampleWorksheet& e, const fs::path& folder) {
     ws.ProgramFolder = program.string();
     ws.VarOpen = 1;
     ScriptedUi ui;
-    FileSession s(ws, ui);
-    s.hooks.Today = [] { return std::string("12/13/2026"); };
-    s.hooks.SaveStampNow = [] { return std::string("Sunday, December 13, 2026 1:00:00 AM"); };
+    NoWorkspaceEvents events;
+    FileSession s(ws, ui, events);
+    s.today = [] { return std::string("12/13/2026"); };
+    s.saveStampNow = [] { return std::string("Sunday, December 13, 2026 1:00:00 AM"); };
     int n = 0;
     for (const ExampleVariable& v : e.variables) {
         VariableRecord& r = ws.Var[++n];

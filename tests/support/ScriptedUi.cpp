@@ -80,10 +80,6 @@ void ScriptedUi::ProgressCaption(std::string_view text) {
     captions.push_back("Progress: " + std::string(text));
 }
 
-void ScriptedUi::WindowCaption(std::string_view window, std::string_view text) {
-    captions.push_back(std::string(window) + ": " + std::string(text));
-}
-
 std::vector<std::string> ScriptedUi::Messages() const {
     std::vector<std::string> out;
     for (const auto& s : transcript)

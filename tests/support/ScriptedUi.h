@@ -37,8 +37,8 @@ class ScriptedUi : public Ui {
     std::vector<Shown> transcript;
     int yields = 0;
 
-    // The progress window and the window captions, apart from the transcript: every caption
-    // set, as "Progress: text" or "<window>: text", and the last state of the Cancel button.
+    // The progress window, apart from the transcript: every caption set, as "Progress: text",
+    // and the last state of the Cancel button.
     std::vector<std::string> captions;
     bool cancelShown = false;
     int lastProgress = -1;
@@ -59,7 +59,6 @@ class ScriptedUi : public Ui {
     void ProgressCaption(std::string_view text) override;
     void ProgressValue(int percent) override { lastProgress = percent; }
     void ShowCancelButton(bool shown) override { cancelShown = shown; }
-    void WindowCaption(std::string_view window, std::string_view text) override;
 
     // The messages alone (kind "message"), as "TITLE: text" lines, for compact assertions.
     std::vector<std::string> Messages() const;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Settings.h"
+#include "files/FileCommands.h"
 #include "port/FileErrors.h"
 
 namespace tolvane {
@@ -109,26 +110,25 @@ void DONE(Workspace& ws) {
     Prefs(ws);
 }
 
-bool QueryExit(Workspace& ws, Ui& ui, const SaveCommands& save) {
-    if (ui.Message("TOLVANE", "Exit Tolvane?", Buttons::YesNo, Icon::None) != Answer::Yes)
+bool QueryExit(FileSession& s) {
+    Workspace& ws = s.ws;
+    if (s.ui.Message("TOLVANE", "Exit Tolvane?", Buttons::YesNo, Icon::None) != Answer::Yes)
         return false;
     // Each flag is read when its question comes: saving the Worksheet also saves its library.
-    struct Document {
+    struct Question {
         const int* saved;
-        const char* question;
+        const char* text;
         const char* title;
-        const std::function<void()>* command;
+        void (*save)(FileSession&);
     };
-    const Document documents[] = {
-        {&ws.Work.Saved, "Save Worksheet?", "WORKSHEET", &save.SaveWorksheet},
-        {&ws.Var.Saved, "Save Variables File?", "VARIABLES", &save.SaveVariables},
-        {&ws.Eq.Saved, "Save Equations File?", "EQUATIONS", &save.SaveEquations},
+    const Question questions[] = {
+        {&ws.Work.Saved, "Save Worksheet?", "WORKSHEET", WorkSave},
+        {&ws.Var.Saved, "Save Variables File?", "VARIABLES", VarSave},
+        {&ws.Eq.Saved, "Save Equations File?", "EQUATIONS", EqSave},
     };
-    for (const auto& d : documents) {
-        if (*d.saved != 0) continue;
-        if (ui.Message(d.title, d.question, Buttons::YesNo, Icon::None) == Answer::Yes &&
-            *d.command)
-            (*d.command)();
+    for (const Question& q : questions) {
+        if (*q.saved != 0) continue;
+        if (s.ui.Message(q.title, q.text, Buttons::YesNo, Icon::None) == Answer::Yes) q.save(s);
     }
     DONE(ws);
     return true;

@@ -3,8 +3,8 @@
 // read at start and written at the end, and the clean-up of scratch and temporary notes files.
 
 #include <filesystem>
-#include <functional>
 
+#include "files/FileSession.h"
 #include "port/Ui.h"
 #include "workspace/Workspace.h"
 
@@ -30,16 +30,9 @@ void SetStartUpDefaults(Workspace& ws);
 // own failures.
 void DONE(Workspace& ws);
 
-// The Save commands of the three document windows, run when the user wants a modified document
-// saved on the way out. An empty command is skipped.
-struct SaveCommands {
-    std::function<void()> SaveWorksheet;
-    std::function<void()> SaveVariables;
-    std::function<void()> SaveEquations;
-};
-
 // Closing the start-up window: asks whether to exit and, for each modified document, whether
-// to save it; then runs DONE. Returns false when the user keeps the program running.
-bool QueryExit(Workspace& ws, Ui& ui, const SaveCommands& save);
+// to save it, saving it with its window's Save command on Yes; then runs DONE. Returns false
+// when the user keeps the program running.
+bool QueryExit(FileSession& s);
 
 }  // namespace tolvane

@@ -99,7 +99,7 @@ class BlockRun {
             w.RunLength.resize(width_);
         }
         gather_ = run.Rec.HasVariables;
-        rawData_ = run.Ws.Prefs.RawDataOn && run.Hooks.RawDataLine;
+        rawData_ = run.Ws.Prefs.RawDataOn;
         idleYield_ = run.UserUi.YieldDoesNothing();
         // A search of one block is worked on the calling thread alone.
         if (threads_ > 1 && run.Ws.Calc.ComboCount > static_cast<double>(size))
@@ -489,7 +489,7 @@ class BlockRun {
         const RecordCalcState& s = run_.Rec;
         double r = b.Results[i];
         return !b.Compiled[i] || !gather_ || r > s.RunMax || r < s.RunMin ||
-               (run_.Ws.Prefs.RawDataOn && run_.Hooks.RawDataLine);
+               run_.Ws.Prefs.RawDataOn;
     }
 
     void NoteComputeTime() {

@@ -17,9 +17,9 @@ bool IsMinMaxName(const std::string& name) {
 
 void RecordCaptions(CalcRun& run, int rec) {
     std::string name = LeadingBlanksRemoved(run.Ws.Work[rec].Name);
-    run.UserUi.WindowCaption("Summary", "Analysis Summary for " + name);
-    run.UserUi.WindowCaption("Results", "Results for Analysis " + name);
-    run.UserUi.WindowCaption("Notes", "NOTES for " + name);
+    run.Events.FollowingCaption(Window::Worksheet, "Analysis Summary for " + name);
+    run.Events.FollowingCaption(Window::Results, "Results for Analysis " + name);
+    run.Events.FollowingCaption(Window::Notes, "NOTES for " + name);
 }
 
 int CalcThisRecord(CalcRun& run, int r, std::vector<int>* started) {
@@ -38,6 +38,7 @@ int CalcThisRecord(CalcRun& run, int r, std::vector<int>* started) {
     if (started) started->push_back(r);
     CalcRecord(run, r);
     RecordCaptions(run, r);
+    run.Events.RecordChanged(Table::Work, r, RecordView::All);
     return 1;
 }
 
@@ -58,6 +59,7 @@ int CalcAllRecords(CalcRun& run, int notedRow, std::vector<int>* started) {
         bool cancelAll = ws.CancelWord == "CancelAll";
         RecordCaptions(run, r);
         SetRecordStatus(ws, r);
+        run.Events.RecordChanged(Table::Work, r, RecordView::All);
         if (cancelAll) break;
     }
     run.UserUi.Beep();
@@ -73,7 +75,7 @@ int CalcRecords(CalcRun& run, CalcScope scope, int currentRow, std::vector<int>*
     ui.ShowIteration(false, "");
     ui.ShowStopIteration(false);
     ui.ShowProgress();
-    ui.DisableWindows("");
+    ui.DisableWindows();
     ws.RunBusy = 1;
     run.CalcScope = scope == CalcScope::AllRecords ? "AllRec" : "ThisRec";
 
@@ -90,12 +92,14 @@ int CalcRecords(CalcRun& run, CalcScope scope, int currentRow, std::vector<int>*
         calculated = CalcAllRecords(run, currentRow, started);
     }
 
-    ui.EnableWindows("");
+    ui.EnableWindows();
     ws.RunBusy = 0;
     ui.HideProgress();
     if (rowValid) {
         RecordCaptions(run, currentRow);
         RecordDistribution(ws, currentRow);
+        run.Events.RecordChanged(Table::Work, currentRow,
+                                 RecordView::Picture | RecordView::Results | RecordView::Notes);
     }
     // The worst-case records have been made; the application values end with the run.
     std::fill(ws.Calc.MinAppValue.begin(), ws.Calc.MinAppValue.end(), 0.0);

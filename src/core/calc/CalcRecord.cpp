@@ -1,6 +1,7 @@
 #include "calc/CalcRecord.h"
 
 #include "calc/FinishRecord.h"
+#include "calc/QuickCalc.h"
 #include "calc/StandardCalc.h"
 #include "formula/Sampling.h"
 
@@ -38,17 +39,27 @@ void ResetRecordState(CalcRun& run, int rec) {
     run.Data.Reset();
 }
 
-// Returns false when no search ran: no method chosen, or the method's search is not present.
+// Returns false when no search ran: no method chosen.
 bool RunSearch(CalcRun& run) {
     if (run.StdCalcOn()) {
         StandardCalc(run);
         return true;
     }
     bool quick = run.QCalcOn() || (run.QScanOn() && IsMinMaxName(run.Record().Name));
-    const auto& search = quick ? run.Hooks.QuickCalc : run.Hooks.QuickScan;
-    if (!(quick || run.QScanOn()) || !search) return false;
-    search(run);
+    if (quick)
+        QuickCalc(run);
+    else if (run.QScanOn())
+        QuickScan(run);
+    else
+        return false;
     return true;
+}
+
+// The worst-case records of a record continue in its file and make none of their own.
+void OpenRawData(CalcRun& run) {
+    const std::string& name = run.Record().Name;
+    if (!run.MinMaxPass) run.RawData.Open(RawDataFile::PathFor(run.Ws, name));
+    run.RawData.WriteHeader(run.Ws, name);
 }
 
 }  // namespace
@@ -148,13 +159,13 @@ void CalcRecord(CalcRun& run, int rec) {
     }
 
     CountCombinations(ws);
-    if (ws.Prefs.RawDataOn && run.Hooks.RawDataOpen) run.Hooks.RawDataOpen(run);
+    if (ws.Prefs.RawDataOn) OpenRawData(run);
     if (!RunSearch(run)) EndRecordCalc(run);
 }
 
 void EndRecordCalc(CalcRun& run) {
     if (run.MinMaxPass) return;
-    if (run.Ws.Prefs.RawDataOn && run.Hooks.RawDataClose) run.Hooks.RawDataClose(run);
+    if (run.Ws.Prefs.RawDataOn) run.RawData.Close();
     run.UserUi.ShowStopIteration(false);
     run.UserUi.ShowIteration(false, "");
 }

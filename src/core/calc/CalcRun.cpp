@@ -4,12 +4,12 @@
 
 namespace tolvane {
 
-CalcRun::CalcRun(Workspace& ws, Ui& ui) : Ws(ws), UserUi(ui), Ctx{ws, ui, {}} {
+CalcRun::CalcRun(Workspace& ws, Ui& ui, WorkspaceEvents& events)
+    : Ws(ws), UserUi(ui), Events(events), Ctx{ws, ui, {}} {
     // Counted from the run's start: the note works in single precision, which keeps
     // milliseconds only for small numbers of seconds.
     double start = SteadySeconds();
     Clock = [start] { return SteadySeconds() - start; };
-    InstallCalcHooks(*this);
 }
 
 void CalcRun::SetCaption(std::string text) {

@@ -1,46 +1,26 @@
 #pragma once
 // The state of a calculation run: what the searches, the evaluation step and the finishing step
 // share while one record is calculated, the method and scope chosen for the run, the clock of
-// the compute-time note, and the places where the other searches, the worst-case records and
-// the raw data file join the record calculation.
+// the compute-time note, the raw data file, and what the run finished.
+//
+// A run works on the caller's thread from start to end; the user acts meanwhile only through
+// UserUi.Yield(), and the windows hear of every record it changes, inserts or removes through
+// Events (see port/WorkspaceEvents.h).
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "calc/CombinationData.h"
+#include "calc/RawDataFile.h"
 #include "formula/EvalFormula.h"
 #include "formula/ExpandFormula.h"
 #include "port/Ui.h"
+#include "port/WorkspaceEvents.h"
 #include "stats/Sensitivities.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {
-
-struct CalcRun;
-
-// Where the searches and steps kept in other files plug into the record calculation. An empty
-// slot is skipped: without QuickCalc or QuickScan a record chosen for that method runs no search
-// and stays Incomplete, as when no method is chosen at all.
-struct CalcHooks {
-    std::function<void(CalcRun&)> QuickCalc;
-    std::function<void(CalcRun&)> QuickScan;
-    // The min/max step of the finishing, for record rec: equations and notes before the
-    // record's results are shown, then the worst-case records after.
-    std::function<void(CalcRun&, int rec)> MinMaxEquations;
-    std::function<void(CalcRun&, int rec)> MinMaxRecords;
-    // The raw data file: opened with its header at the record set-up, one line per evaluation,
-    // closed by EndRecordCalc.
-    std::function<void(CalcRun&)> RawDataOpen;
-    std::function<void(CalcRun&)> RawDataLine;
-    std::function<void(CalcRun&)> RawDataClose;
-    // A record's fields have been written (also for a worst-case record); callers that report
-    // the run keep what they need of run.Rec here.
-    std::function<void(CalcRun&, int rec)> RecordFinished;
-};
-
-// Fills the hooks of the searches and steps that live in other files; every CalcRun gets them.
-void InstallCalcHooks(CalcRun& run);
 
 // Everything one record's calculation keeps; a calculation nested inside another (the worst-case
 // records of a parent) can keep the parent's copy and put it back afterwards.
@@ -61,11 +41,19 @@ struct RecordCalcState {
     double SensTotal = 1;
 };
 
+// A record whose fields a run has written (a worst-case record too), for callers that report
+// the run: the rows its SensitivityText was made from, in full precision.
+struct FinishedRecord {
+    std::string Name;  // without leading blanks
+    std::vector<SensitivityRow> Sensitivities;
+};
+
 struct CalcRun {
-    CalcRun(Workspace& ws, Ui& ui);
+    CalcRun(Workspace& ws, Ui& ui, WorkspaceEvents& events);
 
     Workspace& Ws;
     Ui& UserUi;
+    WorkspaceEvents& Events;
     FormulaContext Ctx;
     ExpansionState Expansion;
 
@@ -73,7 +61,10 @@ struct CalcRun {
     bool MinMaxPass = false;
     RecordCalcState Rec;
     CombinationData Data;
-    CalcHooks Hooks;
+    // Opened at a record's set-up when the raw data export is on; a worst-case record writes
+    // into its parent's file.
+    RawDataFile RawData;
+    std::vector<FinishedRecord> Finished;
 
     // Seconds since the run was made; replaced by tests.
     std::function<double()> Clock;

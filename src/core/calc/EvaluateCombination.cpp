@@ -115,7 +115,7 @@ void RecordCompiledCombination(CalcRun& run, double result, bool addData) {
 void RecordCombination(CalcRun& run, bool textMade, bool addData) {
     Workspace& ws = run.Ws;
     RecordCalcState& s = run.Rec;
-    if (ws.Prefs.RawDataOn && run.Hooks.RawDataLine) run.Hooks.RawDataLine(run);
+    if (ws.Prefs.RawDataOn) run.RawData.WriteLine(ws, run.Rec.ComboResult);
     RecordExtremes(run, textMade);
     s.ResultSum += s.ComboResult;
 

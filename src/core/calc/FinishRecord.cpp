@@ -1,8 +1,10 @@
 #include "calc/FinishRecord.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calc/CalcRecord.h"
+#include "calc/MinMaxRecords.h"
 #include "stats/GraphCurves.h"
 #include "stats/Graphs.h"
 #include "stats/RecordDistribution.h"
@@ -97,12 +99,15 @@ void FinishRecord(CalcRun& run) {
     if (!run.Rec.HasVariables) r.Maximum = r.Average = r.Minimum;
     ResultsFromCombinations(run, rec);
     r.ResultsText = ResultsTextOf(r, run.Rec);
-    if (run.Hooks.RecordFinished) run.Hooks.RecordFinished(run, rec);
+    run.Finished.push_back({LeadingBlanksRemoved(r.Name), run.Rec.Sensitivities});
     if (!run.MinMaxPass) {
         SetRecordStatus(ws, rec);
-        if (run.Hooks.MinMaxEquations) run.Hooks.MinMaxEquations(run, rec);
+        // The worst-case equations take the application values before the record's results
+        // are shown; the records are made after.
+        std::optional<WorstCaseEquations> worstCase;
+        if (WantsWorstCaseRecords(run, rec)) worstCase = MakeWorstCaseEquations(ws, rec);
         ShowRecordResults(run, rec);
-        if (run.Hooks.MinMaxRecords) run.Hooks.MinMaxRecords(run, rec);
+        if (worstCase) MakeWorstCaseRecords(run, rec, *worstCase);
     }
     EndRecordCalc(run);
 }

@@ -1,8 +1,6 @@
 #include "calc/MinMaxRecords.h"
 
 #include <algorithm>
-#include <memory>
-#include <optional>
 #include <utility>
 
 #include "calc/CalcRecord.h"
@@ -68,6 +66,7 @@ bool MakeOne(CalcRun& run, int rec, const std::string& suffix, const std::string
     ws.Busy.NewDocument = true;
     WorkInsert(ws, recordNotes, rec + 1);
     ws.Busy.NewDocument = keptBusy;
+    run.Events.RowsInserted(Table::Work, rec + 1, 1);
     store.WriteTemp(NoteKind::Work, rec + 1, PlainTextToRtf(notes, "Arial"));
 
     ParentState kept = TakeParentState(run);
@@ -83,6 +82,7 @@ bool MakeOne(CalcRun& run, int rec, const std::string& suffix, const std::string
         made.MaxLimit = ws.Work[rec].MaxLimit;
         ShowRecordResults(run, rec + 1);
     }
+    run.Events.RecordChanged(Table::Work, rec + 1, RecordView::All);
     PutParentState(run, kept);
     return done;
 }
@@ -136,20 +136,6 @@ void MakeWorstCaseRecords(CalcRun& run, int rec, const WorstCaseEquations& equat
         prefs.StdCalcOn = 0;
         prefs.QScanOn = 1;
     }
-}
-
-void InstallMinMaxHooks(CalcRun& run) {
-    // The equations are made from the application values before the record's results are
-    // shown; the records after.
-    auto equations = std::make_shared<std::optional<WorstCaseEquations>>();
-    run.Hooks.MinMaxEquations = [equations](CalcRun& r, int rec) {
-        equations->reset();
-        if (WantsWorstCaseRecords(r, rec)) *equations = MakeWorstCaseEquations(r.Ws, rec);
-    };
-    run.Hooks.MinMaxRecords = [equations](CalcRun& r, int rec) {
-        if (*equations) MakeWorstCaseRecords(r, rec, **equations);
-        equations->reset();
-    };
 }
 
 }  // namespace tolvane

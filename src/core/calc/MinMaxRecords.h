@@ -27,6 +27,4 @@ bool WantsWorstCaseRecords(CalcRun& run, int rec);
 // put back afterwards, so the caller goes on with rec as the calculated record.
 void MakeWorstCaseRecords(CalcRun& run, int rec, const WorstCaseEquations& equations);
 
-void InstallMinMaxHooks(CalcRun& run);
-
 }  // namespace tolvane

@@ -122,11 +122,11 @@ void SelectScanVariable(CalcRun& run) {
     Ui& ui = run.UserUi;
     run.Rec.ScanVar = 0;
     std::vector<std::string> names = ScanVariableChoices(ws);
-    ui.DisableWindows("");
+    ui.DisableWindows();
     std::optional<size_t> pick = ui.PickFromList("TV CALCULATE", names);
     // Giving up on the list is the Cancel button of the progress window.
     if (!pick || *pick >= names.size()) ws.CancelWord = "CancelRec";
-    if (ws.RunBusy == 0) ui.EnableWindows("");
+    if (ws.RunBusy == 0) ui.EnableWindows();
     if (ws.CancelWord == "CancelRec") AskCancel(run);
     if (!ws.CancelWord.empty() || !pick || *pick >= names.size()) return;
     for (int v = 1; v <= LastVariable(ws); ++v) {
@@ -176,11 +176,6 @@ void QuickScan(CalcRun& run) {
     ws.Var[scan].Maximum = keptMax;
     run.Data.FlushAtEnd(scan, c.ComboCount);
     FinishRecord(run);
-}
-
-void InstallQuickHooks(CalcRun& run) {
-    run.Hooks.QuickCalc = QuickCalc;
-    run.Hooks.QuickScan = QuickScan;
 }
 
 }  // namespace tolvane

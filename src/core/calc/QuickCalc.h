@@ -34,7 +34,4 @@ std::vector<std::string> ScanVariableChoices(const Workspace& ws);
 // Asks for the scan variable and sets run.Rec.ScanVar (0 when none was picked).
 void SelectScanVariable(CalcRun& run);
 
-// Makes the two searches the ones a calculation run uses.
-void InstallQuickHooks(CalcRun& run);
-
 }  // namespace tolvane

@@ -1,7 +1,6 @@
 #include "calc/RawDataFile.h"
 
 #include <charconv>
-#include <memory>
 
 #include "files/FieldWriter.h"
 
@@ -84,17 +83,6 @@ void RawDataFile::Close() {
     if (file_) std::fclose(file_);
     file_ = nullptr;
     buffer_.clear();
-}
-
-void InstallRawDataHooks(CalcRun& run) {
-    auto file = std::make_shared<RawDataFile>();
-    run.Hooks.RawDataOpen = [file](CalcRun& r) {
-        // The worst-case records of a record continue in its file and make none of their own.
-        if (!r.MinMaxPass) file->Open(RawDataFile::PathFor(r.Ws, r.Record().Name));
-        file->WriteHeader(r.Ws, r.Record().Name);
-    };
-    run.Hooks.RawDataLine = [file](CalcRun& r) { file->WriteLine(r.Ws, r.Rec.ComboResult); };
-    run.Hooks.RawDataClose = [file](CalcRun&) { file->Close(); };
 }
 
 }  // namespace tolvane

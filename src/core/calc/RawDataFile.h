@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/CalcRun.h"
+#include "workspace/Workspace.h"
 
 namespace tolvane {
 
@@ -46,9 +46,5 @@ class RawDataFile {
     std::string buffer_;
     std::vector<int> columns_;
 };
-
-// Opens the file at the record set-up (a worst-case record writes into its parent's file),
-// writes a line per evaluation and closes it at the end of the record's calculation.
-void InstallRawDataHooks(CalcRun& run);
 
 }  // namespace tolvane

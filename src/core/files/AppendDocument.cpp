@@ -246,16 +246,16 @@ bool AppendFile(FileSession& s, const AppendKind& k, const std::string& path) {
     return false;
 }
 
-DocumentState& Document(Workspace& ws, std::string_view code) {
+DocumentState& DocumentStateOf(Workspace& ws, std::string_view code) {
     if (code == "Work") return ws.Work;
     if (code == "Var") return ws.Var;
     return ws.Eq;
 }
 
-std::string_view DocumentKind(std::string_view code) {
-    if (code == "Work") return ".TV";
-    if (code == "Var") return ".VAR";
-    return ".EQ";
+Document DocumentOfCode(std::string_view code) {
+    if (code == "Work") return Document::Worksheet;
+    if (code == "Var") return Document::Variables;
+    return Document::Equations;
 }
 
 void AppendCommand(FileSession& s, std::string_view code) {
@@ -273,7 +273,7 @@ void AppendDocument(FileSession& s, std::string_view kind) {
     Workspace& ws = s.ws;
     bool wasOpening = ws.Busy.FileOpen;
     ws.Busy.FileOpen = true;
-    DocumentState& doc = Document(ws, kind);
+    DocumentState& doc = DocumentStateOf(ws, kind);
     const std::string folder = doc.Folder, fileName = doc.FileName;
 
     std::error_code ec;
@@ -294,7 +294,7 @@ void AppendDocument(FileSession& s, std::string_view kind) {
     doc.FileName = fileName;
     if (!appended) return;
     doc.Saved = 0;
-    if (s.hooks.DocumentShown) s.hooks.DocumentShown(DocumentKind(kind));
+    s.events.DocumentShown(DocumentOfCode(kind));
 }
 
 void WorkAppend(FileSession& s) {

@@ -2,6 +2,7 @@
 
 #include "files/DiskFiles.h"
 #include "files/DocumentFormats.h"
+#include "files/DocumentKind.h"
 #include "files/FileNames.h"
 #include "files/RtfPlainText.h"
 
@@ -69,10 +70,15 @@ bool LoadDocument(FileSession& s, std::string_view kind, const std::string& path
 }
 
 bool SaveDocument(FileSession& s, std::string_view kind, const std::string& path) {
-    if (kind == ".TV") return SaveWorksheet(s, path);
-    if (kind == ".VAR") return SaveVariables(s, path);
-    if (kind == ".EQ") return SaveEquations(s, path);
-    return false;
+    bool saved = false;
+    if (kind == ".TV")
+        saved = SaveWorksheet(s, path);
+    else if (kind == ".VAR")
+        saved = SaveVariables(s, path);
+    else if (kind == ".EQ")
+        saved = SaveEquations(s, path);
+    if (saved) s.events.DocumentSaved(DocumentOfKind(kind));
+    return saved;
 }
 
 }  // namespace tolvane

@@ -37,6 +37,12 @@ std::string_view DocumentKindOf(std::string_view bytes) {
     return {};
 }
 
+Document DocumentOfKind(std::string_view kind) {
+    if (kind == ".TV") return Document::Worksheet;
+    if (kind == ".VAR") return Document::Variables;
+    return Document::Equations;
+}
+
 std::string_view DocumentKindOfPath(std::string_view path) {
     std::string ext = KindOfPath(path);
     for (std::string_view kind : {".TV", ".VAR", ".EQ"})

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "port/WorkspaceEvents.h"
+
 namespace tolvane {
 
 // ".TV", ".VAR" or ".EQ" for a file whose first field is one of their magics; "" for anything
@@ -12,5 +14,8 @@ std::string_view DocumentKindOf(std::string_view bytes);
 
 // The kind named by a path's extension, in any mix of capitals; "" for another extension.
 std::string_view DocumentKindOfPath(std::string_view path);
+
+// The document of a kind ".TV", ".VAR" or ".EQ" (the Equations Library for anything else).
+Document DocumentOfKind(std::string_view kind);
 
 }  // namespace tolvane

@@ -16,7 +16,7 @@ constexpr int FieldsPerRecord = 3;
 constexpr int OldNotePieces = 10;
 
 void ShowEquations(FileSession& s) {
-    if (s.hooks.DocumentShown) s.hooks.DocumentShown(".EQ");
+    s.events.DocumentShown(Document::Equations);
 }
 
 void ReadOldNotes(FileSession& s, FieldReader& in, double version, int count) {
@@ -66,7 +66,7 @@ void LoadEquations(FileSession& s, const std::string& path) {
     ws.Eq.Clear();
     s.notes.DeleteTemps(NoteKind::Eq);
     if (path == NewEqName) {
-        ws.Eq.Stamp = s.hooks.Today();
+        ws.Eq.Stamp = s.today();
         ShowEquations(s);
         return;
     }

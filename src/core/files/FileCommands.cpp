@@ -142,7 +142,7 @@ void WorkNew(FileSession& s) {
     OfferSave(s, WorkKind, s.ws.Work, WorkSave);
     if (LoadDocument(s, ".TV", std::string(NewWorkName)) && s.ws.VarOpen == 0) {
         s.ws.VarOpen = 1;
-        if (s.hooks.ShowVariablesWindow) s.hooks.ShowVariablesWindow();
+        s.events.ShowWindow(Window::Variables);
         VarNew(s);
     }
     s.ws.Work.FileName = std::string(NewWorkName);
@@ -158,7 +158,7 @@ void WorkSave(FileSession& s) {
         !Ask(s, WorkKind,
              "WARNING: Variables Library not available. Are you sure you want to save?"))
         return;
-    if (s.hooks.StoreCurrentWorkNote) s.hooks.StoreCurrentWorkNote();
+    s.events.StoreCurrentNote(Document::Worksheet);
     Save(s, WorkKind, s.ws.Work);
 }
 
@@ -203,7 +203,7 @@ void EqLoad(FileSession& s) {
 }
 
 void EqSave(FileSession& s) {
-    if (s.hooks.StoreCurrentEqNote) s.hooks.StoreCurrentEqNote();
+    s.events.StoreCurrentNote(Document::Equations);
     Save(s, EqKind, s.ws.Eq);
 }
 

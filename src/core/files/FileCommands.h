@@ -1,7 +1,7 @@
 #pragma once
 // The File menu commands New, Open, Save, Backup and Delete of the Worksheet, Variables and
-// Equations windows. They ask the user through the Ui port and leave the drawing of the windows
-// to the session's hooks.
+// Equations windows. They ask the user through the Ui port and tell the windows what changed
+// through the session's events.
 
 #include "files/FileSession.h"
 

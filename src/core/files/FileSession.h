@@ -1,42 +1,39 @@
 #pragma once
-// What the document procedures and the file commands work with: the Workspace, the Ui port,
-// the notes on disk, and the few things only the windows or other parts of the program know
-// (each hook may be left empty).
+// What the document procedures and the file commands work with: the Workspace, the two ports,
+// the notes on disk, the clock of the date stamps and what a load does when the Variables
+// Library under a Worksheet has changed.
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "files/NotesStore.h"
 #include "port/Ui.h"
+#include "port/WorkspaceEvents.h"
 #include "workspace/DateStamps.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {
 
-struct FileHooks {
-    std::function<std::string()> Today = [] { return GeneralDate(Now()); };
-    std::function<std::string()> SaveStampNow = [] { return LibrarySaveStamp(Now()); };
-    // Marks every Worksheet record for recalculation (the library changed under it).
-    std::function<void()> MarkWork;
-    // The status word of one Worksheet record, set again after a load.
-    std::function<void(int row)> SetRecordStatus;
-    // A document of the kind (".TV", ".VAR", ".EQ") was loaded or made new: the windows show it.
-    std::function<void(std::string_view kind)> DocumentShown;
-    // The notes box's current note goes to its temporary file before a save.
-    std::function<void()> StoreCurrentWorkNote;
-    std::function<void()> StoreCurrentEqNote;
-    // The Variables window is opened (a Worksheet load or save needs its library).
-    std::function<void()> ShowVariablesWindow;
+// What a load does when the Variables Library under a Worksheet is not the one saved with it,
+// or is too old to store the variables' types.
+enum class LibraryMismatch {
+    Ask,   // asks, and on Yes every Worksheet record needs calculating again (the windows)
+    Mark,  // every record needs calculating again, without a question (nobody to ask)
+    Keep,  // the records keep their results (a listing that only shows the files)
 };
 
 struct FileSession {
-    FileSession(Workspace& workspace, Ui& port) : ws(workspace), ui(port), notes(workspace) {}
+    FileSession(Workspace& workspace, Ui& port, WorkspaceEvents& views)
+        : ws(workspace), ui(port), events(views), notes(workspace) {}
 
     Workspace& ws;
     Ui& ui;
+    WorkspaceEvents& events;
     NotesStore notes;
-    FileHooks hooks;
+    LibraryMismatch onLibraryMismatch = LibraryMismatch::Ask;
+    // The texts of the date stamps; tests fix them.
+    std::function<std::string()> today = [] { return GeneralDate(Now()); };
+    std::function<std::string()> saveStampNow = [] { return LibrarySaveStamp(Now()); };
 };
 
 }  // namespace tolvane

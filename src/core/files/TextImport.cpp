@@ -170,7 +170,7 @@ void VarImport(FileSession& s) {
         FillVariable(var[count], line, tabs);
     });
     var.Saved = 0;
-    if (s.hooks.DocumentShown) s.hooks.DocumentShown(".VAR");
+    s.events.DocumentShown(Document::Variables);
 }
 
 void WorkImport(FileSession& s) {
@@ -190,7 +190,7 @@ void WorkImport(FileSession& s) {
         FillWorkRecord(work[count], line, tabs);
     });
     work.Saved = 0;
-    if (s.hooks.DocumentShown) s.hooks.DocumentShown(".TV");
+    s.events.DocumentShown(Document::Worksheet);
 }
 
 }  // namespace tolvane

@@ -8,6 +8,7 @@
 #include "files/FieldWriter.h"
 #include "files/FileNames.h"
 #include "files/StoredStamp.h"
+#include "stats/StatusUpdate.h"
 
 namespace tolvane {
 
@@ -23,10 +24,24 @@ std::string TypeFromWord(const std::string& word) {
 
 void StartNew(FileSession& s) {
     s.ws.Var.Clear();
-    s.ws.Var.Stamp = s.hooks.Today();
+    s.ws.Var.Stamp = s.today();
     s.ws.Var.FileName = std::string(NewVarName);
     s.ws.Var.Saved = 1;
-    if (s.hooks.DocumentShown) s.hooks.DocumentShown(".VAR");
+    s.events.DocumentShown(Document::Variables);
+}
+
+// The library under the Worksheet is not the one saved with it.
+void LibraryChanged(FileSession& s) {
+    switch (s.onLibraryMismatch) {
+        case LibraryMismatch::Ask:
+            MarkWork(s.ws, s.ui, s.events);
+            break;
+        case LibraryMismatch::Mark:
+            MarkAllRowsIncomplete(s.ws, s.events);
+            break;
+        case LibraryMismatch::Keep:
+            break;
+    }
 }
 
 // The type of each variable of a file that does not store it, asked of the user.
@@ -36,7 +51,7 @@ std::string AskType(FileSession& s, const VariableRecord& r) {
     return (!c.ChoiceCancel && c.Choice2) ? "Dyn" : "Stat";
 }
 
-// Returns whether MarkWork ran while the shapes were read.
+// Returns whether the library counted as changed while the shapes were read.
 bool ReadShapes(FileSession& s, FieldReader& in, double version, int count) {
     auto& var = s.ws.Var;
     for (int n = 1; n <= count; ++n) {
@@ -45,7 +60,7 @@ bool ReadShapes(FileSession& s, FieldReader& in, double version, int count) {
         var[n].Type = version >= 5.1 ? TypeFromWord(in.Text()) : AskType(s, var[n]);
     }
     if (version >= 5.1) return false;
-    if (s.hooks.MarkWork) s.hooks.MarkWork();
+    LibraryChanged(s);
     return true;
 }
 
@@ -77,14 +92,13 @@ void ReadVariables(FileSession& s, const std::string& path, const std::string& b
     ws.VarSaveStamp = in.Text();
     bool marked = !in.AtEnd() && ReadShapes(s, in, version, count);
     ws.Var.Stamp = ToGeneralDate(stamp);
-    if (!marked && !ws.WorkVarStamp.empty() && ws.WorkVarStamp != ws.VarSaveStamp &&
-        s.hooks.MarkWork)
-        s.hooks.MarkWork();
+    if (!marked && !ws.WorkVarStamp.empty() && ws.WorkVarStamp != ws.VarSaveStamp)
+        LibraryChanged(s);
     ws.Var.FileName = FileNamePart(path);
     ws.Var.Folder = FolderPart(path);
     ws.Var.MaxCalc();
     ws.Var.Saved = 1;
-    if (s.hooks.DocumentShown) s.hooks.DocumentShown(".VAR");
+    s.events.DocumentShown(Document::Variables);
 }
 
 }  // namespace
@@ -133,7 +147,7 @@ bool SaveVariables(FileSession& s, const std::string& path) {
         w.Text(r.Name).Number(r.Minimum).Number(r.Maximum).Number(r.Scale).Number(r.Samples);
         w.Text(r.Description).EndLine();
     }
-    std::string saveStamp = s.hooks.SaveStampNow();
+    std::string saveStamp = s.saveStampNow();
     w.Text(saveStamp).EndLine();
     for (int n = 1; n <= count; ++n) {
         const VariableRecord& r = ws.Var[n];

@@ -10,6 +10,7 @@
 #include "files/FieldWriter.h"
 #include "files/FileCommands.h"
 #include "files/FileNames.h"
+#include "stats/RecordStatus.h"
 
 namespace tolvane {
 
@@ -147,7 +148,7 @@ void LoadWorksheetLibrary(FileSession& s, const std::string& folder, const std::
         if (a == Answer::Yes) VarSave(s);
     }
     s.ws.VarOpen = 1;
-    if (s.hooks.ShowVariablesWindow) s.hooks.ShowVariablesWindow();
+    s.events.ShowWindow(Window::Variables);
     // The question was just asked; starting the new library does not ask it again.
     s.ws.Var.Saved = 1;
     if (EqualsIgnoringCase(name, NewVarName)) {
@@ -160,9 +161,8 @@ void LoadWorksheetLibrary(FileSession& s, const std::string& folder, const std::
 }
 
 void ShowWorksheet(FileSession& s) {
-    if (s.hooks.SetRecordStatus)
-        for (int n = 1; n <= s.ws.Work.Rows(); ++n) s.hooks.SetRecordStatus(n);
-    if (s.hooks.DocumentShown) s.hooks.DocumentShown(".TV");
+    for (int n = 1; n <= s.ws.Work.Rows(); ++n) SetRecordStatus(s.ws, n);
+    s.events.DocumentShown(Document::Worksheet);
 }
 
 void ReadWorksheet(FileSession& s, const std::string& path, const std::string& bytes) {
@@ -201,7 +201,7 @@ void LoadWorksheet(FileSession& s, const std::string& path) {
     ws.WorkVarStamp.clear();
     ws.Work.Clear();
     if (path == NewWorkName) {
-        ws.Work.Stamp = s.hooks.Today();
+        ws.Work.Stamp = s.today();
         ShowWorksheet(s);
         return;
     }
@@ -229,7 +229,7 @@ bool SaveWorksheet(FileSession& s, const std::string& path) {
     // The library is saved first, so that the trailer names it as it was saved.
     if (ws.VarOpen == 0) {
         ws.VarOpen = 1;
-        if (s.hooks.ShowVariablesWindow) s.hooks.ShowVariablesWindow();
+        s.events.ShowWindow(Window::Variables);
         StartNewVariables(s);
     }
     ws.Var.Folder = ws.Work.Folder;

@@ -5,12 +5,15 @@
 //
 // Procedures that wait for the user (a circular-reference estimate in the middle of a
 // calculation, the undefined-term question while a cell is left) call these and carry on with
-// the answer; nothing in the core waits any other way.
+// the answer; nothing in the core waits any other way. What the windows show of the Workspace
+// comes through the other port, WorkspaceEvents.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "port/Window.h"
 
 namespace tolvane {
 
@@ -75,15 +78,16 @@ class Ui {
         return std::nullopt;
     }
 
-    // Lets the user act. The cancel word may change here (the progress window's buttons).
+    // Lets the user act. The cancel word may change here (the progress window's buttons); it is
+    // the only place where anything the user does reaches a running calculation.
     virtual void Yield() {}
     // True for a Ui whose Yield does nothing at all (no event loop, nobody to act): long work
     // may then leave the calls out.
     virtual bool YieldDoesNothing() const { return false; }
 
-    // Window disabling around modal steps; except names a window to leave alone ("" for none).
-    virtual void DisableWindows(std::string_view except) { (void)except; }
-    virtual void EnableWindows(std::string_view except) { (void)except; }
+    // Window disabling around modal steps; except names a window to leave alone.
+    virtual void DisableWindows(std::optional<Window> except = std::nullopt) { (void)except; }
+    virtual void EnableWindows(std::optional<Window> except = std::nullopt) { (void)except; }
 
     // The calculation progress window.
     virtual void ShowProgress() {}
@@ -94,12 +98,6 @@ class Ui {
     virtual void ShowStopIteration(bool shown) { (void)shown; }
     virtual void ShowProgressBar(bool shown) { (void)shown; }
     virtual void ShowCancelButton(bool shown) { (void)shown; }
-
-    // The caption of another window that follows the record being calculated: window is
-    // "Summary" (the Worksheet's summary frame), "Results" or "Notes".
-    virtual void WindowCaption(std::string_view window, std::string_view text) {
-        (void)window, (void)text;
-    }
 
   protected:
     // The text the user typed, or nothing when the prompt was cancelled.

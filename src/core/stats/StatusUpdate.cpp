@@ -28,6 +28,13 @@ class Restore {
     T old_;
 };
 
+// Sets the status word of a row and tells the windows when it changed.
+void RestatusRow(Workspace& ws, WorkspaceEvents& events, int r) {
+    std::string before = ws.Work[r].Status;
+    SetRecordStatus(ws, r);
+    if (ws.Work[r].Status != before) events.RecordChanged(Table::Work, r, RecordView::Cells);
+}
+
 }  // namespace
 
 // One scan-only expansion of every formula. The expansion itself marks at most one record
@@ -50,15 +57,15 @@ bool StatusUpdater::RunPass() {
     return ws_.ChangedVar == -1 || ws_.RecordPropagation == -1;
 }
 
-void StatusUpdater::WorkUpdateStatus(std::string_view from, int& thisRow) {
+void StatusUpdater::WorkUpdateStatus(Window from, int& thisRow) {
     Restore busy(ws_.Busy.StatusUpdate);
     Restore calcRec(ws_.Calc.CalcRec);
     Restore cancel(ws_.CancelWord);
     Restore changedVar(ws_.ChangedVar);
     Restore propagation(ws_.RecordPropagation);
     ws_.Busy.StatusUpdate = true;
-    std::string_view window = from == "Var" ? "Var" : "Work";
-    if (View.ShowUpdating) View.ShowUpdating(window, true);
+    Window window = from == Window::Variables ? Window::Variables : Window::Worksheet;
+    events_.Updating(window, true);
 
     // A switch left "used up" by an earlier run would make every pass look productive.
     const int entryVar = ws_.ChangedVar < 0 ? 0 : ws_.ChangedVar;
@@ -72,7 +79,7 @@ void StatusUpdater::WorkUpdateStatus(std::string_view from, int& thisRow) {
         ws_.RecordPropagation = 1;
     }
     RemoveWorstCaseRecords(thisRow);
-    if (View.ShowUpdating) View.ShowUpdating(window, false);
+    events_.Updating(window, false);
 }
 
 int StatusUpdater::FindWorstCaseRecord(int parent) const {
@@ -97,25 +104,22 @@ void StatusUpdater::RemoveWorstCaseRecords(int& thisRow) {
             int k = FindWorstCaseRecord(r);
             if (k == 0) continue;
             WorkDeleteRecord(ws_, notes_, k);
-            ++RowsRemoved;
-            if (k <= thisRow) {
-                ++RowsRemovedAbove;
-                if (thisRow > 1) --thisRow;
-            }
+            events_.RowsRemoved(Table::Work, k, 1);
+            if (k <= thisRow && thisRow > 1) --thisRow;
             removed = removedAny = true;
         }
     }
     ws_.Work.MaxCalc();
-    if (removedAny && ws_.NotesOpen && View.ReloadNotes) View.ReloadNotes(thisRow);
+    if (removedAny && ws_.NotesOpen) events_.RecordChanged(Table::Work, thisRow, RecordView::Notes);
 }
 
 void StatusUpdater::SetAllStatus() {
-    for (int r = 1; r <= ws_.Work.Count(); ++r) SetRecordStatus(ws_, r);
+    for (int r = 1; r <= ws_.Work.Count(); ++r) RestatusRow(ws_, events_, r);
 }
 
 void StatusUpdater::VariableChanged(int var, int& thisRow) {
     ws_.ChangedVar = var;
-    WorkUpdateStatus("Var", thisRow);
+    WorkUpdateStatus(Window::Variables, thisRow);
     ws_.ChangedVar = 0;
     SetAllStatus();
 }
@@ -124,7 +128,7 @@ void StatusUpdater::RecordChanged(int row, int& thisRow) {
     ws_.Work[row].CalcState = 1;
     ws_.RecordPropagation = 1;
     ws_.ChangedVar = 0;
-    if (!ws_.Busy.StatusUpdate) WorkUpdateStatus("Work", thisRow);
+    if (!ws_.Busy.StatusUpdate) WorkUpdateStatus(Window::Worksheet, thisRow);
     ws_.RecordPropagation = 0;
     ws_.ChangedVar = 0;
     SetAllStatus();
@@ -135,22 +139,26 @@ bool StatusUpdater::MarkAllRecordsIncomplete(int& thisRow) {
         return false;
     for (int r = 1; r <= ws_.Work.Count(); ++r) {
         ws_.Work[r].CalcState = 1;
-        SetRecordStatus(ws_, r);
+        RestatusRow(ws_, events_, r);
     }
     if (ws_.Prefs.MakeMinMaxOn)
         for (int r = 1; r <= ws_.Work.Count(); ++r)
-            if (IsWorstCaseName(ws_.Work[r].Name)) WorkUpdateStatus("Work", thisRow);
+            if (IsWorstCaseName(ws_.Work[r].Name)) WorkUpdateStatus(Window::Worksheet, thisRow);
     return true;
 }
 
-bool MarkWork(Workspace& ws, Ui& ui) {
+void MarkAllRowsIncomplete(Workspace& ws, WorkspaceEvents& events) {
+    for (int r = 1; r <= ws.Work.Rows(); ++r) {
+        ws.Work[r].CalcState = 1;
+        RestatusRow(ws, events, r);
+    }
+}
+
+bool MarkWork(Workspace& ws, Ui& ui, WorkspaceEvents& events) {
     ui.Beep();
     if (ui.Message("VARIABLES", LibraryMismatchQuestion, Buttons::YesNo, Icon::None) != Answer::Yes)
         return false;
-    for (int r = 1; r <= ws.Work.Rows(); ++r) {
-        ws.Work[r].CalcState = 1;
-        SetRecordStatus(ws, r);
-    }
+    MarkAllRowsIncomplete(ws, events);
     return true;
 }
 

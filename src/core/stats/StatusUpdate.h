@@ -5,39 +5,29 @@
 // Incomplete, and MarkWork when the Variables Library under a Worksheet is not the one saved
 // with it.
 
-#include <functional>
 #include <string_view>
 
 #include "port/Ui.h"
+#include "port/WorkspaceEvents.h"
 #include "workspace/RecordNotes.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {
 
-// What the windows show around an update; each hook may be left empty.
-struct StatusUpdateView {
-    // window is "Var" or "Work". While updating is true its edit box shows "Updating..." on
-    // yellow; afterwards it gets its former text and a white background back.
-    std::function<void(std::string_view window, bool updating)> ShowUpdating;
-    // The notes window selects this row and shows its notes again after records went.
-    std::function<void(int row)> ReloadNotes;
-};
-
+// The windows hear of every record whose status word changed, of every worst-case record
+// removed (RowsRemoved, one at a time) and of the "Updating..." time of the window that started
+// the update.
 class StatusUpdater {
   public:
-    StatusUpdater(Workspace& ws, Ui& ui, RecordNotes& notes) : ws_(ws), ui_(ui), notes_(notes) {}
-
-    StatusUpdateView View;
-    // Worst-case records removed, in all and at or above the current row. The Worksheet window
-    // reads them to move its cursor and sets them back to 0.
-    int RowsRemoved = 0;
-    int RowsRemovedAbove = 0;
+    StatusUpdater(Workspace& ws, Ui& ui, WorkspaceEvents& events, RecordNotes& notes)
+        : ws_(ws), ui_(ui), events_(events), notes_(notes) {}
 
     // The update itself, driven by Ws.ChangedVar and Ws.RecordPropagation: passes over every
     // formula until one marks nothing, then the removal of the worst-case records of Incomplete
-    // records. from is "Var" or "Work"; thisRow is the Worksheet's current row, moved up by one
-    // for every record removed at or above it. Both switches are as they were on return.
-    void WorkUpdateStatus(std::string_view from, int& thisRow);
+    // records. from is the window that started it (Variables, else Worksheet); thisRow is the
+    // Worksheet's current row, moved up by one for every record removed at or above it. Both
+    // switches are as they were on return.
+    void WorkUpdateStatus(Window from, int& thisRow);
 
     // A variable's cell changed (anything but its Description), or its Peaking or Skew.
     void VariableChanged(int var, int& thisRow);
@@ -55,6 +45,7 @@ class StatusUpdater {
 
     Workspace& ws_;
     Ui& ui_;
+    WorkspaceEvents& events_;
     RecordNotes& notes_;
 };
 
@@ -64,8 +55,11 @@ inline constexpr std::string_view LibraryMismatchQuestion =
     "The loaded Variables Library is not identical to the Variables Library saved with the "
     "Worksheet. Do you want to mark the Worksheet records as incomplete?";
 
+// Every Worksheet row needs calculating again; the rows whose status word changed are told.
+void MarkAllRowsIncomplete(Workspace& ws, WorkspaceEvents& events);
+
 // The Variables Library loaded under a Worksheet is not the one saved with it: asks, and on Yes
 // every Worksheet row needs calculating again. Returns whether the user said Yes.
-bool MarkWork(Workspace& ws, Ui& ui);
+bool MarkWork(Workspace& ws, Ui& ui, WorkspaceEvents& events);
 
 }  // namespace tolvane

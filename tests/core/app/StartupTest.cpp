@@ -3,10 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "app/Settings.h"
 #include "app/Startup.h"
+#include "files/FileSession.h"
+#include "port/NoWorkspaceEvents.h"
 #include "support/ScriptedUi.h"
 
 namespace tolvane {
@@ -192,25 +196,27 @@ TEST_F(StartupFolder, DoneSurvivesAMissingFolder) {
     EXPECT_FALSE(fs::exists(root_ / "gone"));
 }
 
+// The save questions run the windows' Save commands: each answered save dialog (W, V, E; "-"
+// for a dialog left without a name) writes its document into the program folder.
 TEST_F(StartupFolder, ExitAsksAboutEachModifiedDocumentInOrder) {
     struct Case {
         const char* what;
         std::vector<Answer> answers;
         int workSaved, varSaved, eqSaved;
-        bool worksheetSaveAlsoSavesLibrary;
+        std::string dialogs;
         bool exits;
         std::vector<std::string> asked;
-        std::string saves;
+        std::string saved;  // the documents written
     };
     const Case cases[] = {
-        {"refused", {Answer::No}, 0, 0, 0, false, false, {"TOLVANE: Exit Tolvane?"}, ""},
-        {"nothing modified", {Answer::Yes}, 1, 1, 1, false, true, {"TOLVANE: Exit Tolvane?"}, ""},
-        {"worksheet and library modified",
+        {"refused", {Answer::No}, 0, 0, 0, "", false, {"TOLVANE: Exit Tolvane?"}, ""},
+        {"nothing modified", {Answer::Yes}, 1, 1, 1, "", true, {"TOLVANE: Exit Tolvane?"}, ""},
+        {"worksheet saved, its library's dialog left",
          {Answer::Yes, Answer::Yes, Answer::No},
          0,
          0,
          1,
-         false,
+         "W-",
          true,
          {"TOLVANE: Exit Tolvane?", "WORKSHEET: Save Worksheet?",
           "VARIABLES: Save Variables File?"},
@@ -220,48 +226,58 @@ TEST_F(StartupFolder, ExitAsksAboutEachModifiedDocumentInOrder) {
          0,
          0,
          0,
-         true,
+         "WVE",
          true,
          {"TOLVANE: Exit Tolvane?", "WORKSHEET: Save Worksheet?",
           "EQUATIONS: Save Equations File?"},
-         "WE"},
+         "WVE"},
         {"all declined",
          {Answer::Yes, Answer::No, Answer::No, Answer::No},
          0,
          0,
          0,
-         false,
+         "",
          true,
          {"TOLVANE: Exit Tolvane?", "WORKSHEET: Save Worksheet?", "VARIABLES: Save Variables File?",
           "EQUATIONS: Save Equations File?"},
          ""},
     };
+    const std::map<char, std::string> files = {
+        {'W', "Exit.TV"}, {'V', "Exit.VAR"}, {'E', "Exit.EQ"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(folder_);
         Workspace ws;
         ScriptedUi ui;
+        NoWorkspaceEvents events;
+        FileSession session(ws, ui, events);
         ASSERT_TRUE(StartUp(ws, ui, folder_));
         Touch(folder_ / "TVDATA.3");
+        ws.VarOpen = 1;
+        for (DocumentState* doc :
+             {static_cast<DocumentState*>(&ws.Work), static_cast<DocumentState*>(&ws.Var),
+              static_cast<DocumentState*>(&ws.Eq)})
+            doc->Folder = folder_.string();
+        ws.Work.FileName = files.at('W');
+        ws.Var.FileName = files.at('V');
+        ws.Eq.FileName = files.at('E');
         ws.Work.Saved = c.workSaved;
         ws.Var.Saved = c.varSaved;
         ws.Eq.Saved = c.eqSaved;
         ui.answers.assign(c.answers.begin(), c.answers.end());
-        // Questions beyond the listed answers get the scripted Yes.
-        std::string saves;
-        SaveCommands save;
-        save.SaveWorksheet = [&] {
-            saves += "W";
-            ws.Work.Saved = 1;
-            if (c.worksheetSaveAlsoSavesLibrary) ws.Var.Saved = 1;
-        };
-        save.SaveVariables = [&] { saves += "V", ws.Var.Saved = 1; };
-        save.SaveEquations = [&] { saves += "E", ws.Eq.Saved = 1; };
+        for (char d : c.dialogs)
+            ui.paths.push_back(d == '-'
+                                   ? std::nullopt
+                                   : std::optional<std::string>((folder_ / files.at(d)).string()));
 
-        EXPECT_EQ(QueryExit(ws, ui, save), c.exits);
+        EXPECT_EQ(QueryExit(session), c.exits);
         EXPECT_EQ(ui.Messages(), c.asked);
-        EXPECT_EQ(saves, c.saves);
-        for (const auto& shown : ui.transcript) EXPECT_EQ(shown.buttons, Buttons::YesNo);
+        std::string saved;
+        for (char d : std::string("WVE"))
+            if (fs::exists(folder_ / files.at(d))) saved += d;
+        EXPECT_EQ(saved, c.saved);
+        for (const auto& shown : ui.transcript)
+            if (shown.kind == "message") EXPECT_EQ(shown.buttons, Buttons::YesNo);
         // DONE ran exactly when the program ends
         EXPECT_EQ(fs::exists(folder_ / "Tv.ini"), c.exits);
         EXPECT_EQ(fs::exists(folder_ / "TVDATA.3"), !c.exits);

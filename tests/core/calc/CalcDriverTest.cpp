@@ -67,9 +67,10 @@ TEST(CalcRecords, ThisRecordRefusals) {
 TEST(CalcRecords, CaptionsFollowTheRecord) {
     CalcSetup s({{"A", 1, 2, 2}}, {{" Gain", "A"}});
     CalcRecords(*s.run, CalcScope::ThisRecord, 1);
-    for (const char* caption : {"Progress: Calculating Gain", "Summary: Analysis Summary for Gain",
-                                "Results: Results for Analysis Gain", "Notes: NOTES for Gain",
-                                "Progress: Processing Results for  Gain"})
+    for (const char* caption :
+         {"Progress: Calculating Gain", "Worksheet: Analysis Summary for Gain",
+          "Results: Results for Analysis Gain", "Notes: NOTES for Gain",
+          "Progress: Processing Results for  Gain"})
         EXPECT_TRUE(s.HasCaption(caption)) << caption;
     EXPECT_FALSE(s.ui.cancelShown);
     EXPECT_EQ(s.ui.lastProgress, 100);
@@ -251,26 +252,33 @@ TEST(CalcRecords, StatusOfWholeRangeOutsideALimitIsAlert) {
     EXPECT_EQ(s.ws.Work[1].Status, "ALERT");
 }
 
-// A record inserted below the one being finished (as the worst-case records are) is reached by
-// the same all-records run: the bound is read afresh each round.
+// The worst-case records inserted below the record being finished move the records after them
+// down; the same all-records run still reaches those: the bound is read afresh each round. The
+// windows hear of each record inserted and of each record calculated.
 TEST(CalcRecords, RecordsInsertedDuringTheRunAreReached) {
-    CalcSetup s({{"A", 1, 2, 2}}, {{"R1", "A"}, {"R2", "A*2"}});
-    bool inserted = false;
-    s.run->Hooks.MinMaxRecords = [&](CalcRun& run, int rec) {
-        if (inserted) return;
-        inserted = true;
-        Workspace& ws = run.Ws;
-        for (int i = ws.Work.Count(); i > rec; --i) ws.Work[i + 1] = ws.Work[i];
-        ws.Work[rec + 1] = WorksheetRecord{};
-        ws.Work[rec + 1].Name = "Added";
-        ws.Work[rec + 1].Formula = "A*3";
-        ws.Work.MaxCalc();
-    };
+    CalcSetup s({{"T", 1, 2, 2, "Dyn"}}, {{"R1", "T"}, {"R2", "T*2"}});
+    s.ws.Prefs.MakeMinMaxOn = true;
     CalcRecords(*s.run, CalcScope::AllRecords, 0);
-    ASSERT_EQ(s.ws.Work[2].Name, "Added");
-    EXPECT_DOUBLE_EQ(s.ws.Work[2].Maximum, 6);
-    EXPECT_EQ(s.ws.Work[2].Status, "INFO");
-    EXPECT_DOUBLE_EQ(s.ws.Work[3].Maximum, 4);
+    ASSERT_EQ(s.ws.Work[2].Name, "R1_MAX");
+    ASSERT_EQ(s.ws.Work[4].Name, "R2");
+    EXPECT_DOUBLE_EQ(s.ws.Work[4].Maximum, 4);
+    EXPECT_EQ(s.ws.Work[4].Status, "INFO");
+    EXPECT_EQ(s.ws.Work[6].Name, "R2_MIN");
+    std::vector<std::string> rows;
+    for (const std::string& line : s.events.lines)
+        if (!line.starts_with("caption")) rows.push_back(line);
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "inserted Work 2 1",
+                        "changed Work 2 Cells|Picture|Results|Graph|Notes",  // R1_MIN
+                        "inserted Work 2 1",
+                        "changed Work 2 Cells|Picture|Results|Graph|Notes",  // R1_MAX
+                        "changed Work 1 Cells|Picture|Results|Graph|Notes",
+                        "inserted Work 5 1",
+                        "changed Work 5 Cells|Picture|Results|Graph|Notes",
+                        "inserted Work 5 1",
+                        "changed Work 5 Cells|Picture|Results|Graph|Notes",
+                        "changed Work 4 Cells|Picture|Results|Graph|Notes",
+                    }));
 }
 
 }  // namespace

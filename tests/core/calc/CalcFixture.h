@@ -1,6 +1,6 @@
 #pragma once
-// A workspace with variables and Worksheet records for the calculation tests, a scripted Ui and
-// a clock that moves only when the test moves it.
+// A workspace with variables and Worksheet records for the calculation tests, a scripted Ui, the
+// events written down and a clock that moves only when the test moves it.
 
 #include <memory>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "ScratchFolder.h"
 #include "calc/CalcRun.h"
+#include "support/RecordingEvents.h"
 #include "support/ScriptedUi.h"
 #include "workspace/FormatValue.h"
 #include "workspace/Workspace.h"
@@ -38,6 +39,7 @@ class CalcSetup {
     ScratchFolder programFolder;  // the notes files of records made by a calculation
     Workspace ws;
     ScriptedUi ui;
+    RecordingEvents events;
     double now = 0;  // the fake clock, in seconds
     std::unique_ptr<CalcRun> run;
 
@@ -71,15 +73,19 @@ class CalcSetup {
         }
         ws.Var.MaxCalc();
         ws.Work.MaxCalc();
-        run = std::make_unique<CalcRun>(ws, ui);
+        run = std::make_unique<CalcRun>(ws, ui, events);
         run->Clock = [this] { return now; };
     }
 
     std::string Format(double x) { return FormatNumber(x, ws.DisplayPrecision); }
 
+    // caption is "Progress: text" for the progress window's, "<window>: text" for a caption
+    // that follows the record.
     bool HasCaption(const std::string& caption) const {
         for (const std::string& c : ui.captions)
             if (c == caption) return true;
+        for (const std::string& line : events.Lines("caption "))
+            if (line == "caption " + caption) return true;
         return false;
     }
 };

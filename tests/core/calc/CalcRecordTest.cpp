@@ -266,7 +266,8 @@ TEST(CalcRecord, VariableThatCannotBeSampledIsNotCalculated) {
     }
 }
 
-// Which search a record gets: the searches kept in other files are reached through the hooks.
+// Which search a record gets: Standard Calc leaves CalcState 0, the two quick searches -1, and
+// only the scan asks for its variable.
 TEST(CalcRecord, MethodPicksTheSearch) {
     struct Case {
         int std, quick, scan;
@@ -279,17 +280,20 @@ TEST(CalcRecord, MethodPicksTheSearch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.ran);
-        CalcSetup s({{"A", 1, 2, 2}}, {{c.name, "A"}});
+        // Enough combinations for two quick searches: with fewer they hand over to Standard Calc.
+        CalcSetup s({{"A", 1, 2, 4}, {"B", 1, 2, 4}}, {{c.name, "A+B"}});
         s.ws.Prefs.StdCalcOn = c.std;
         s.ws.Prefs.QCalcOn = c.quick;
         s.ws.Prefs.QScanOn = c.scan;
-        std::string ran = "none";
-        s.run->Hooks.QuickCalc = [&](CalcRun&) { ran = "quick"; };
-        s.run->Hooks.QuickScan = [&](CalcRun&) { ran = "scan"; };
+        s.ui.picks = {0};
         CalcRecord(*s.run, 1);
-        if (s.ws.Calc.ComboDone == 2) ran = "standard";
+        bool picked = false;
+        for (const Shown& shown : s.ui.transcript) picked = picked || shown.kind == "pick";
+        std::string ran = "none";
+        if (s.ws.Work[1].CalcState == 0) ran = "standard";
+        if (s.ws.Work[1].CalcState == -1) ran = picked ? "scan" : "quick";
         EXPECT_EQ(ran, c.ran);
-        EXPECT_EQ(s.ws.Work[1].CalcState, ran == "standard" ? 0 : 1);
+        if (ran == "none") EXPECT_EQ(s.ws.Calc.ComboDone, 0);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "calc/FastRecord.h"
 #include "files/DocumentFiles.h"
 #include "files/FileSession.h"
+#include "port/NoWorkspaceEvents.h"
 
 namespace tolvane::test {
 namespace {
@@ -85,7 +86,8 @@ Outcome LoadAndCalculate(const std::string& path, const Way& way) {
     Workspace ws;
     ws.ProgramFolder = program.path.string();
     ScriptedUi ui;
-    FileSession session(ws, ui);
+    NoWorkspaceEvents events;
+    FileSession session(ws, ui, events);
     EXPECT_TRUE(LoadDocument(session, ".TV", path)) << path;
     ws.Prefs.StdCalcOn = 1;
     ws.Prefs.QCalcOn = 0;
@@ -97,7 +99,7 @@ Outcome LoadAndCalculate(const std::string& path, const Way& way) {
         rec.CalcState = 1;
     }
     Choose(ws, ui, way);
-    CalcRun run(ws, ui);
+    CalcRun run(ws, ui, events);
     run.Clock = [] { return 0.0; };
     EXPECT_GT(CalcRecords(run, CalcScope::AllRecords, 0), 0) << path;
     return {Fields(ws), Transcript(ui), ws.Calc.MinAppValue, ws.Calc.MaxAppValue};

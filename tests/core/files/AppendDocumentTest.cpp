@@ -37,8 +37,6 @@ class AppendDocumentTest : public FilesFixture {
 TEST_F(AppendDocumentTest, WorksheetRecordsAndNotesFollowTheLastRecord) {
     OwnWorksheet(18);
     session.notes.WriteTemp(NoteKind::Work, 18, "{\\rtf1 own note\\par}");
-    int shown = 0;
-    session.hooks.DocumentShown = [&](std::string_view kind) { shown += kind == ".TV"; };
     ui.paths.push_back(AppendData("Five.TV"));
     WorkAppend(session);
 
@@ -81,7 +79,7 @@ TEST_F(AppendDocumentTest, WorksheetRecordsAndNotesFollowTheLastRecord) {
     EXPECT_EQ(ws.Work.FileName, "Mine.TV");
     EXPECT_EQ(ws.Work.Folder, docs.string());
     EXPECT_EQ(ws.Work.Saved, 0);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(events.Lines("shown"), std::vector<std::string>{"shown Worksheet"});
     EXPECT_FALSE(ws.Busy.FileOpen);
     EXPECT_EQ(ws.LoadFailed, 0);
 }

@@ -265,8 +265,9 @@ TEST_F(FileCommands, AnInterruptedSaveLeavesTheOldFile) {
 
     Workspace other;
     other.ProgramFolder = ws.ProgramFolder;
-    FileSession s2(other, ui);
-    s2.hooks = session.hooks;
+    FileSession s2(other, ui, events);
+    s2.today = session.today;
+    s2.saveStampNow = session.saveStampNow;
     ASSERT_TRUE(LoadDocument(s2, ".TV", Doc("Amp.TV")));
     EXPECT_EQ(other.Work[1].Formula, "R2/R1");
 }

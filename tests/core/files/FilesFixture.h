@@ -1,6 +1,6 @@
 #pragma once
-// A scratch folder per test with a Workspace, a scripted Ui and a file session whose clock and
-// MarkWork are fixed, so that saved bytes and calls can be asserted.
+// A scratch folder per test with a Workspace, a scripted Ui, the events written down and a file
+// session whose clock is fixed, so that saved bytes, questions and events can be asserted.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include <string>
 
 #include "files/FileSession.h"
+#include "stats/StatusUpdate.h"
+#include "support/RecordingEvents.h"
 #include "support/ScriptedUi.h"
 #include "workspace/Workspace.h"
 
@@ -44,9 +46,8 @@ class FilesFixture : public ::testing::Test {
         std::filesystem::create_directories(root / "program");
         ws.ProgramFolder = (root / "program").string();
         ws.VarOpen = 1;
-        session.hooks.Today = [] { return FixedToday; };
-        session.hooks.SaveStampNow = [] { return FixedSaveStamp; };
-        session.hooks.MarkWork = [this] { ++markWorkRuns; };
+        session.today = [] { return FixedToday; };
+        session.saveStampNow = [] { return FixedSaveStamp; };
     }
     void TearDown() override {
         std::error_code ec;
@@ -58,8 +59,16 @@ class FilesFixture : public ::testing::Test {
     std::filesystem::path root, docs;
     Workspace ws;
     ScriptedUi ui;
-    FileSession session{ws, ui};
-    int markWorkRuns = 0;
+    RecordingEvents events;
+    FileSession session{ws, ui, events};
+
+    // How often the load asked whether to mark the Worksheet for the changed library.
+    int MarkWorkQuestions() const {
+        int n = 0;
+        for (const Shown& s : ui.transcript)
+            if (s.kind == "message" && s.text == LibraryMismatchQuestion) ++n;
+        return n;
+    }
 };
 
 }  // namespace tolvane::test

@@ -79,7 +79,7 @@ TEST_F(LibraryFiles, Version4ScaleWordsAndAskedTypes) {
     EXPECT_EQ(prompts, (std::vector<std::string>{"Enter Type of Variable for R1:|Static|Dynamic|",
                                                  "Enter Type of Variable for R2:|Static|Dynamic|",
                                                  "Enter Type of Variable for X:|Static|Dynamic|"}));
-    EXPECT_EQ(markWorkRuns, 1);
+    EXPECT_EQ(MarkWorkQuestions(), 1);
     EXPECT_EQ(ws.Var.Stamp, "3/4/1996");
     EXPECT_EQ(ws.VarSaveStamp, "Monday, March 4, 1996 10:00:00 AM");
 }
@@ -93,7 +93,7 @@ TEST_F(LibraryFiles, Version5WithoutShapesKeepsTheDefaults) {
     }
     EXPECT_EQ(ws.Var[2].Scale, 1) << "a quoted \"1\" is the number 1 from version 5";
     EXPECT_EQ(ws.Var[1].Samples, 5);
-    EXPECT_EQ(markWorkRuns, 0);
+    EXPECT_EQ(MarkWorkQuestions(), 0);
     EXPECT_TRUE(ui.transcript.empty());
 }
 

@@ -36,7 +36,7 @@ TEST_F(StatusUpdateNotes, RemovedWorstCaseRecordsTakeTheirNotesFilesAlong) {
         WriteNote(NoteKind::Work, n, std::string("note ") + rows[n - 1][0]);
     }
     ws.Work.MaxCalc();
-    StatusUpdater updater(ws, ui, notes);
+    StatusUpdater updater(ws, ui, events, notes);
     int row = 4;
     updater.VariableChanged(1, row);
     ASSERT_EQ(ws.Work.Count(), 2);

@@ -22,7 +22,7 @@ class WorksheetFile : public FilesFixture {
         a.ResultPeaking = 3.25;
         a.MinLimit = 9;
         a.MaxLimit = 11;
-        a.Status = "Q/OK";
+        a.Status = "Q/CAUTION";  // as its numbers give it: a load works the word again
         a.OutsideProb = 1.5e-7;
         a.Estimate = -0.25;
         a.CalcState = -1;
@@ -30,7 +30,9 @@ class WorksheetFile : public FilesFixture {
         a.ResultsText = "Minimum 9.5\r\nMaximum 10.5\r\n";
         a.SensitivityText = "R1 -1 R2 1";
         a.GraphText = "1,2,3";
-        w.Work[3].Name = "Vout";  // record 2 stays blank between two used records
+        // Record 2 stays blank between two used records; without a formula it has no word.
+        w.Work[2].Status = "";
+        w.Work[3].Name = "Vout";
         w.Work[3].Formula = "Gain*Vin";
         w.Work.Stamp = "11/30/2026";
         w.AlertThreshold = 0.02;
@@ -69,13 +71,11 @@ TEST_F(WorksheetFile, SaveLoadSaveGivesTheSameBytes) {
     Workspace ws2;
     ws2.ProgramFolder = ws.ProgramFolder;
     ScriptedUi ui2;
-    FileSession s2(ws2, ui2);
-    s2.hooks = session.hooks;
-    int marks = 0;
-    s2.hooks.MarkWork = [&] { ++marks; };
+    FileSession s2(ws2, ui2, events);
+    s2.today = session.today;
+    s2.saveStampNow = session.saveStampNow;
     ASSERT_TRUE(LoadDocument(s2, ".TV", Doc("Amp.TV")));
-    EXPECT_TRUE(ui2.Messages().empty());
-    EXPECT_EQ(marks, 0) << "the library carries the stamp the Worksheet recorded";
+    EXPECT_TRUE(ui2.Messages().empty()) << "the library carries the stamp the Worksheet recorded";
 
     const WorksheetRecord& a = ws2.Work[1];
     EXPECT_EQ(a.Name, "Gain");
@@ -84,7 +84,7 @@ TEST_F(WorksheetFile, SaveLoadSaveGivesTheSameBytes) {
     EXPECT_EQ(a.Average, 10.0000000001);
     EXPECT_EQ(a.OutsideProb, 1.5e-7);
     EXPECT_EQ(a.CalcState, -1);
-    EXPECT_EQ(a.Status, "Q/OK");
+    EXPECT_EQ(a.Status, "Q/CAUTION");
     EXPECT_TRUE(ws2.Work[2].IsBlank());
     EXPECT_EQ(ws2.Work[3].Formula, "Gain*Vin");
     EXPECT_EQ(ws2.Work[3].MinLimit, NoLowLimitValue);
@@ -113,8 +113,9 @@ TEST_F(WorksheetFile, SizesTheTableByTheStoredCount) {
         Workspace w;
         w.ProgramFolder = ws.ProgramFolder;
         w.VarOpen = 1;
-        FileSession s(w, ui);
-        s.hooks = session.hooks;
+        FileSession s(w, ui, events);
+        s.today = session.today;
+        s.saveStampNow = session.saveStampNow;
         for (int n = 1; n <= c.records; ++n) {
             w.Work.GrowIfLastRowUsed();
             w.Work[n].Name = "R" + std::to_string(n);
@@ -147,9 +148,12 @@ TEST_F(WorksheetFile, ReadsAVersion4FileWithNotesBeforeVersion44) {
     stat.Choice1 = true;
     dyn.Choice2 = true;
     ui.choices = {stat, dyn, stat};
+    ui.answers = {Answer::No};  // the records keep their results
     ws.AlertThreshold = 0.05;
     ASSERT_TRUE(LoadDocument(session, ".TV", Doc("Old40.TV")));
-    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{"VARIABLES: " + std::string(LibraryMismatchQuestion)})
+        << "a library without the variables' types counts as changed";
 
     const WorksheetRecord& g = ws.Work[1];
     EXPECT_EQ(g.Name, "Gain");
@@ -165,8 +169,8 @@ TEST_F(WorksheetFile, ReadsAVersion4FileWithNotesBeforeVersion44) {
     EXPECT_EQ(g.CalcState, 0);
     const WorksheetRecord& v = ws.Work[2];
     EXPECT_EQ(v.Formula, "Gain*Vin");
-    EXPECT_EQ(v.Status, "Q/OK");
     EXPECT_EQ(v.OutsideProb, 0.5);
+    EXPECT_EQ(v.Status, "Q/ALERT") << "the stored Q/OK is worked again from the probability";
     EXPECT_EQ(v.CalcState, -1) << "a status beginning with Q marks a Quick-Calc result";
     EXPECT_EQ(ws.AlertThreshold, 0.05);
     EXPECT_EQ(ws.Work.Stamp, "3/4/1996");
@@ -181,12 +185,13 @@ TEST_F(WorksheetFile, ReadsAVersion4FileWithNotesBeforeVersion44) {
     EXPECT_EQ(ws.Var[2].Scale, 1);
     EXPECT_EQ(ws.Var[1].Type, "Stat");
     EXPECT_EQ(ws.Var[2].Type, "Dyn");
-    EXPECT_EQ(markWorkRuns, 1);
+    EXPECT_EQ(MarkWorkQuestions(), 1);
 }
 
 TEST_F(WorksheetFile, ReadsAVersion44FileWithAGeneralNote) {
     fs::copy(DataFile("Old44.TV"), docs / "Old44.TV");
     fs::copy(DataFile("LIB4.VAR"), docs / "lib4.var");  // capitals differ from the trailer's
+    ui.answers = {Answer::No};                          // the records keep their results
     ASSERT_TRUE(LoadDocument(session, ".TV", Doc("Old44.TV")));
     EXPECT_EQ(ws.Work[1].CalcState, 1);
     EXPECT_EQ(ws.Work[2].CalcState, -1);
@@ -215,12 +220,12 @@ TEST_F(WorksheetFile, ALibrarySavedAfterTheWorksheetMarksItsRecords) {
     ui.paths.push_back(Doc("L.VAR"));
     ASSERT_TRUE(SaveDocument(session, ".TV", Doc("W.TV")));
     ASSERT_TRUE(LoadDocument(session, ".TV", Doc("W.TV")));
-    EXPECT_EQ(markWorkRuns, 0);
+    EXPECT_EQ(MarkWorkQuestions(), 0);
 
-    session.hooks.SaveStampNow = [] { return std::string("Monday, December 14, 2026 9:00:00 AM"); };
+    session.saveStampNow = [] { return std::string("Monday, December 14, 2026 9:00:00 AM"); };
     ASSERT_TRUE(SaveDocument(session, ".VAR", Doc("L.VAR")));
     ASSERT_TRUE(LoadDocument(session, ".TV", Doc("W.TV")));
-    EXPECT_EQ(markWorkRuns, 1);
+    EXPECT_EQ(MarkWorkQuestions(), 1);
 }
 
 TEST_F(WorksheetFile, RefusesAFileOfAnotherKind) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stats/StatusUpdate.h"
+#include "support/RecordingEvents.h"
 #include "support/ScriptedUi.h"
 #include "workspace/Workspace.h"
 
@@ -74,8 +75,9 @@ class StatusUpdate : public ::testing::Test {
 
     Workspace ws;
     test::ScriptedUi ui;
+    test::RecordingEvents events;
     MemoryNotes notes;
-    StatusUpdater updater{ws, ui, notes};
+    StatusUpdater updater{ws, ui, events, notes};
 };
 
 const std::vector<Rec> Chain = {
@@ -94,7 +96,7 @@ struct UpdateCase {
     int thisRow;
     std::map<std::string, int> states;
     std::vector<std::string> names;
-    int rowsRemovedAbove;
+    std::vector<std::string> removed;  // the events, in order
     int thisRowAfter;
     int saved;
 };
@@ -108,7 +110,7 @@ TEST_F(StatusUpdate, ChangesReachEveryDependentRecord) {
          6,
          {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 0}},
          {"C", "B", "A", "D"},
-         2,
+         {"removed Work 5 1", "removed Work 4 1"},
          4,
          0},
         {"X changed, chain downwards",
@@ -118,7 +120,7 @@ TEST_F(StatusUpdate, ChangesReachEveryDependentRecord) {
          1,
          {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 0}},
          {"A", "B", "C", "D"},
-         0,
+         {"removed Work 3 1", "removed Work 2 1"},
          1,
          0},
         {"Y changed: only D",
@@ -128,7 +130,7 @@ TEST_F(StatusUpdate, ChangesReachEveryDependentRecord) {
          6,
          {{"A", 0}, {"A_MAX", 0}, {"A_MIN", 0}, {"B", 0}, {"C", 0}, {"D", 1}},
          {"C", "B", "A", "A_MIN", "A_MAX", "D"},
-         0,
+         {},
          6,
          0},
         {"B's formula changed: B and C",
@@ -138,7 +140,7 @@ TEST_F(StatusUpdate, ChangesReachEveryDependentRecord) {
          3,
          {{"A", 0}, {"A_MAX", 0}, {"A_MIN", 0}, {"B", 1}, {"C", 1}, {"D", 0}},
          {"C", "B", "A", "A_MIN", "A_MAX", "D"},
-         0,
+         {},
          3,
          0},
         {"A's formula changed, cursor on A_MAX",
@@ -148,7 +150,7 @@ TEST_F(StatusUpdate, ChangesReachEveryDependentRecord) {
          5,
          {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 0}},
          {"C", "B", "A", "D"},
-         2,
+         {"removed Work 5 1", "removed Work 4 1"},
          3,
          0},
         {"an unused variable: nothing changes",
@@ -158,7 +160,7 @@ TEST_F(StatusUpdate, ChangesReachEveryDependentRecord) {
          2,
          {{"A", 0}, {"A_MAX", 0}, {"A_MIN", 0}, {"B", 0}, {"C", 0}, {"D", 0}},
          {"C", "B", "A", "A_MIN", "A_MAX", "D"},
-         0,
+         {},
          2,
          1},
     };
@@ -166,7 +168,7 @@ TEST_F(StatusUpdate, ChangesReachEveryDependentRecord) {
         SCOPED_TRACE(c.what);
         ws.Work.Clear();
         notes.work.clear();
-        updater.RowsRemoved = updater.RowsRemovedAbove = 0;
+        events.lines.clear();
         ws.Var[3].Name = "Z";
         Build(*c.sheet);
         int thisRow = c.thisRow;
@@ -176,8 +178,7 @@ TEST_F(StatusUpdate, ChangesReachEveryDependentRecord) {
             updater.RecordChanged(c.changed, thisRow);
         EXPECT_EQ(States(), c.states);
         EXPECT_EQ(Names(), c.names);
-        EXPECT_EQ(updater.RowsRemoved, static_cast<int>(6 - c.names.size()));
-        EXPECT_EQ(updater.RowsRemovedAbove, c.rowsRemovedAbove);
+        EXPECT_EQ(events.Lines("removed"), c.removed);
         EXPECT_EQ(thisRow, c.thisRowAfter);
         EXPECT_EQ(ws.Work.Saved, c.saved);
         for (int r = 1; r <= ws.Work.Count(); ++r) {
@@ -192,19 +193,17 @@ TEST_F(StatusUpdate, ChangesReachEveryDependentRecord) {
 
 TEST_F(StatusUpdate, ShowsUpdatingInTheWindowThatStartedIt) {
     Build(Chain);
-    std::vector<std::string> shown;
-    updater.View.ShowUpdating = [&](std::string_view w, bool on) {
-        shown.push_back(std::string(w) + (on ? " on" : " off"));
-    };
-    int reloaded = -1;
-    updater.View.ReloadNotes = [&](int row) { reloaded = row; };
     ws.NotesOpen = 1;
     int row = 6;
     updater.VariableChanged(1, row);
     int row2 = 1;
     updater.RecordChanged(4, row2);  // D
-    EXPECT_EQ(shown, (std::vector<std::string>{"Var on", "Var off", "Work on", "Work off"}));
-    EXPECT_EQ(reloaded, 4) << "the notes window follows the row after records went";
+    EXPECT_EQ(events.Lines("updating"),
+              (std::vector<std::string>{"updating Variables on", "updating Variables off",
+                                        "updating Worksheet on", "updating Worksheet off"}));
+    EXPECT_EQ(events.Lines("changed Work 4 Notes"),
+              std::vector<std::string>{"changed Work 4 Notes"})
+        << "the notes window follows the row after records went";
 }
 
 TEST_F(StatusUpdate, RecordChangeDuringARunningUpdateOnlyMarksTheRecord) {
@@ -222,7 +221,7 @@ TEST_F(StatusUpdate, LeftoverUsedUpSwitchesDoNotLoop) {
     ws.ChangedVar = -1;
     ws.RecordPropagation = -1;
     int row = 1;
-    updater.WorkUpdateStatus("Work", row);
+    updater.WorkUpdateStatus(Window::Worksheet, row);
     EXPECT_EQ(ws.Work[3].CalcState, 0);
     EXPECT_EQ(ws.ChangedVar, -1) << "the switches are left as they were found";
     EXPECT_EQ(ws.RecordPropagation, -1);
@@ -273,7 +272,8 @@ TEST_F(StatusUpdate, MarkWorkAsksAfterABeepAndMarksEveryRow) {
         ui.transcript.clear();
         ui.answers = {answer};
         Build(Chain);
-        EXPECT_EQ(MarkWork(ws, ui), answer == Answer::Yes);
+        events.lines.clear();
+        EXPECT_EQ(MarkWork(ws, ui, events), answer == Answer::Yes);
         ASSERT_EQ(ui.transcript.size(), 2u);
         EXPECT_EQ(ui.transcript[0].kind, "beep");
         EXPECT_EQ(ui.transcript[1].title, "VARIABLES");
@@ -286,6 +286,13 @@ TEST_F(StatusUpdate, MarkWorkAsksAfterABeepAndMarksEveryRow) {
             EXPECT_EQ(ws.Work[6].Status, "Incomplete");
             EXPECT_EQ(ws.Work[ws.Work.Rows()].CalcState, 1);
         }
+        // Every row's word changes: the six calculated ones become "Incomplete", the blank ones
+        // "" (no formula).
+        std::vector<std::string> changed;
+        if (answer == Answer::Yes)
+            for (int r = 1; r <= ws.Work.Rows(); ++r)
+                changed.push_back("changed Work " + std::to_string(r) + " Cells");
+        EXPECT_EQ(events.lines, changed);
     }
 }
 
