@@ -47,6 +47,9 @@ RecordPicture RecordDistribution(Workspace& ws, int rec) {
             pic.ConstantText += "\n\nALERT 100%";
             pic.ConstantAlert = true;
             r.OutsideProb = 1;
+            // The status label tells the probability last worked out: this one, not the one of
+            // the record drawn before.
+            ws.LastProbability = 1;
         }
     }
     if (range != 0) r.OutsideProb = OutsideProbability(ws, rec);
