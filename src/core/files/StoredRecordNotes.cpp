@@ -21,4 +21,8 @@ void StoredRecordNotes::PasteFromClipboard(Table table, int n) {
     store_.PasteFromClipboard(KindOf(table), n);
 }
 
+void StoredRecordNotes::Erase(Table table, int n) {
+    store_.WriteTemp(KindOf(table), n, "");
+}
+
 }  // namespace tolvane

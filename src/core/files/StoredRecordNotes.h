@@ -13,6 +13,7 @@ class StoredRecordNotes : public RecordNotes {
     void Move(Table table, int s, int d) override;
     void CopyToClipboard(Table table, int n) override;
     void PasteFromClipboard(Table table, int n) override;
+    void Erase(Table table, int n) override;
 
   private:
     const NotesStore& store_;

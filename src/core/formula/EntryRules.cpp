@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "formula/ExpandFormula.h"
+#include "formula/FormulaTokens.h"
+#include "formula/Keywords.h"
 #include "workspace/FormatValue.h"
 #include "workspace/NumberText.h"
 
@@ -28,6 +30,15 @@ int FirstNameBreaker(std::string_view s, bool skipLeadingBlanks) {
     for (; i < s.size(); ++i)
         if (Contains(NameBreakers, s[i])) return static_cast<int>(i) + 1;
     return 0;
+}
+
+// The words a formula without variables can use: the functions, the constants, IF and ATAN2.
+bool IsNumberEntryWord(std::string_view word) {
+    for (std::string_view f : FunctionTable)
+        if (word == f) return true;
+    for (const Constant& c : ConstantTable)
+        if (word == c.Name) return true;
+    return word == "IF" || word == "ATAN2";
 }
 
 }  // namespace
@@ -109,6 +120,30 @@ std::string EvaluateNumberEntry(FormulaContext& ctx, std::string_view text) {
     double value = EvalFormula(ctx, formula, "Error");
     if (!std::isfinite(value)) value = 0;
     return NumberText(value);
+}
+
+bool TryEvaluateNumberEntry(FormulaContext& ctx, std::string_view text, std::string& number) {
+    std::string formula(text);
+    RemoveBlanks(formula);
+    if (formula.empty()) return false;
+    // A name would be worked as an unknown word, so "1k" would give 1 and "Vmax*0.9" 0.
+    size_t p = 0, end = 0;
+    while (NextNameToken(formula, p, end)) {
+        if (!IsNumberEntryWord(std::string_view(formula).substr(p, end - p))) return false;
+        p = end;
+    }
+    double value = EvalFormula(ctx, formula, "Error");
+    if (!formula.empty() && formula.front() == '%') return false;
+    if (!std::isfinite(value)) return false;
+    number = NumberText(value);
+    return true;
+}
+
+void CheckNameSeparators(std::string_view s, EntryCheck& out) {
+    size_t at = s.find_first_of(NameSeparators);
+    if (at == std::string_view::npos) return;
+    out.CaretPos = static_cast<int>(at) + 1;
+    out.Refuse(InvalidCharacterMessage);
 }
 
 EntryCheck CheckWorksheetEntry(int column, std::string_view s) {

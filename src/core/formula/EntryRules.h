@@ -68,6 +68,15 @@ bool MaximumBelowMinimum(std::string_view s, double minimum, double& displayPrec
 // Limits and bounds may be typed as formulas: blanks removed, worked out, written back as a
 // number text. A formula that fails gives "0", with no message.
 std::string EvaluateNumberEntry(FormulaContext& ctx, std::string_view text);
+// The same for an entry that must be a number: false when the formula cannot be worked out to
+// a finite number ("1k", a variable's name, 5/0), which the caller refuses.
+bool TryEvaluateNumberEntry(FormulaContext& ctx, std::string_view text, std::string& number);
+
+// The results and sensitivity texts use these signs as separators, so a name typed now may not
+// contain them (names already in files are left as they are).
+inline constexpr std::string_view NameSeparators = "@#&";
+// Refuses a new name that holds a separator, with the caret on the first one.
+void CheckNameSeparators(std::string_view s, EntryCheck& out);
 
 // The check chosen by the column of the cell left.
 EntryCheck CheckWorksheetEntry(int column, std::string_view s);

@@ -223,4 +223,25 @@ void VarInsert(Workspace& ws, int r) {
     ws.Var.Saved = 0;
 }
 
+void WorkInsertBlank(Workspace& ws, RecordNotes& notes, int r, std::string_view name) {
+    if (r == ws.Work.Rows() + 1 && !ws.Work.GrowIfLastRowUsed()) return;
+    auto move = [&](int from, int to) { MoveWorkRecord(ws, notes, from, to); };
+    if (!MakeRoom(ws.Work, r, move)) return;
+    ws.Work[r] = WorksheetRecord{};
+    ws.Work[r].Name = std::string(name);
+    notes.Erase(Table::Work, r);
+    ws.Work.MaxCalc();
+    ws.Work.Saved = 0;
+}
+
+void VarInsertBlank(Workspace& ws, int r, std::string_view name) {
+    if (r == ws.Var.Rows() + 1 && !ws.Var.GrowIfLastRowUsed()) return;
+    auto move = [&](int from, int to) { MoveVarRecord(ws, from, to); };
+    if (!MakeRoom(ws.Var, r, move)) return;
+    ws.Var[r] = VariableRecord{};
+    ws.Var[r].Name = std::string(name);
+    ws.Var.MaxCalc();
+    ws.Var.Saved = 0;
+}
+
 }  // namespace tolvane

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "workspace/RecordNotes.h"
 
@@ -70,5 +71,11 @@ void VarCut(Workspace& ws, int r);
 void WorkInsert(Workspace& ws, RecordNotes& notes, int r);
 void EqInsert(Workspace& ws, RecordNotes& notes, int r);
 void VarInsert(Workspace& ws, int r);
+
+// A blank record named `name`, without a note, inserted before record r the way Insert Record
+// does it (r may be the row just past the last, which then grows the table), leaving the
+// clipboard and its note to the user: the program's own new records go through these.
+void WorkInsertBlank(Workspace& ws, RecordNotes& notes, int r, std::string_view name);
+void VarInsertBlank(Workspace& ws, int r, std::string_view name);
 
 }  // namespace tolvane

@@ -17,6 +17,8 @@ class RecordNotes {
     virtual void CopyToClipboard(Table table, int n) = 0;
     // The clipboard note (an empty note when there is none) becomes record n's note.
     virtual void PasteFromClipboard(Table table, int n) = 0;
+    // Record n's note becomes an empty note.
+    virtual void Erase(Table table, int n) = 0;
 };
 
 }  // namespace tolvane

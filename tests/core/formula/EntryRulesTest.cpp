@@ -283,5 +283,48 @@ TEST(EntryRules, LimitsTypedAsFormulas) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+TEST(EntryRules, NumberEntriesMustWorkOutToANumber) {
+    Workspace ws;
+    ws.Var[1].Name = "Vmax";
+    ws.Var.MaxCalc();
+    test::ScriptedUi ui;
+    FormulaContext ctx{ws, ui, {}};
+    const struct {
+        const char* typed;
+        const char* number;  // nullptr: refused
+    } cases[] = {
+        {"2*1.5", "3"},
+        {" 2 * 1.5 ", "3"},
+        {"1E3", "1000"},
+        {"SQR(16)", "4"},
+        {"-Pi", "-3.14159265358979"},
+        {"1k", nullptr},
+        {"Vmax*0.9", nullptr},
+        {"5/0", nullptr},
+        {"(1", nullptr},
+        {"", nullptr},
+        {"E", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string number = "unchanged";
+        EXPECT_EQ(TryEvaluateNumberEntry(ctx, c.typed, number), c.number != nullptr) << c.typed;
+        EXPECT_EQ(number, c.number ? c.number : "unchanged") << c.typed;
+    }
+}
+
+TEST(EntryRules, NewNamesMayNotHoldResultSeparators) {
+    const struct {
+        const char* name;
+        int caret;  // 0: accepted
+    } cases[] = {{"Gain", 0}, {"G@in", 2}, {"#1", 1}, {"A&B", 2}, {"A_B~", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        EntryCheck check;
+        CheckNameSeparators(c.name, check);
+        EXPECT_EQ(check.Refused(), c.caret != 0) << c.name;
+        EXPECT_EQ(check.CaretPos, c.caret) << c.name;
+        if (c.caret) EXPECT_EQ(check.Message, InvalidCharacterMessage);
+    }
+}
+
 }  // namespace
 }  // namespace tolvane

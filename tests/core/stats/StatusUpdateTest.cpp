@@ -28,6 +28,9 @@ class MemoryNotes : public RecordNotes {
     }
     void CopyToClipboard(Table, int n) override { clipboard = Note(n); }
     void PasteFromClipboard(Table, int n) override { work[n] = clipboard; }
+    void Erase(Table t, int n) override {
+        if (t == Table::Work) work[n].clear();
+    }
 };
 
 struct Rec {

@@ -26,6 +26,7 @@ class MemoryNotes : public RecordNotes {
     void Move(Table t, int s, int d) override { notes[{t, d}] = Note(t, s); }
     void CopyToClipboard(Table t, int n) override { clipboard = Note(t, n); }
     void PasteFromClipboard(Table t, int n) override { notes[{t, n}] = clipboard; }
+    void Erase(Table t, int n) override { notes[{t, n}].clear(); }
 };
 
 WorksheetRecord FullWorkRecord(const std::string& name) {

@@ -1,0 +1,266 @@
+#include "windows/WorksheetGrid.h"
+
+#include "calc/CalcRecord.h"
+#include "calc/CalcRun.h"
+#include "formula/EntryRules.h"
+#include "stats/RecordDistribution.h"
+#include "stats/RecordStatus.h"
+#include "stats/Sensitivities.h"
+#include "stats/StatusUpdate.h"
+#include "windows/GridCells.h"
+#include "workspace/FormatValue.h"
+#include "workspace/RecordClipboard.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int NameCol = 2, FormulaCol = 4, MinLimitCol = 5, MaxLimitCol = 9;
+
+bool IsLimit(int col) {
+    return col == MinLimitCol || col == MaxLimitCol;
+}
+
+bool IsWorstCaseName(std::string_view name) {
+    return name.ends_with("_MIN") || name.ends_with("_MAX");
+}
+
+std::string TrailingBlanksRemoved(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+WorksheetGrid::WorksheetGrid(Workspace& ws, Ui& ui, WorkspaceEvents& events, RecordNotes& notes,
+                             GridView& view)
+    : RecordGrid(GridKind::Worksheet(), ws, ui, events, view), notes_(notes) {}
+
+int WorksheetGrid::ForcedColumn(int col) const {
+    if (col < NameCol) return NameCol;
+    if (col > MaxLimitCol) return MaxLimitCol;
+    if (col == 6 || col == 7) return MaxLimitCol;
+    if (col == 8) return MinLimitCol;
+    return col;
+}
+
+int WorksheetGrid::NextColumn(int col) const {
+    return col + 1 > MinLimitCol ? MaxLimitCol : col + 1;
+}
+
+bool WorksheetGrid::MayOpen(int row) {
+    if (row < 1) return false;
+    if (!IsWorstCaseName(ws_.Work[row].Name)) return true;
+    ui_.Beep();
+    ui_.Message("WORKSHEET", MinMaxEditMessage, Buttons::OK, Icon::None);
+    return false;
+}
+
+void WorksheetGrid::LeaveAny(int row, int col) {
+    (void)row;
+    if (col >= NameCol) events_.StoreCurrentNote(Document::Worksheet);
+}
+
+// The checks run before anything is stored. A limit is worked out as a formula and must give a
+// number; a name typed now may not hold the separators of the results texts.
+bool WorksheetGrid::CheckEntry(int col, std::string& s, bool changed) {
+    EntryCheck check;
+    if (IsLimit(col)) {
+        if (changed && !s.empty()) {
+            FormulaContext ctx{ws_, ui_, {}};
+            std::string number;
+            if (TryEvaluateNumberEntry(ctx, s, number))
+                s = number;
+            else
+                check.Refuse(OnlyNumberMessage);
+        }
+    } else {
+        check = CheckWorksheetEntry(col, s);
+        if (col == NameCol && changed) CheckNameSeparators(s, check);
+    }
+    if (!check.Refused()) return true;
+    caretPos_ = check.CaretPos;
+    ShowPendingMessage(ui_, "WORKSHEET", check);
+    return false;
+}
+
+bool WorksheetGrid::LeaveEntry(int row, int col, std::string& entry, bool changed) {
+    (void)row;
+    std::string s = TrailingBlanksRemoved(entry);
+    if (!CheckEntry(col, s, changed)) return false;
+    if (changed) Commit(col, col == 3 ? entry : s);
+    if (col == FormulaCol) AskUndefinedTerms(row_);
+    return true;
+}
+
+// The status update runs while the record still holds its former Name, so the records that
+// used the old name are the ones marked.
+void WorksheetGrid::Commit(int col, const std::string& text) {
+    ws_.Work.Saved = 0;
+    if (IsLimit(col)) OptimumObsolete(ws_, row_);
+    if (col == NameCol || col == FormulaCol) {
+        StatusUpdater updater(ws_, ui_, events_, notes_);
+        int row = row_;
+        updater.RecordChanged(row, row);
+        rowsRemoved_ += row_ - row;
+        row_ = row;
+        // Status words changed further down, and worst-case records may have gone.
+        RedrawRows(1);
+    }
+    StoreCell(ws_, Table::Work, row_, col, text);
+    ShowRow(row_);
+    WorkScreenUpdate(row_);
+}
+
+void WorksheetGrid::AskUndefinedTerms(int row) {
+    const int changedVar = ws_.ChangedVar, propagation = ws_.RecordPropagation;
+    ws_.ChangedVar = ws_.RecordPropagation = 0;
+    ws_.Calc.Reset(ws_.Var.Rows());
+    ws_.Calc.CalcRec = row;
+    CalcRun run(ws_, ui_, events_);
+    AnalyseFormula(run);
+    ws_.ChangedVar = changedVar;
+    ws_.RecordPropagation = propagation;
+    if (!run.Expansion.CircularName.empty()) EnterCircular(ws_, ui_, run.Expansion, row);
+    for (const std::string& term : SplitUndefinedTerms(run.Expansion.UndefinedTerms)) {
+        switch (AskUndefinedTerm(ui_, term)) {
+            case UndefinedTermChoice::Cancelled:
+                return;
+            case UndefinedTermChoice::AddToWorksheet:
+                AddRecord(row + 1, term);
+                break;
+            case UndefinedTermChoice::AddToVariables:
+                AddVariable(term);
+                break;
+        }
+    }
+    ui_.Yield();
+}
+
+// The clipboard is the user's: the new record is a blank one of its own, without a note.
+void WorksheetGrid::AddRecord(int at, const std::string& term) {
+    WorkInsertBlank(ws_, notes_, at, "  " + term);
+    RedrawRows(at);
+    MoveCursor(row_, col_);
+}
+
+void WorksheetGrid::AddVariable(const std::string& term) {
+    VarInsertBlank(ws_, 1, term);
+    events_.RowsInserted(Table::Var, 1, 1);
+}
+
+std::string WorksheetGrid::Title(int row) {
+    const std::string& name = ws_.Work[row].Name;
+    size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return CellText(ws_, Table::Work, row, 0);
+    return name.substr(first);
+}
+
+void WorksheetGrid::WorkScreenUpdate(int row) {
+    if (row < 1 || row > ws_.Work.Rows()) return;
+    const std::string title = Title(row);
+    events_.FollowingCaption(Window::Worksheet, "Analysis Summary for " + title);
+    if (ws_.Prefs.ShowResults)
+        events_.FollowingCaption(Window::Results, "Results for Analysis " + title);
+    SetRecordStatus(ws_, row);
+    // Works out the probability outside the limits afresh, which settles the status word.
+    (void)RecordDistribution(ws_, row);
+    ShowRow(row);
+    events_.RecordChanged(Table::Work, row, RecordView::All);
+}
+
+void WorksheetGrid::RowFollowUp(int row) {
+    WorkScreenUpdate(row);
+    if (!ws_.Prefs.ShowNotes) return;
+    const std::string& name = ws_.Work[row].Name;
+    size_t first = name.find_first_not_of(' ');
+    events_.FollowingCaption(
+        Window::Notes, first == std::string::npos ? "NOTES" : "NOTES for " + name.substr(first));
+}
+
+// Removing a limit is a limit change like any other: the Worksheet is changed and the optimum
+// values no longer hold.
+void WorksheetGrid::F9(bool inBox) {
+    if (inBox) {
+        if (!IsLimit(col_)) return;
+        Esc();
+        if (editState_ != Idle) return;
+    }
+    view_.SetCellColour(row_, col_, EditCyan);
+    WorksheetRecord& w = ws_.Work[row_];
+    double& limit = col_ == MinLimitCol ? w.MinLimit : w.MaxLimit;
+    const double none = col_ == MinLimitCol ? ws_.NoLowLimit : ws_.NoHighLimit;
+    if (IsLimit(col_) && limit != none) {
+        limit = none;
+        ws_.Work.Saved = 0;
+        OptimumObsolete(ws_, row_);
+    }
+    WorkScreenUpdate(row_);
+    view_.SetCellColour(row_, col_, CellColour(ws_, Table::Work, row_, col_));
+}
+
+void WorksheetGrid::BoxDoubleClick() {
+    if (!BoxOpen() || !IsLimit(col_) || ws_.Busy.Any()) return;
+    BoxEdited("");
+    Enter();
+}
+
+void WorksheetGrid::CopyRecord() {
+    CloseEditBox();
+    WorkCopy(ws_, notes_, row_);
+}
+
+void WorksheetGrid::CutRecord() {
+    CloseEditBox();
+    if (editState_ != Idle) return;
+    WorkCut(ws_, notes_, row_);
+    RedrawRows(row_);
+    MoveCursor(row_, col_);
+    WorkScreenUpdate(row_);
+}
+
+void WorksheetGrid::InsertRecord() {
+    CloseEditBox();
+    if (editState_ != Idle) return;
+    WorkInsert(ws_, notes_, row_);
+    RedrawRows(row_);
+    MoveCursor(row_, col_);
+    WorkScreenUpdate(row_);
+}
+
+void WorksheetGrid::ChooseNumberFormat(NumberFormat format) {
+    CloseEditBox();
+    switch (format) {
+        case NumberFormat::Digits3:
+            ws_.DisplayPrecision = Precision3;
+            break;
+        case NumberFormat::Digits5:
+            ws_.DisplayPrecision = Precision5;
+            break;
+        case NumberFormat::Digits9:
+            ws_.DisplayPrecision = Precision9;
+            break;
+    }
+    for (int r = 1; r <= ws_.Work.Rows(); ++r) ShowRow(r);
+    events_.RecordChanged(Table::Work, row_, RecordView::All);
+}
+
+NumberFormat WorksheetGrid::CheckedNumberFormat() {
+    switch (DisplayDecimals(ws_.DisplayPrecision)) {
+        case 3:
+            return NumberFormat::Digits3;
+        case 9:
+            return NumberFormat::Digits9;
+        default:
+            return NumberFormat::Digits5;
+    }
+}
+
+void WorksheetGrid::RecordChangedElsewhere(int row) {
+    ShowRow(row);
+}
+
+void WorksheetGrid::RowsChangedElsewhere(int from) {
+    RedrawRows(from);
+}
+
+}  // namespace tolvane
