@@ -5,10 +5,11 @@
 #include "formula/EntryRules.h"
 #include "stats/RecordDistribution.h"
 #include "stats/RecordStatus.h"
-#include "stats/Sensitivities.h"
 #include "stats/StatusUpdate.h"
 #include "windows/GridCells.h"
+#include "windows/LimitChange.h"
 #include "workspace/FormatValue.h"
+#include "workspace/NumberText.h"
 #include "workspace/RecordClipboard.h"
 
 namespace tolvane {
@@ -96,7 +97,11 @@ bool WorksheetGrid::LeaveEntry(int row, int col, std::string& entry, bool change
 // used the old name are the ones marked.
 void WorksheetGrid::Commit(int col, const std::string& text) {
     ws_.Work.Saved = 0;
-    if (IsLimit(col)) OptimumObsolete(ws_, row_);
+    if (IsLimit(col)) {
+        const LimitSide side = col == MinLimitCol ? LimitSide::Min : LimitSide::Max;
+        const double none = col == MinLimitCol ? ws_.NoLowLimit : ws_.NoHighLimit;
+        ChangeLimit(ws_, row_, side, text.empty() ? none : NumberValue(text), Today());
+    }
     if (col == NameCol || col == FormulaCol) {
         StatusUpdater updater(ws_, ui_, events_, notes_);
         int row = row_;
@@ -106,7 +111,7 @@ void WorksheetGrid::Commit(int col, const std::string& text) {
         // Status words changed further down, and worst-case records may have gone.
         RedrawRows(1);
     }
-    StoreCell(ws_, Table::Work, row_, col, text);
+    if (!IsLimit(col)) StoreCell(ws_, Table::Work, row_, col, text);
     ShowRow(row_);
     WorkScreenUpdate(row_);
 }
@@ -186,14 +191,11 @@ void WorksheetGrid::F9(bool inBox) {
         if (editState_ != Idle) return;
     }
     view_.SetCellColour(row_, col_, EditCyan);
-    WorksheetRecord& w = ws_.Work[row_];
-    double& limit = col_ == MinLimitCol ? w.MinLimit : w.MaxLimit;
-    const double none = col_ == MinLimitCol ? ws_.NoLowLimit : ws_.NoHighLimit;
-    if (IsLimit(col_) && limit != none) {
-        limit = none;
-        ws_.Work.Saved = 0;
-        OptimumObsolete(ws_, row_);
-    }
+    const WorksheetRecord& w = ws_.Work[row_];
+    const bool min = col_ == MinLimitCol;
+    const double none = min ? ws_.NoLowLimit : ws_.NoHighLimit;
+    if (IsLimit(col_) && (min ? w.MinLimit : w.MaxLimit) != none)
+        ChangeLimit(ws_, row_, min ? LimitSide::Min : LimitSide::Max, none, Today());
     WorkScreenUpdate(row_);
     view_.SetCellColour(row_, col_, CellColour(ws_, Table::Work, row_, col_));
 }
