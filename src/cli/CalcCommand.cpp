@@ -8,6 +8,7 @@
 #include "CalcReport.h"
 #include "CliUi.h"
 #include "calc/CalcDriver.h"
+#include "calc/RecordSelection.h"
 #include "files/DocumentFiles.h"
 #include "files/FileSession.h"
 #include "port/NoWorkspaceEvents.h"
@@ -123,19 +124,6 @@ void ChooseMethod(Workspace& ws, const CalcOptions& o) {
     ws.DisplayPrecision = o.precision;
 }
 
-int FindRecord(const Workspace& ws, const std::string& name) {
-    for (int r = 1; r <= ws.Work.Count(); ++r) {
-        const std::string& n = ws.Work[r].Name;
-        size_t i = n.find_first_not_of(' ');
-        if (i != std::string::npos && n.substr(i) == name) return r;
-    }
-    return 0;
-}
-
-bool IsMinMaxName(const std::string& name) {
-    return name.ends_with("_MIN") || name.ends_with("_MAX");
-}
-
 }  // namespace
 
 int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -165,21 +153,14 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::vector<int> started;
     bool refused = false;
     if (o.hasRecord) {
-        int row = FindRecord(ws, o.record);
+        int row = FindRecordByName(ws, o.record);
         if (row == 0) {
             err << "tolvane-cli calc: no record named '" << o.record << "'\n";
             return 2;
         }
         refused = CalcRecords(run, CalcScope::ThisRecord, row, &started) == 0;
     } else {
-        if (o.all) {
-            for (int r = 1; r <= ws.Work.Count(); ++r) {
-                WorksheetRecord& rec = ws.Work[r];
-                if (rec.Name.empty() || rec.Formula.empty() || IsMinMaxName(rec.Name)) continue;
-                rec.Status = "Incomplete";
-                rec.CalcState = 1;
-            }
-        }
+        if (o.all) MarkAllForCalculation(ws);
         CalcRecords(run, CalcScope::AllRecords, 0, &started);
     }
 

@@ -92,6 +92,9 @@ bool StartUp(Workspace& ws, Ui& ui, const fs::path& programFolder) {
         ws.ProgramFolder.pop_back();
 
     bool found = ReadSettings(folder / SettingsFileName, ws.Prefs);
+    // A first run calculates with Standard Calc; with no method checked Calculate would do
+    // nothing.
+    if (!found) ws.Prefs.StdCalcOn = 1;
     // An empty folder would send the file dialogs nowhere; treat it as a first run's.
     if (!found || ws.Prefs.WorkFolder.empty()) ws.Prefs.WorkFolder = ws.ProgramFolder;
 
@@ -126,9 +129,16 @@ bool QueryExit(FileSession& s) {
         {&ws.Var.Saved, "Save Variables File?", "VARIABLES", VarSave},
         {&ws.Eq.Saved, "Save Equations File?", "EQUATIONS", EqSave},
     };
+    // Cancel, or Yes followed by a save that did not happen, keeps the program running with the
+    // changes: nothing is deleted.
     for (const Question& q : questions) {
         if (*q.saved != 0) continue;
-        if (s.ui.Message(q.title, q.text, Buttons::YesNo, Icon::None) == Answer::Yes) q.save(s);
+        Answer a = s.ui.Message(q.title, q.text, Buttons::YesNoCancel, Icon::None);
+        if (a == Answer::Cancel) return false;
+        if (a == Answer::Yes) {
+            q.save(s);
+            if (*q.saved == 0) return false;
+        }
     }
     DONE(ws);
     return true;

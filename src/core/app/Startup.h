@@ -32,7 +32,8 @@ void DONE(Workspace& ws);
 
 // Closing the start-up window: asks whether to exit and, for each modified document, whether
 // to save it, saving it with its window's Save command on Yes; then runs DONE. Returns false
-// when the user keeps the program running.
+// when the user keeps the program running: No to the exit question, Cancel to a save question,
+// or a save that did not happen (its dialog left without a name, a failed write).
 bool QueryExit(FileSession& s);
 
 }  // namespace tolvane

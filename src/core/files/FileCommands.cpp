@@ -63,10 +63,16 @@ void Tell(FileSession& s, const DocumentKind& k, const std::string& text) {
     s.ui.Message(k.title, text, Buttons::OK, Icon::None);
 }
 
-// "Save ...?" before a document is replaced; Yes saves it first.
-void OfferSave(FileSession& s, const DocumentKind& k, DocumentState& doc,
+// "Save ...?" before a document is replaced; Yes saves it first. The document is replaced only
+// when it was saved or the user said No: Cancel, a save dialog left without a name or a failed
+// save keep it, changes and all.
+bool OfferSave(FileSession& s, const DocumentKind& k, DocumentState& doc,
                const std::function<void(FileSession&)>& save) {
-    if (doc.Saved == 0 && Ask(s, k, std::string(k.saveQuestion))) save(s);
+    if (doc.Saved != 0) return true;
+    Answer a = s.ui.Message(k.title, k.saveQuestion, Buttons::YesNoCancel, Icon::None);
+    if (a == Answer::Cancel) return false;
+    if (a == Answer::Yes) save(s);
+    return a == Answer::No || doc.Saved != 0;
 }
 
 void StartNew(FileSession& s, const DocumentKind& k, DocumentState& doc) {
@@ -80,7 +86,7 @@ void StartNew(FileSession& s, const DocumentKind& k, DocumentState& doc) {
 void Open(FileSession& s, const DocumentKind& k, DocumentState& doc,
           const std::function<void(FileSession&)>& save,
           const std::function<void(FileSession&)>& startNew) {
-    OfferSave(s, k, doc, save);
+    if (!OfferSave(s, k, doc, save)) return;
     std::error_code ec;
     if (!fs::is_directory(doc.Folder, ec)) doc.Folder = s.ws.ProgramFolder;
     auto chosen = s.ui.AskFilePath(FileDialog::Open, k.openTitle, k.openFilter,
@@ -139,7 +145,7 @@ void Erase(FileSession& s, const DocumentKind& k, DocumentState& doc, bool withN
 }  // namespace
 
 void WorkNew(FileSession& s) {
-    OfferSave(s, WorkKind, s.ws.Work, WorkSave);
+    if (!OfferSave(s, WorkKind, s.ws.Work, WorkSave)) return;
     if (LoadDocument(s, ".TV", std::string(NewWorkName)) && s.ws.VarOpen == 0) {
         s.ws.VarOpen = 1;
         s.events.ShowWindow(Window::Variables);
@@ -171,7 +177,7 @@ void WorkErase(FileSession& s) {
 }
 
 void VarNew(FileSession& s) {
-    OfferSave(s, VarKind, s.ws.Var, VarSave);
+    if (!OfferSave(s, VarKind, s.ws.Var, VarSave)) return;
     StartNew(s, VarKind, s.ws.Var);
     s.ws.LoadFailed = 0;
 }
@@ -193,7 +199,7 @@ void VarErase(FileSession& s) {
 }
 
 void EqNew(FileSession& s) {
-    OfferSave(s, EqKind, s.ws.Eq, EqSave);
+    if (!OfferSave(s, EqKind, s.ws.Eq, EqSave)) return;
     StartNew(s, EqKind, s.ws.Eq);
     s.ws.LoadFailed = 0;
 }

@@ -89,6 +89,7 @@ TEST_F(StartupFolder, FirstRunCreatesTheFolderAndSetsDefaults) {
     EXPECT_EQ(ws.Prefs.WorkFolder, ws.ProgramFolder);
     Preferences expected;
     expected.WorkFolder = ws.ProgramFolder;
+    expected.StdCalcOn = 1;  // so that Calculate calculates
     EXPECT_EQ(ws.Prefs, expected);
 
     EXPECT_EQ(ws.Work.Saved + ws.Var.Saved + ws.Eq.Saved, 3);
@@ -221,6 +222,25 @@ TEST_F(StartupFolder, ExitAsksAboutEachModifiedDocumentInOrder) {
          {"TOLVANE: Exit Tolvane?", "WORKSHEET: Save Worksheet?",
           "VARIABLES: Save Variables File?"},
          "W"},
+        {"worksheet's save dialog left: the program goes on",
+         {Answer::Yes, Answer::Yes},
+         0,
+         1,
+         1,
+         "-",
+         false,
+         {"TOLVANE: Exit Tolvane?", "WORKSHEET: Save Worksheet?"},
+         ""},
+        {"cancelled at the library's question",
+         {Answer::Yes, Answer::No, Answer::Cancel},
+         0,
+         0,
+         0,
+         "",
+         false,
+         {"TOLVANE: Exit Tolvane?", "WORKSHEET: Save Worksheet?",
+          "VARIABLES: Save Variables File?"},
+         ""},
         {"saving the worksheet saves its library",
          {Answer::Yes, Answer::Yes},
          0,
@@ -277,7 +297,9 @@ TEST_F(StartupFolder, ExitAsksAboutEachModifiedDocumentInOrder) {
             if (fs::exists(folder_ / files.at(d))) saved += d;
         EXPECT_EQ(saved, c.saved);
         for (const auto& shown : ui.transcript)
-            if (shown.kind == "message") EXPECT_EQ(shown.buttons, Buttons::YesNo);
+            if (shown.kind == "message")
+                EXPECT_EQ(shown.buttons,
+                          shown.text == "Exit Tolvane?" ? Buttons::YesNo : Buttons::YesNoCancel);
         // DONE ran exactly when the program ends
         EXPECT_EQ(fs::exists(folder_ / "Tv.ini"), c.exits);
         EXPECT_EQ(fs::exists(folder_ / "TVDATA.3"), !c.exits);

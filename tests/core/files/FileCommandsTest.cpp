@@ -172,6 +172,53 @@ TEST_F(FileCommands, NewAsksToSaveAChangedDocument) {
     EXPECT_EQ(ws.Eq.FileName, "NewEq.EQ");
 }
 
+// The changed Worksheet is replaced (New, Open) only when it was saved or the user said No.
+TEST_F(FileCommands, ReplacingAChangedWorksheetNeedsItSavedOrDeclined) {
+    struct Case {
+        const char* what;
+        void (*command)(FileSession&);
+        std::vector<Answer> answers;
+        std::vector<std::optional<std::string>> paths;  // the dialogs, in order
+        bool replaced;
+        bool savedFile;  // Kept.TV written
+    };
+    const Case cases[] = {
+        {"New, Cancel", WorkNew, {Answer::Cancel}, {}, false, false},
+        {"New, Yes, save dialog left", WorkNew, {Answer::Yes}, {std::nullopt}, false, false},
+        {"New, Yes, saved", WorkNew, {Answer::Yes}, {Doc("Kept.TV")}, true, true},
+        {"New, No", WorkNew, {Answer::No}, {}, true, false},
+        {"Open, Cancel", WorkLoad, {Answer::Cancel}, {Doc("Other.TV")}, false, false},
+        {"Open, Yes, save dialog left",
+         WorkLoad,
+         {Answer::Yes},
+         {std::nullopt, Doc("Other.TV")},
+         false,
+         false},
+        {"Open, No", WorkLoad, {Answer::No}, {Doc("Other.TV")}, true, false},
+    };
+    ws.Work.Saved = 1;
+    ASSERT_TRUE(SaveDocument(session, ".TV", Doc("Other.TV")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(docs / "Kept.TV");
+        ws.Work.Clear();
+        ws.Work[1].Name = "Typed";
+        ws.Work[1].Formula = "1+1";
+        ws.Work.MaxCalc();
+        ws.Work.FileName = "Kept.TV";
+        ws.Work.Saved = 0;
+        ui.transcript.clear();
+        ui.answers.assign(c.answers.begin(), c.answers.end());
+        ui.paths.assign(c.paths.begin(), c.paths.end());
+        c.command(session);
+        EXPECT_EQ(ui.Messages().at(0), "WORKSHEET: Save Worksheet?");
+        EXPECT_EQ(ui.transcript.front().buttons, Buttons::YesNoCancel);
+        EXPECT_EQ(ws.Work[1].Name != "Typed", c.replaced);
+        EXPECT_EQ(fs::exists(docs / "Kept.TV"), c.savedFile);
+        if (!c.replaced) EXPECT_EQ(ws.Work.Saved, 0) << "the changes are still unsaved";
+    }
+}
+
 TEST_F(FileCommands, LibraryDeleteRemovesTheFileAndOnlyEquationsTheirNotes) {
     const struct {
         void (*erase)(FileSession&);

@@ -1,0 +1,74 @@
+#pragma once
+// The core's Ui port with Qt: message boxes, the one-value prompt and the choice dialog as
+// modal dialogs (their nested event loop is the wait; the other windows take no input
+// meanwhile), the progress window, the file dialogs, and the disabling of the open windows
+// during a run.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+
+#include "port/Ui.h"
+#include "ui/ProgressWindow.h"
+#include "workspace/Workspace.h"
+
+namespace tolvane::ui {
+
+class QtUi : public Ui {
+  public:
+    explicit QtUi(Workspace& ws);
+    ~QtUi() override;
+
+    // The widget that shows a window, for the disabling during a run; nullptr forgets it.
+    void SetWindow(Window window, QWidget* widget);
+    ProgressWindow& Progress() { return *progress_; }
+
+    Answer Message(std::string_view title, std::string_view text, Buttons buttons,
+                   Icon icon) override;
+    ChoiceFlags AskChoice(std::string_view prompt, std::string_view option1,
+                          std::string_view option2, std::string_view option3,
+                          ChoiceMode mode) override;
+    std::optional<size_t> PickFromList(std::string_view caption,
+                                       const std::vector<std::string>& items) override;
+    void Beep() override;
+    std::optional<std::string> AskFilePath(FileDialog dialog, std::string_view title,
+                                           std::string_view filter,
+                                           std::string_view presetPath) override;
+    void Yield() override;
+
+    void DisableWindows(std::optional<Window> except = std::nullopt) override;
+    void EnableWindows(std::optional<Window> except = std::nullopt) override;
+
+    void ShowProgress() override;
+    void HideProgress() override;
+    void ProgressCaption(std::string_view text) override;
+    void ProgressValue(int percent) override;
+    void ShowIteration(bool shown, std::string_view text) override;
+    void ShowStopIteration(bool shown) override;
+    void ShowProgressBar(bool shown) override;
+    void ShowCancelButton(bool shown) override;
+
+    // How often Yield lets the event loop run: often enough for Cancel to act at once, seldom
+    // enough that a million evaluations do not pay a million turns.
+    static constexpr int YieldIntervalMs = 20;
+
+  protected:
+    std::optional<std::string> PromptValue(std::string_view prompt,
+                                           std::string_view defaultText) override;
+
+  private:
+    QWidget* DialogParent() const;
+
+    Workspace& ws_;
+    std::unique_ptr<ProgressWindow> progress_;
+    std::map<Window, QPointer<QWidget>> windows_;
+    std::map<Window, bool> disabled_;
+    QElapsedTimer sinceYield_;
+};
+
+// A filter as the core writes it, "Worksheets (*.TV)|*.TV|All Files (*.*)|*.*", as Qt's
+// "Worksheets (*.TV);;All Files (*.*)".
+QString QtFileFilter(std::string_view filter);
+
+}  // namespace tolvane::ui
