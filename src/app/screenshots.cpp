@@ -1,0 +1,19 @@
+// tolvane-screenshots FOLDER: writes PNG pictures of the desktop program's windows in typical
+// states into FOLDER, for review. Runs without a display on Qt's offscreen platform.
+#include "ui/Screenshots.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: tolvane-screenshots FOLDER\n";
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList files =
+        tolvane::ui::WriteScreenshots(QString::fromLocal8Bit(argv[1]), TOLVANE_EXAMPLES_FOLDER);
+    for (const QString& f : files) QTextStream(stdout) << f << "\n";
+    return files.isEmpty() ? 1 : 0;
+}

@@ -1,0 +1,132 @@
+#include "ui/Screenshots.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QWidget>
+
+#include "calc/CalcDriver.h"
+#include "files/DocumentFiles.h"
+#include "files/FileSession.h"
+#include "port/NoWorkspaceEvents.h"
+#include "ui/WorkNotesWindow.h"
+#include "ui/WorksheetPictureWidget.h"
+#include "windows/WorkNotesController.h"
+#include "windows/WorksheetPictureController.h"
+#include "workspace/Workspace.h"
+
+namespace tolvane::ui {
+
+namespace {
+
+// Every question is answered as a user pressing Enter would; nothing waits.
+class DefaultsUi : public Ui {
+  public:
+    Answer Message(std::string_view, std::string_view, Buttons buttons, Icon) override {
+        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes
+                                                                            : Answer::OK;
+    }
+    ChoiceFlags AskChoice(std::string_view, std::string_view, std::string_view, std::string_view,
+                          ChoiceMode) override {
+        ChoiceFlags f;
+        f.ChoiceCancel = true;
+        return f;
+    }
+    std::optional<size_t> PickFromList(std::string_view, const std::vector<std::string>&) override {
+        return 0;
+    }
+    void Beep() override {}
+    bool YieldDoesNothing() const override { return true; }
+
+  protected:
+    std::optional<std::string> PromptValue(std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
+};
+
+int FindRecord(const Workspace& ws, const std::string& name) {
+    for (int r = 1; r <= ws.Work.Count(); ++r)
+        if (ws.Work[r].Name == name) return r;
+    return 0;
+}
+
+// A calculated example: the sensor front end, whose full-scale output reads CAUTION and has a
+// formatted note.
+struct CalculatedExample {
+    QTemporaryDir programFolder;
+    Workspace ws;
+    DefaultsUi ui;
+    NoWorkspaceEvents events;
+    FileSession session{ws, ui, events};
+    int row = 0;
+
+    explicit CalculatedExample(const QString& examples) {
+        ws.ProgramFolder = programFolder.path().toStdString();
+        ws.Prefs.StdCalcOn = 1;
+        session.onLibraryMismatch = LibraryMismatch::Mark;
+        QString path = QDir(examples).absoluteFilePath("SensorFrontEnd.TV");
+        if (!LoadDocument(session, ".TV", path.toStdString())) return;
+        CalcRun run(ws, ui, events);
+        CalcRecords(run, CalcScope::AllRecords, 0, nullptr);
+        row = FindRecord(ws, "Vfull");
+    }
+};
+
+QString Save(QWidget& widget, const QString& folder, const QString& name) {
+    QString file = QDir(folder).absoluteFilePath(name);
+    return widget.grab().save(file) ? file : QString();
+}
+
+void PictureShots(CalculatedExample& ex, const QString& folder, QStringList& written) {
+    WorksheetPictureWidget picture;
+    WorksheetPictureController controller(ex.ws, ex.ui, ex.events, picture);
+    picture.SetController(&controller);
+    controller.Show(ex.row);
+    picture.adjustSize();
+    written << Save(picture, folder, "worksheet-picture.png");
+    // Both limits moved inside the range with the adjusters: ALERT, with its probability.
+    controller.LimitScrolled(LimitSide::Min, 30);
+    controller.LimitScrolled(LimitSide::Max, 75);
+    written << Save(picture, folder, "worksheet-picture-limits-adjusted.png");
+    int constant = FindRecord(ex.ws, "Vmid");
+    if (constant) {
+        controller.Show(constant);
+        written << Save(picture, folder, "worksheet-picture-other-record.png");
+    }
+}
+
+void NotesShot(CalculatedExample& ex, const QString& folder, QStringList& written) {
+    WorkNotesWindow window;
+    WorkNotesController controller(ex.ws, ex.session.notes, window);
+    window.SetController(&controller);
+    ex.ws.WorkOpen = 1;
+    controller.Toggle(ex.row);
+    // Some more formatting than the example's bold heading: an italic, coloured phrase.
+    QTextCursor cursor = window.Box()->document()->find("tiny");
+    if (!cursor.isNull()) {
+        window.Box()->setTextCursor(cursor);
+        RtfFormat f = window.SelectionFormat();
+        f.Italic = true;
+        f.Color = RtfColor{192, 0, 0};
+        window.FormatSelection(f);
+    }
+    window.Box()->moveCursor(QTextCursor::Start);
+    written << Save(window, folder, "notes-window.png");
+    window.hide();
+}
+
+}  // namespace
+
+QStringList WriteScreenshots(const QString& folder, const QString& examplesFolder) {
+    QDir().mkpath(folder);
+    QStringList written;
+    CalculatedExample example(examplesFolder);
+    if (example.row == 0) return written;
+    PictureShots(example, folder, written);
+    NotesShot(example, folder, written);
+    written.removeAll(QString());
+    return written;
+}
+
+}  // namespace tolvane::ui
