@@ -9,6 +9,9 @@ namespace tolvane::ui {
 PictureCanvas::PictureCanvas(QWidget* parent) : QWidget(parent) {
     setToolTip("Probability distribution will appear here unless data incomplete or Min=Max ");
     setFixedSize(render::WorksheetPictureSize());
+    // Until a record is shown.
+    picture_.TextShown = true;
+    picture_.Text = DistributionNotAvailable;
 }
 
 void PictureCanvas::SetPicture(const WorksheetPicture& picture) {

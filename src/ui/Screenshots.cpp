@@ -10,6 +10,7 @@
 #include "files/DocumentFiles.h"
 #include "files/FileSession.h"
 #include "port/NoWorkspaceEvents.h"
+#include "ui/ValuePrompt.h"
 #include "ui/WorkNotesWindow.h"
 #include "ui/WorksheetPictureWidget.h"
 #include "windows/WorkNotesController.h"
@@ -116,6 +117,14 @@ void NotesShot(CalculatedExample& ex, const QString& folder, QStringList& writte
     window.hide();
 }
 
+// The question of Tools > Set ALERT Threshold, as the prompt shows it.
+void AlertThresholdShot(const QString& folder, QStringList& written) {
+    ValuePrompt prompt(nullptr,
+                       "Enter max allowable error in percent\rbefore ALERT is generated:", "0.1");
+    prompt.adjustSize();
+    written << Save(prompt, folder, "alert-threshold-prompt.png");
+}
+
 }  // namespace
 
 QStringList WriteScreenshots(const QString& folder, const QString& examplesFolder) {
@@ -125,6 +134,7 @@ QStringList WriteScreenshots(const QString& folder, const QString& examplesFolde
     if (example.row == 0) return written;
     PictureShots(example, folder, written);
     NotesShot(example, folder, written);
+    AlertThresholdShot(folder, written);
     written.removeAll(QString());
     return written;
 }
