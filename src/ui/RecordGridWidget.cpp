@@ -1,0 +1,278 @@
+#include "ui/RecordGridWidget.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include "render/QtColour.h"
+#include "ui/ScreenUnits.h"
+#include "windows/RecordGrid.h"
+
+namespace tolvane::ui {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int VisibleColumns(const GridKind& kind) {
+    int n = 0;
+    for (int w : kind.Widths)
+        if (w > 0) ++n;
+    return n;
+}
+
+// Restores a flag when the scope ends.
+class ProgramMoves {
+  public:
+    explicit ProgramMoves(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+    ~ProgramMoves() { flag_ = old_; }
+    ProgramMoves(const ProgramMoves&) = delete;
+    ProgramMoves& operator=(const ProgramMoves&) = delete;
+
+  private:
+    bool& flag_;
+    bool old_;
+};
+
+}  // namespace
+
+RecordGridWidget::RecordGridWidget(const GridKind& kind, QWidget* parent)
+    : QTableWidget(parent), kind_(kind), box_(new QLineEdit(viewport())) {
+    setColumnCount(VisibleColumns(kind));
+    QStringList headings;
+    for (std::string_view h : kind.Headings) headings << FromUtf8(h);
+    setHorizontalHeaderLabels(headings);
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, Pixels(kind.Widths[static_cast<size_t>(c)]));
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(Pixels(HeaderRowHeight));
+    horizontalHeader()->setFixedHeight(Pixels(HeaderRowHeight) + 4);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(true);
+    setTabKeyNavigation(false);
+
+    box_->setFrame(false);
+    box_->hide();
+    box_->installEventFilter(this);
+    connect(box_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (controller_) controller_->BoxEdited(text.toStdString());
+    });
+    // Scrolling by the user closes the box, its entry kept; the program's own scrolling does not.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] {
+            if (controller_ && !programmatic_) controller_->CloseEditBox();
+        });
+}
+
+QTableWidgetItem* RecordGridWidget::Item(int row, int col) {
+    if (row < 1 || row > rowCount() || col < 0 || col >= columnCount()) return nullptr;
+    QTableWidgetItem* cell = item(row - 1, col);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        cell->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setItem(row - 1, col, cell);
+    }
+    return cell;
+}
+
+QRect RecordGridWidget::CellRect(int row, int col) const {
+    return visualRect(model()->index(row - 1, col));
+}
+
+void RecordGridWidget::SetRowCount(int records) {
+    ProgramMoves moving(programmatic_);
+    setRowCount(records);
+}
+
+void RecordGridWidget::SetCell(int row, int col, std::string_view text) {
+    if (QTableWidgetItem* cell = Item(row, col)) cell->setText(FromUtf8(text));
+}
+
+void RecordGridWidget::SetCellColour(int row, int col, Rgb background) {
+    if (QTableWidgetItem* cell = Item(row, col)) cell->setBackground(render::ToQColor(background));
+}
+
+void RecordGridWidget::SetRowHeight(int row, int twips) {
+    if (row >= 1 && row <= rowCount()) setRowHeight(row - 1, Pixels(twips));
+}
+
+void RecordGridWidget::SetCursor(int row, int col) {
+    ProgramMoves moving(programmatic_);
+    if (row < 1 || row > rowCount()) return;
+    setCurrentCell(row - 1, col);
+    scrollToItem(item(row - 1, col));
+}
+
+void RecordGridWidget::PlaceBox() {
+    QRect cell = CellRect(shown_.Row, shown_.Col);
+    int height = std::max(cell.height(), Pixels(shown_.Height));
+    box_->setGeometry(cell.left(), cell.top(), cell.width(),
+                      std::min(height, std::max(viewport()->height() - cell.top(), 1)));
+}
+
+void RecordGridWidget::ShowEditBox(const EditBox& box) {
+    shown_ = box;
+    {
+        ProgramMoves moving(programmatic_);
+        scrollToItem(item(box.Row - 1, box.Col));
+    }
+    QPalette palette = box_->palette();
+    palette.setColor(QPalette::Base, render::ToQColor(EditCyan));
+    box_->setPalette(palette);
+    box_->setText(QString::fromStdString(box.Text));
+    box_->setCursorPosition(QString::fromStdString(box.Text.substr(0, box.Caret)).size());
+    PlaceBox();
+    box_->show();
+    box_->raise();
+    box_->setFocus(Qt::OtherFocusReason);
+}
+
+void RecordGridWidget::SetEditBoxHeight(int twips) {
+    shown_.Height = twips;
+    if (box_->isVisible()) PlaceBox();
+}
+
+void RecordGridWidget::HideEditBox() {
+    box_->hide();
+}
+
+void RecordGridWidget::FocusGrid() {
+    setFocus(Qt::OtherFocusReason);
+}
+
+void RecordGridWidget::SetCaption(std::string_view text) {
+    emit captionChanged(FromUtf8(text));
+}
+
+std::string RecordGridWidget::ClipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void RecordGridWidget::SetClipboardText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(FromUtf8(text));
+}
+
+void RecordGridWidget::mousePressEvent(QMouseEvent* event) {
+    QModelIndex index = indexAt(event->position().toPoint());
+    if (!controller_ || !index.isValid() || event->button() != Qt::LeftButton) {
+        QTableWidget::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    controller_->Click(index.row() + 1, index.column());
+}
+
+void RecordGridWidget::keyPressEvent(QKeyEvent* event) {
+    if (!controller_) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    const int row = controller_->Row(), col = controller_->Col();
+    const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)) - 1);
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+        case Qt::Key_Up:
+            controller_->SelectCell(std::max(row - 1, 1), col);
+            return;
+        case Qt::Key_Down:
+            controller_->SelectCell(std::min(row + 1, rowCount()), col);
+            return;
+        case Qt::Key_Left:
+            controller_->SelectCell(row, std::max(col - 1, 0));
+            return;
+        case Qt::Key_Right:
+            controller_->SelectCell(row, std::min(col + 1, columnCount() - 1));
+            return;
+        case Qt::Key_PageUp:
+            controller_->SelectCell(std::max(row - page, 1), col);
+            return;
+        case Qt::Key_PageDown:
+            controller_->SelectCell(std::min(row + page, rowCount()), col);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            controller_->GridKeyPress(GridKey::Enter);
+            return;
+        case Qt::Key_Tab:
+            controller_->GridKeyPress(GridKey::Tab);
+            return;
+        case Qt::Key_Escape:
+            return;
+        case Qt::Key_F9:
+            controller_->GridKeyPress(GridKey::F9);
+            return;
+        case Qt::Key_Insert:
+            controller_->GridKeyPress(shift ? GridKey::ShiftIns : GridKey::CtrlIns);
+            return;
+        default:
+            break;
+    }
+    const QString text = event->text();
+    if (!ctrl && !text.isEmpty() && text.at(0).isPrint()) {
+        controller_->GridType(text.toStdString());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+bool RecordGridWidget::BoxKey(QKeyEvent* event) {
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            controller_->BoxKey(GridKey::Enter);
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            controller_->BoxKey(GridKey::Tab);
+            return true;
+        case Qt::Key_Escape:
+            controller_->BoxKey(GridKey::Esc);
+            return true;
+        case Qt::Key_F9:
+            controller_->BoxKey(GridKey::F9);
+            return true;
+        case Qt::Key_Insert:
+            controller_->BoxKey(shift ? GridKey::ShiftIns : GridKey::CtrlIns);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool RecordGridWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != box_ || !controller_) return QTableWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            return BoxKey(static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonDblClick:
+            controller_->BoxDoubleClick();
+            return true;
+        case QEvent::FocusOut: {
+            // A click into the grid is forwarded as the click it is, which leaves the cell
+            // itself; a message box shown while the cell is left takes the focus only for a
+            // while (the controller is busy then and ignores this).
+            QWidget* next = QApplication::focusWidget();
+            if (next != this && next != viewport() && box_->isVisible())
+                controller_->CloseEditBox();
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+void RecordGridWidget::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    if (controller_ && box_->isVisible()) controller_->CloseEditBox();
+}
+
+}  // namespace tolvane::ui
