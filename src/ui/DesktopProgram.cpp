@@ -1,0 +1,106 @@
+#include "ui/DesktopProgram.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include "app/Startup.h"
+#include "app/WindowLayout.h"
+#include "files/DocumentFiles.h"
+#include "ui/StartupWindow.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WorkNotesWindow.h"
+#include "ui/WorksheetWindow.h"
+
+namespace tolvane::ui {
+
+namespace {
+
+// The settings' rectangles of the windows of this program.
+constexpr int StartupRect = 4;
+constexpr int WorksheetRect = 7;
+constexpr int NotesRect = 9;
+
+}  // namespace
+
+DesktopProgram::DesktopProgram(const QString& version)
+    : startup_(std::make_unique<StartupWindow>(version)) {
+    startup_->queryExit = [this] { return QueryExit(); };
+    QObject::connect(startup_.get(), &StartupWindow::worksheetWanted, [this] { OpenWorksheet(); });
+    ui_.SetWindow(Window::Startup, startup_.get());
+}
+
+DesktopProgram::~DesktopProgram() {
+    if (worksheet_) events_.Forget(worksheet_.get());
+}
+
+bool DesktopProgram::Start(const std::filesystem::path& programFolder) {
+    if (!StartUp(ws_, ui_, programFolder)) return false;
+    PlaceWindow(*startup_, ws_.Prefs, StartupRect);
+    startup_->show();
+    startup_->activateWindow();
+    return true;
+}
+
+void DesktopProgram::OpenWorksheet() {
+    if (ws_.WorkOpen == 1 && worksheet_) {
+        worksheet_->raise();
+        worksheet_->activateWindow();
+        return;
+    }
+    if (!worksheet_) {
+        worksheet_ = std::make_unique<WorksheetWindow>(session_, ui_);
+        events_.Listen(worksheet_.get());
+        ui_.SetWindow(Window::Worksheet, worksheet_.get());
+        ui_.SetWindow(Window::Notes, worksheet_->Notes());
+        worksheet_->closed = [this] {
+            startup_->show();
+            startup_->raise();
+        };
+        worksheet_->minimizeAll = [this] { MinimizeAll(); };
+        worksheet_->saveWindowSettings = [this] { SaveWindowSettings(); };
+        PlaceWindow(*worksheet_->Notes(), ws_.Prefs, NotesRect);
+    }
+    worksheet_->Open();
+    if (ws_.Prefs.ShowNotes == 1) worksheet_->Command("WorkNotes")->trigger();
+    worksheet_->activateWindow();
+}
+
+bool DesktopProgram::OpenFile(const QString& path) {
+    OpenWorksheet();
+    QString full = QFileInfo(path).absoluteFilePath();
+    return LoadDocument(session_, ".TV", full.toStdString());
+}
+
+void DesktopProgram::MinimizeAll() {
+    ui_.DisableWindows();
+    if (startup_->isVisible()) startup_->showMinimized();
+    if (worksheet_) {
+        if (worksheet_->Notes()->isVisible()) worksheet_->Notes()->showMinimized();
+        if (ws_.WorkOpen == 1) worksheet_->showMinimized();
+    }
+    ui_.EnableWindows();
+}
+
+void DesktopProgram::SaveWindowSettings() {
+    std::vector<WindowState> windows;
+    auto add = [&windows](int rect, bool open, const QWidget* w) {
+        if (!w) return;
+        windows.push_back({rect, open, w->isMinimized(), TwipsOf(PlaceOf(*w))});
+    };
+    add(StartupRect, true, startup_.get());
+    if (worksheet_) {
+        add(WorksheetRect, ws_.WorkOpen == 1, worksheet_.get());
+        add(NotesRect, ws_.NotesOpen == 1, worksheet_->Notes());
+    }
+    WindowSet(ws_, ui_, windows);
+}
+
+bool DesktopProgram::QueryExit() {
+    if (!tolvane::QueryExit(session_)) return false;
+    exited_ = true;
+    if (worksheet_) events_.Forget(worksheet_.get());
+    QCoreApplication::quit();
+    return true;
+}
+
+}  // namespace tolvane::ui

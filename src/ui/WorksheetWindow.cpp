@@ -1,0 +1,286 @@
+#include "ui/WorksheetWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "app/WindowLayout.h"
+#include "calc/MakeModel.h"
+#include "files/AppendDocument.h"
+#include "files/FileCommands.h"
+#include "files/StoredRecordNotes.h"
+#include "files/TextImport.h"
+#include "stats/StatusUpdate.h"
+#include "ui/QtUi.h"
+#include "ui/ScreenUnits.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WorkNotesWindow.h"
+#include "ui/WorksheetPictureWidget.h"
+#include "windows/WorkNotesController.h"
+#include "windows/WorksheetClose.h"
+#include "windows/WorksheetPictureController.h"
+#include "workspace/FormatValue.h"
+
+namespace tolvane::ui {
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The settings' rectangle of the Worksheet window.
+constexpr int WorksheetRect = 7;
+
+}  // namespace
+
+WorksheetWindow::WorksheetWindow(FileSession& session, QtUi& ui, QWidget* parent)
+    : QMainWindow(parent),
+      session_(session),
+      ws_(session.ws),
+      ui_(ui),
+      calculate_(session.ws, ui, session.events) {
+    setWindowTitle("WORKSHEET");
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(Pixels(50), 0, Pixels(50), Pixels(50));
+    picture_ = new WorksheetPictureWidget(central);
+    pictureController_ =
+        std::make_unique<WorksheetPictureController>(ws_, ui_, session.events, *picture_);
+    picture_->SetController(pictureController_.get());
+    layout->addWidget(picture_);
+    // The record grid fills the rest of the window.
+    layout->addStretch(1);
+    setCentralWidget(central);
+
+    notes_ = std::make_unique<WorkNotesWindow>();
+    notesController_ = std::make_unique<WorkNotesController>(ws_, session.notes, *notes_);
+    notes_->SetController(notesController_.get());
+    notes_->menuChecked = [this](bool on) {
+        if (QAction* a = Command("WorkNotes")) a->setChecked(on);
+    };
+    BuildMenus();
+}
+
+WorksheetWindow::~WorksheetWindow() = default;
+
+QAction* WorksheetWindow::Add(QMenu* menu, const char* name, const QString& caption,
+                              std::function<void()> command, const QKeySequence& shortcut) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+    connect(a, &QAction::triggered, this, [this, command] {
+        command();
+        UpdateChecks();
+    });
+    commands_[name] = a;
+    return a;
+}
+
+QAction* WorksheetWindow::AddChecked(QMenu* menu, const char* name, const QString& caption,
+                                     std::function<void()> command) {
+    QAction* a = Add(menu, name, caption, std::move(command));
+    a->setCheckable(true);
+    return a;
+}
+
+QAction* WorksheetWindow::Command(const QString& name) const {
+    auto it = commands_.find(name);
+    return it == commands_.end() ? nullptr : it->second;
+}
+
+void WorksheetWindow::Run(const std::function<void(FileSession&)>& command) {
+    command(session_);
+}
+
+void WorksheetWindow::BuildMenus() {
+    BuildFileMenu();
+    BuildEditMenu();
+    BuildViewMenu();
+    BuildCalculateMenu();
+    BuildToolsMenu();
+}
+
+void WorksheetWindow::BuildFileMenu() {
+    QMenu* m = menuBar()->addMenu("&File");
+    Add(
+        m, "WorkNew", "&New", [this] { Run(WorkNew); }, QKeySequence::New);
+    Add(
+        m, "WorkLoad", "&Open", [this] { Run(WorkLoad); }, QKeySequence::Open);
+    Add(
+        m, "WorkSave", "&Save", [this] { Run(WorkSave); }, QKeySequence::Save);
+    Add(m, "WorkBackup", "&Backup", [this] { Run(WorkBackup); });
+    Add(m, "WorkErase", "&Delete", [this] { Run(WorkErase); });
+    Add(m, "WorkAppendFile", "&Append", [this] { Run(WorkAppend); });
+    AddChecked(m, "SaveDataText", "&Export Text File",
+               [this] { ws_.Prefs.RawDataOn = ws_.Prefs.RawDataOn ? 0 : 1; });
+    Add(m, "WorkImport", "&Import Text File", [this] { Run(WorkImport); });
+    m->addSeparator();
+    Add(m, "WorkExit", "E&xit", [this] { close(); });
+}
+
+void WorksheetWindow::BuildEditMenu() {
+    QMenu* m = menuBar()->addMenu("&Edit");
+    QAction* hint = m->addAction("Use Ctrl-Ins/Shift-Ins to Copy/Paste Cells");
+    hint->setEnabled(false);
+    m->addSeparator();
+    Add(m, "WorkFonts", "&Fonts for Worksheet Notes", [this] { notesController_->Fonts(); });
+    Add(m, "WorkMark", "&Mark All Records Incomplete", [this] {
+        notesController_->Store();
+        StoredRecordNotes notes(session_.notes);
+        StatusUpdater updater(ws_, ui_, session_.events, notes);
+        int row = currentRow_;
+        updater.MarkAllRecordsIncomplete(row);
+        SetCurrentRow(row);
+    });
+}
+
+void WorksheetWindow::BuildViewMenu() {
+    QMenu* m = menuBar()->addMenu("&View");
+    AddChecked(m, "WorkNotes", "&Notes", [this] { notesController_->Toggle(currentRow_); });
+    m->addSeparator();
+    QMenu* format = m->addMenu("&Format Displayed/Printed Numbers");
+    auto* group = new QActionGroup(this);
+    const struct {
+        const char* name;
+        const char* caption;
+        double precision;
+    } formats[] = {{"ScaleLow", "&3 digits to right of decimal point", Precision3},
+                   {"ScaleStd", "&5 digits to right of decimal point", Precision5},
+                   {"ScaleHigh", "&9 digits to right of decimal point", Precision9}};
+    for (const auto& f : formats) {
+        double precision = f.precision;
+        QAction* a = AddChecked(format, f.name, f.caption, [this, precision] {
+            ws_.DisplayPrecision = precision;
+            for (int r = 1; r <= ws_.Work.Rows(); ++r)
+                session_.events.RecordChanged(Table::Work, r, RecordView::Cells);
+            pictureController_->Show(currentRow_);
+        });
+        group->addAction(a);
+    }
+    m->addSeparator();
+    QMenu* prefs = m->addMenu("&Window Preferences");
+    Add(prefs, "WindowSet", "&Save Window Settings", [this] {
+        if (saveWindowSettings) saveWindowSettings();
+    });
+    Add(prefs, "WorkDefault", "Restore &Default Window Settings",
+        [this] { WorkDefault(ws_, ui_); });
+    Add(m, "WorkWinMin", "&Minimize All Windows", [this] {
+        if (minimizeAll) minimizeAll();
+    });
+}
+
+void WorksheetWindow::BuildCalculateMenu() {
+    QMenu* m = menuBar()->addMenu("&Calculate");
+    Add(m, "CalcThis", "&This Record", [this] { Calculate(CalcScope::ThisRecord); });
+    Add(m, "CalcAll", "&All Records", [this] { Calculate(CalcScope::AllRecords); });
+    m->addSeparator();
+    AddChecked(m, "StdCalc", "&Standard Calc", [this] { calculate_.Choose(CalcMethod::Standard); });
+    AddChecked(m, "QCalc", "&Quick-Calc", [this] { calculate_.Choose(CalcMethod::Quick); });
+    AddChecked(m, "QScan", "Q-Calc/Sca&n", [this] { calculate_.Choose(CalcMethod::Scan); });
+    m->addSeparator();
+    AddChecked(m, "WorkMakeMinMax", "&Make Min/Max Equations",
+               [this] { calculate_.ToggleMakeMinMax(); });
+}
+
+void WorksheetWindow::BuildToolsMenu() {
+    QMenu* m = menuBar()->addMenu("&Tools");
+    Add(m, "WorkALERTthreshold", "Set &ALERT Threshhold",
+        [this] { pictureController_->SetAlertThreshold(); });
+    Add(m, "WorkModel", "&Make Model", [this] { MakeModel(ws_, ui_, currentRow_); });
+}
+
+void WorksheetWindow::Calculate(CalcScope scope) {
+    int row = currentRow_;
+    calculate_.Calculate(scope, row);
+    SetCurrentRow(row);
+}
+
+void WorksheetWindow::UpdateChecks() {
+    CalculateChecks c = calculate_.Checks();
+    Command("StdCalc")->setChecked(c.Standard);
+    Command("QCalc")->setChecked(c.Quick);
+    Command("QScan")->setChecked(c.Scan);
+    Command("WorkMakeMinMax")->setChecked(c.MakeMinMax);
+    Command("SaveDataText")->setChecked(ws_.Prefs.RawDataOn == 1);
+    Command("ScaleLow")->setChecked(ws_.DisplayPrecision == Precision3);
+    Command("ScaleStd")->setChecked(ws_.DisplayPrecision == Precision5);
+    Command("ScaleHigh")->setChecked(ws_.DisplayPrecision == Precision9);
+}
+
+void WorksheetWindow::Open() {
+    ws_.WorkOpen = 1;
+    PlaceWindow(*this, ws_.Prefs, WorksheetRect);
+    if (ws_.DisplayPrecision == 0) ws_.DisplayPrecision = Precision5;
+    UpdateChecks();
+    ws_.Work.Saved = 1;
+    WorkNew(session_);
+    show();
+}
+
+void WorksheetWindow::SetCurrentRow(int row) {
+    currentRow_ = row < 1 ? 1 : row;
+    pictureController_->Show(currentRow_);
+    notesController_->Follow(currentRow_);
+}
+
+void WorksheetWindow::ShowCaption() {
+    setWindowTitle(Q("WORKSHEET   " + ws_.Work.FileName + "   " + ws_.Work.Stamp));
+}
+
+void WorksheetWindow::RecordChanged(Table table, int row, RecordView views) {
+    if (table != Table::Work || row != currentRow_) return;
+    if (Shows(views, RecordView::Picture) || Shows(views, RecordView::Cells))
+        pictureController_->Show(row);
+    if (Shows(views, RecordView::Notes)) notesController_->Follow(row);
+}
+
+void WorksheetWindow::RowsInserted(Table table, int at, int count) {
+    if (table != Table::Work) return;
+    notesController_->RowsInserted(at, count);
+}
+
+void WorksheetWindow::RowsRemoved(Table table, int at, int count) {
+    if (table != Table::Work) return;
+    notesController_->RowsRemoved(at, count);
+}
+
+void WorksheetWindow::DocumentShown(Document document) {
+    if (document != Document::Worksheet) return;
+    ShowCaption();
+    currentRow_ = 1;
+    notesController_->DocumentShown(currentRow_);
+    pictureController_->Show(currentRow_);
+}
+
+void WorksheetWindow::DocumentSaved(Document document) {
+    if (document == Document::Worksheet) ShowCaption();
+}
+
+void WorksheetWindow::FollowingCaption(Window window, std::string_view text) {
+    if (window == Window::Worksheet) picture_->setTitle(Q(text));
+    if (window == Window::Notes) notes_->SetCaption(text);
+}
+
+void WorksheetWindow::StoreCurrentNote(Document document) {
+    if (document == Document::Worksheet) notesController_->Store();
+}
+
+void WorksheetWindow::Updating(Window, bool) {}
+
+void WorksheetWindow::ShowWindow(Window) {}
+
+void WorksheetWindow::closeEvent(QCloseEvent* event) {
+    if (!CloseWorksheet(session_)) {
+        event->ignore();
+        return;
+    }
+    notes_->hide();
+    event->accept();
+    if (closed) closed();
+}
+
+}  // namespace tolvane::ui

@@ -1,0 +1,134 @@
+// The desktop program end to end on the offscreen platform: the start-up window, a Worksheet
+// opened from a file, Calculate > This Record through the menus, and a long calculation
+// cancelled from the progress window.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "ModalAnswerer.h"
+#include "calc/CalcDriver.h"
+#include "calc/RecordSelection.h"
+#include "files/DocumentFiles.h"
+#include "port/NoWorkspaceEvents.h"
+#include "support/ScriptedUi.h"
+#include "ui/DesktopProgram.h"
+#include "ui/StartupWindow.h"
+#include "ui/WorksheetPictureWidget.h"
+#include "ui/WorksheetWindow.h"
+
+namespace tolvane::ui {
+namespace {
+
+const QString Examples = TOLVANE_EXAMPLES;
+
+// The record as the command line's engine works it out from the same file.
+WorksheetRecord CalculatedByTheCore(const QString& file, const std::string& name) {
+    QTemporaryDir folder;
+    Workspace ws;
+    ws.ProgramFolder = folder.path().toStdString();
+    ws.Prefs.StdCalcOn = 1;
+    tolvane::test::ScriptedUi ui;
+    NoWorkspaceEvents events;
+    FileSession session(ws, ui, events);
+    session.onLibraryMismatch = LibraryMismatch::Mark;
+    EXPECT_TRUE(LoadDocument(session, ".TV", file.toStdString()));
+    CalcRun run(ws, ui, events);
+    int row = FindRecordByName(ws, name);
+    CalcRecords(run, CalcScope::ThisRecord, row);
+    return ws.Work[row];
+}
+
+class DesktopProgramTest : public ::testing::Test {
+  protected:
+    QTemporaryDir programFolder;
+    DesktopProgram program{"Version test"};
+    test::ModalAnswerer answerer;
+};
+
+TEST_F(DesktopProgramTest, AFileOnTheCommandLineOpensTheWorksheetAndCalculates) {
+    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
+    EXPECT_TRUE(program.Startup().isVisible());
+    QString file = Examples + "/Regulator.TV";
+    ASSERT_TRUE(program.OpenFile(file));
+    WorksheetWindow* window = program.Worksheet();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle().left(21), "WORKSHEET   Regulator");
+    Workspace& ws = program.Ws();
+    ASSERT_EQ(ws.Work[1].Name, "Vout");
+    EXPECT_EQ(ws.Work[1].Status, "Incomplete");
+
+    window->Command("CalcThis")->trigger();
+
+    WorksheetRecord expected = CalculatedByTheCore(file, "Vout");
+    EXPECT_EQ(ws.Work[1].Status, expected.Status);
+    EXPECT_EQ(ws.Work[1].Minimum, expected.Minimum);
+    EXPECT_EQ(ws.Work[1].Average, expected.Average);
+    EXPECT_EQ(ws.Work[1].Maximum, expected.Maximum);
+    EXPECT_EQ(window->Picture()->StatusLabel()->text().toStdString(),
+              window->Picture()->Picture().Status.Worksheet);
+    EXPECT_NE(
+        window->Picture()->StatusLabel()->text().indexOf(QString::fromStdString(expected.Status)),
+        -1);
+    EXPECT_EQ(window->Picture()->title(), "Analysis Summary for Vout");
+    EXPECT_TRUE(window->isEnabled()) << "the windows are enabled again after the run";
+    EXPECT_FALSE(program.Ui().Progress().isVisible());
+    EXPECT_TRUE(answerer.seen.empty());
+}
+
+TEST_F(DesktopProgramTest, ALongCalculationCancelledFromTheProgressWindow) {
+    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
+    program.OpenWorksheet();
+    Workspace& ws = program.Ws();
+    // Eight variables of twenty points: far more combinations than the test waits for.
+    std::string formula;
+    for (int v = 1; v <= 8; ++v) {
+        VariableRecord& var = ws.Var[v];
+        var.Name = "V" + std::to_string(v);
+        var.Minimum = 1;
+        var.Maximum = 2;
+        var.Samples = 20;
+        formula += (v > 1 ? "*" : "") + var.Name;
+    }
+    ws.Var.MaxCalc();
+    ws.Work[1].Name = "Long";
+    ws.Work[1].Formula = formula;
+    ws.Work[2].Name = "Short";
+    ws.Work[2].Formula = "V1+1";
+    ws.Work.MaxCalc();
+    WorksheetWindow* window = program.Worksheet();
+
+    bool disabledDuringRun = false;
+    bool progressShown = false;
+    QTimer::singleShot(300, [&] {
+        disabledDuringRun = !window->isEnabled() && !program.Startup().isEnabled();
+        progressShown = program.Ui().Progress().isVisible();
+        program.Ui().Progress().CancelButton()->click();
+    });
+    window->SetCurrentRow(1);
+    window->Command("CalcThis")->trigger();
+
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(disabledDuringRun);
+    EXPECT_EQ(answerer.seen, std::vector<std::string>{"OPTIONS: Calculations Halted"});
+    EXPECT_EQ(ws.Work[1].Status, "Incomplete");
+    EXPECT_EQ(ws.Work[1].CalcState, 1);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(program.Ui().Progress().isVisible());
+
+    // The program goes on: the next record calculates.
+    window->SetCurrentRow(2);
+    window->Command("CalcThis")->trigger();
+    EXPECT_NE(ws.Work[2].Status, "Incomplete");
+    EXPECT_EQ(ws.Work[2].Minimum, 2);
+    EXPECT_EQ(ws.Work[2].Maximum, 3);
+}
+
+}  // namespace
+}  // namespace tolvane::ui
