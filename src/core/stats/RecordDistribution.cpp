@@ -11,7 +11,8 @@
 namespace tolvane {
 
 int LimitScrollValue(double limit, double minimum, double resultRange) {
-    double v = std::round((10 + 100 * (limit - minimum) / resultRange) / 1.2);
+    // Halves go to the even position, as the adjusters have always been set.
+    double v = std::nearbyint((10 + 100 * (limit - minimum) / resultRange) / 1.2);
     if (!(v >= 0)) return 0;  // also a fault (NaN)
     return v > 100 ? 100 : static_cast<int>(v);
 }

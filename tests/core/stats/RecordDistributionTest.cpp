@@ -130,6 +130,21 @@ TEST(RecordDistribution, LimitMarkers) {
     }
 }
 
+TEST(LimitScrollValue, HalvesGoToTheEvenPosition) {
+    struct Case {
+        double limit;
+        int position;
+    } cases[] = {
+        // Over 0..1000 these limits fall exactly on halves: 2.5 and 5.5.
+        {-70, 2},
+        {-34, 6},
+        {0, 8},
+        {1000, 92},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LimitScrollValue(c.limit, 0, 1000), c.position) << c.limit;
+}
+
 // A mode on or beyond an end of the range leaves no bars to draw: the picture says so instead
 // of keeping the bars of the record shown before, and shows no limit markers.
 TEST(RecordDistribution, BarsThatCannotBeWorkedOutAreNotAvailable) {
