@@ -58,7 +58,14 @@ RecordGridWidget::RecordGridWidget(const GridKind& kind, QWidget* parent)
     setWordWrap(true);
     setTabKeyNavigation(false);
 
+    // The cell under the cursor keeps its colour, darkened a little, so a status colour shows.
+    QPalette grid = palette();
+    grid.setColor(QPalette::Highlight, QColor(0, 0, 128, 48));
+    grid.setColor(QPalette::HighlightedText, Qt::black);
+    setPalette(grid);
+
     box_->setFrame(false);
+    box_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box_->hide();
     box_->installEventFilter(this);
     connect(box_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -92,15 +99,38 @@ void RecordGridWidget::SetRowCount(int records) {
 }
 
 void RecordGridWidget::SetCell(int row, int col, std::string_view text) {
-    if (QTableWidgetItem* cell = Item(row, col)) cell->setText(FromUtf8(text));
+    QTableWidgetItem* cell = Item(row, col);
+    if (!cell) return;
+    cell->setText(FromUtf8(text));
+    const int needed = TextHeight(row, col);
+    if (needed > rowHeight(row - 1)) setRowHeight(row - 1, needed);
 }
 
 void RecordGridWidget::SetCellColour(int row, int col, Rgb background) {
     if (QTableWidgetItem* cell = Item(row, col)) cell->setBackground(render::ToQColor(background));
 }
 
+// The row is as high as the controller says, and higher where this screen's font needs more
+// lines than the grid's character count foresaw, so that no text is cut off.
+int RecordGridWidget::TextHeight(int row, int col) const {
+    const QTableWidgetItem* cell = item(row - 1, col);
+    if (!cell || cell->text().isEmpty()) return 0;
+    QRect room(0, 0, std::max(columnWidth(col) - 8, 1), 1 << 20);
+    return QFontMetrics(font())
+               .boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, cell->text())
+               .height() +
+           6;
+}
+
+int RecordGridWidget::TextHeight(int row) const {
+    int needed = 0;
+    for (int c = 0; c < columnCount(); ++c) needed = std::max(needed, TextHeight(row, c));
+    return needed;
+}
+
 void RecordGridWidget::SetRowHeight(int row, int twips) {
-    if (row >= 1 && row <= rowCount()) setRowHeight(row - 1, Pixels(twips));
+    if (row < 1 || row > rowCount()) return;
+    setRowHeight(row - 1, std::max(Pixels(twips), TextHeight(row)));
 }
 
 void RecordGridWidget::SetCursor(int row, int col) {

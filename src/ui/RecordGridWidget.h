@@ -57,6 +57,9 @@ class RecordGridWidget : public QTableWidget, public GridView {
     QTableWidgetItem* Item(int row, int col);
     bool BoxKey(QKeyEvent* event);
     void PlaceBox();
+    // Pixels the wrapped text of a cell, or of a whole row, needs with this screen's font.
+    int TextHeight(int row, int col) const;
+    int TextHeight(int row) const;
 
     const GridKind& kind_;
     RecordGrid* controller_ = nullptr;

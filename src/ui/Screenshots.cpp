@@ -9,11 +9,15 @@
 #include "calc/CalcDriver.h"
 #include "files/DocumentFiles.h"
 #include "files/FileSession.h"
+#include "files/StoredRecordNotes.h"
 #include "port/NoWorkspaceEvents.h"
+#include "ui/RecordGridWidget.h"
+#include "ui/ScreenUnits.h"
 #include "ui/ValuePrompt.h"
 #include "ui/WorkNotesWindow.h"
 #include "ui/WorksheetPictureWidget.h"
 #include "windows/WorkNotesController.h"
+#include "windows/WorksheetGrid.h"
 #include "windows/WorksheetPictureController.h"
 #include "workspace/Workspace.h"
 
@@ -117,6 +121,29 @@ void NotesShot(CalculatedExample& ex, const QString& folder, QStringList& writte
     window.hide();
 }
 
+// The Worksheet's grid: the calculated records, the edit box open over a formula, and a
+// refused name held in its cell.
+void GridShots(CalculatedExample& ex, const QString& folder, QStringList& written) {
+    RecordGridWidget widget(GridKind::Worksheet());
+    StoredRecordNotes notes(ex.session.notes);
+    WorksheetGrid grid(ex.ws, ex.ui, ex.events, notes, widget);
+    widget.SetController(&grid);
+    grid.ShowDocument();
+    // Wide enough for every visible column, as a maximised window shows them.
+    widget.resize(Pixels(13410) + 24, Pixels(4800));
+    widget.show();
+    written << Save(widget, folder, "worksheet-grid.png");
+    grid.Click(ex.row, 4);
+    written << Save(widget, folder, "worksheet-grid-editing.png");
+    grid.BoxKey(GridKey::Esc);
+    grid.Click(ex.row + 1, 2);
+    grid.BoxEdited("Vout-2");
+    grid.BoxKey(GridKey::Enter);
+    written << Save(widget, folder, "worksheet-grid-refused-name.png");
+    grid.BoxKey(GridKey::Esc);
+    widget.hide();
+}
+
 // The question of Tools > Set ALERT Threshold, as the prompt shows it.
 void AlertThresholdShot(const QString& folder, QStringList& written) {
     ValuePrompt prompt(nullptr,
@@ -134,6 +161,7 @@ QStringList WriteScreenshots(const QString& folder, const QString& examplesFolde
     if (example.row == 0) return written;
     PictureShots(example, folder, written);
     NotesShot(example, folder, written);
+    GridShots(example, folder, written);
     AlertThresholdShot(folder, written);
     written.removeAll(QString());
     return written;
