@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "render/QtColour.h"
+#include "render/StatusChip.h"
 #include "render/WorksheetPicturePainter.h"
 #include "ui/PictureCanvas.h"
 #include "ui/ScreenUnits.h"
@@ -63,8 +64,11 @@ QWidget* WorksheetPictureWidget::MakeStatistics() {
     stdDev_ = TextLabel("Std Dev =", box);
     typical_ = TextLabel("Typical =", box);
     typical_->hide();
-    for (QLabel* l : {status_, min_, average_, max_, stdDev_, typical_}) column->addWidget(l);
-    box->setMinimumWidth(Pixels(2400));
+    // The status word's coloured ground hugs the word.
+    column->addWidget(status_, 0, Qt::AlignLeft);
+    for (QLabel* l : {min_, average_, max_, stdDev_, typical_}) column->addWidget(l);
+    // Room for the longest status line, "Q/CAUTION" with a probability in exponent form.
+    box->setMinimumWidth(Pixels(3600));
     return box;
 }
 
@@ -100,9 +104,12 @@ void WorksheetPictureWidget::ShowPicture(const WorksheetPicture& picture) {
 
     status_->setText(QString::fromStdString(picture.Status.Worksheet));
     if (picture.Status.Colour) {
-        QPalette pal = status_->palette();
-        pal.setColor(QPalette::WindowText, render::ToQColor(*picture.Status.Colour));
-        status_->setPalette(pal);
+        render::StatusChip chip = render::StatusChipFor(render::ToQColor(*picture.Status.Colour));
+        status_->setStyleSheet(
+            chip.Background.isValid()
+                ? QString("QLabel { background: %1; color: %2; padding: 0px 4px; }")
+                      .arg(chip.Background.name(), chip.Text.name())
+                : QString("QLabel { color: %1; }").arg(chip.Text.name()));
     }
     min_->setText(QString::fromStdString(picture.MinText));
     average_->setText(QString::fromStdString(picture.AverageText));
