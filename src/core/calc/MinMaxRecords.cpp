@@ -52,20 +52,20 @@ bool MakeOne(CalcRun& run, int rec, const std::string& suffix, const std::string
     Workspace& ws = run.Ws;
     // A parent in the table's last row still gets its records below it.
     if (rec + 1 > ws.Work.Rows()) ws.Work.Resize(rec + 1);
-    const WorksheetRecord& parent = ws.Work[rec];
-    RecordClipboard& clip = ws.Clipboard;
-    clip.Status = "Incomplete";
-    clip.Name = parent.Name + suffix;
-    clip.Description = parent.Description + suffix;
-    clip.Formula = parent.Formula;
+    // A copy: the insert may grow the table.
+    const WorksheetRecord parent = ws.Work[rec];
     std::fill(ws.Calc.VarUsed.begin(), ws.Calc.VarUsed.end(), 0);
 
     NotesStore store(ws);
     StoredRecordNotes recordNotes(store);
     bool keptBusy = ws.Busy.NewDocument;
     ws.Busy.NewDocument = true;
-    WorkInsert(ws, recordNotes, rec + 1);
+    // Made without the record clipboard, which stays the user's.
+    WorkInsertBlank(ws, recordNotes, rec + 1, parent.Name + suffix);
     ws.Busy.NewDocument = keptBusy;
+    WorksheetRecord& made = ws.Work[rec + 1];
+    made.Description = parent.Description + suffix;
+    made.Formula = parent.Formula;
     run.Events.RowsInserted(Table::Work, rec + 1, 1);
     store.WriteTemp(NoteKind::Work, rec + 1, PlainTextToRtf(notes, "Arial"));
 
@@ -76,10 +76,10 @@ bool MakeOne(CalcRun& run, int rec, const std::string& suffix, const std::string
     if (!done) {
         ws.Work[rec + 1].CalcState = 1;
     } else {
-        WorksheetRecord& made = ws.Work[rec + 1];
-        made.Formula = SpaceOperators(formula);
-        made.MinLimit = ws.Work[rec].MinLimit;
-        made.MaxLimit = ws.Work[rec].MaxLimit;
+        WorksheetRecord& calculated = ws.Work[rec + 1];
+        calculated.Formula = SpaceOperators(formula);
+        calculated.MinLimit = ws.Work[rec].MinLimit;
+        calculated.MaxLimit = ws.Work[rec].MaxLimit;
         ShowRecordResults(run, rec + 1);
     }
     run.Events.RecordChanged(Table::Work, rec + 1, RecordView::All);

@@ -24,7 +24,8 @@ bool WantsWorstCaseRecords(CalcRun& run, int rec);
 
 // Inserts NAME_MIN below record rec, calculates it with rec's application values, and when that
 // went through, inserts and calculates NAME_MAX between them. The calculation state of rec is
-// put back afterwards, so the caller goes on with rec as the calculated record.
+// put back afterwards, so the caller goes on with rec as the calculated record. The user's
+// record clipboard is left alone.
 void MakeWorstCaseRecords(CalcRun& run, int rec, const WorstCaseEquations& equations);
 
 }  // namespace tolvane

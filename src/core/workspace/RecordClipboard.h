@@ -33,10 +33,13 @@ struct RecordClipboard {
         std::optional<int> Scale, Samples;
         std::optional<double> Peaking, Skew;
         std::optional<std::string> Type;
+        bool operator==(const VariablePart&) const = default;
     } Variable;
 
     // A name the next inserted variable takes instead of the clipboard's own, once.
     std::string NewVarName;
+
+    bool operator==(const RecordClipboard&) const = default;
 };
 
 // The clipboard parts set to a blank record of their table.

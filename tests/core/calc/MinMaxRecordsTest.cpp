@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 
 #include "CalcFixture.h"
 #include "calc/CalcDriver.h"
 #include "calc/CalcRecord.h"
 #include "files/NotesStore.h"
 #include "files/RtfPlainText.h"
+#include "files/StoredRecordNotes.h"
 
 namespace tolvane::test {
 namespace {
@@ -116,6 +122,128 @@ TEST(WorstCaseRecords, CancelledMinRecordStopsTheMaxRecord) {
     EXPECT_EQ(s.ws.Work[2].CalcState, 1);
     EXPECT_EQ(s.ws.Work[1].CalcState, 0);
     EXPECT_EQ(s.ui.yields, 10);
+}
+
+// What the user may have on the record clipboard when a calculation makes worst-case records.
+// Row 5 holds a calculated record with a note, equation 1 an equation with a note, variable 3
+// a variable that no formula uses.
+struct ClipboardCase {
+    const char* label;
+    std::function<void(Workspace&, RecordNotes&)> copy;
+};
+
+void PrintTo(const ClipboardCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+void PutUsersRecords(Workspace& ws) {
+    WorksheetRecord& w = ws.Work[5];
+    w.Name = "keep";
+    w.Description = "copied by the user";
+    w.Formula = "2*3";
+    w.Status = "CAUTION";
+    w.MinLimit = 1;
+    w.MaxLimit = 9;
+    w.Minimum = w.Average = w.Maximum = w.Typical = w.Estimate = 6;
+    w.OutsideProb = 0.25;
+    w.ResultPeaking = 4;
+    w.CalcState = 0;
+    w.ResultsText = "user's results";
+    w.SensitivityText = "@0@2@user@1@2@100@#3#@";
+    w.GraphText = "user's graphs";
+    NotesStore store(ws);
+    store.WriteTemp(NoteKind::Work, 5, PlainTextToRtf("user's record note", "Arial"));
+    ws.Eq[1].Name = "eqn";
+    ws.Eq[1].Description = "an equation";
+    ws.Eq[1].Formula = "V/2";
+    store.WriteTemp(NoteKind::Eq, 1, PlainTextToRtf("user's equation note", "Arial"));
+    VariableRecord& v = ws.Var[3];
+    v.Name = "Spare";
+    v.Minimum = 3;
+    v.Maximum = 4;
+    ws.Work.MaxCalc();
+    ws.Eq.MaxCalc();
+    ws.Var.MaxCalc();
+}
+
+std::optional<std::string> ClipboardNote(Workspace& ws) {
+    std::string bytes;
+    std::filesystem::path path = NotesStore(ws).ClipboardPath();
+    if (!std::filesystem::exists(path)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    return bytes;
+}
+
+class UsersClipboard : public ::testing::TestWithParam<ClipboardCase> {};
+
+TEST_P(UsersClipboard, SurvivesTheWorstCaseRecords) {
+    auto sheet = PowerSheet();
+    CalcSetup& s = *sheet;
+    PutUsersRecords(s.ws);
+    NotesStore store(s.ws);
+    StoredRecordNotes notes(store);
+    GetParam().copy(s.ws, notes);
+    const RecordClipboard before = s.ws.Clipboard;
+    const std::optional<std::string> noteBefore = ClipboardNote(s.ws);
+
+    CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+    ASSERT_EQ(Names(s.ws)[1], "r_MAX");
+
+    EXPECT_TRUE(s.ws.Clipboard == before);
+    EXPECT_EQ(ClipboardNote(s.ws), noteBefore);
+    // Insert Record in an empty row, as Ctrl+V would.
+    WorkInsert(s.ws, notes, 12);
+    const WorksheetRecord& pasted = s.ws.Work[12];
+    EXPECT_EQ(pasted.Name, before.Name.value_or(""));
+    EXPECT_EQ(pasted.Formula, before.Formula.value_or(""));
+    EXPECT_EQ(pasted.SensitivityText, before.SensitivityText.value_or(""));
+    EXPECT_EQ(pasted.MaxLimit, before.MaxLimit.value_or(s.ws.NoHighLimit));
+    EXPECT_EQ(store.ReadTemp(NoteKind::Work, 12), noteBefore.value_or(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsersClipboard,
+    ::testing::Values(
+        ClipboardCase{"nothingCopied", [](Workspace&, RecordNotes&) {}},
+        ClipboardCase{"worksheetRecord", [](Workspace& ws, RecordNotes& n) { WorkCopy(ws, n, 5); }},
+        ClipboardCase{"equation", [](Workspace& ws, RecordNotes& n) { EqCopy(ws, n, 1); }},
+        ClipboardCase{"variable", [](Workspace& ws, RecordNotes&) { VarCopy(ws, 3); }},
+        ClipboardCase{"recordThenVariable",
+                      [](Workspace& ws, RecordNotes& n) {
+                          WorkCopy(ws, n, 5);
+                          VarCopy(ws, 3);
+                      }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A worst-case record whose calculation is cancelled keeps what it was inserted with: a blank
+// record, not the results of the record the user copied.
+TEST(WorstCaseRecords, CancelledOneHoldsNothingOfTheUsersClipboard) {
+    auto sheet = PowerSheet();
+    CalcSetup& s = *sheet;
+    PutUsersRecords(s.ws);
+    NotesStore store(s.ws);
+    StoredRecordNotes notes(store);
+    WorkCopy(s.ws, notes, 5);
+    s.ui.onYield = [&] {
+        if (s.ui.yields == 10) s.ws.CancelWord = "CancelRec";
+    };
+    ChoiceFlags stop;
+    stop.Choice1 = true;
+    s.ui.choices.push_back(stop);
+    CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+
+    ASSERT_EQ(s.ws.Work[2].Name, "r_MIN");
+    const WorksheetRecord& made = s.ws.Work[2];
+    EXPECT_EQ(made.Status, "Incomplete");
+    EXPECT_EQ(made.CalcState, 1);
+    for (double x :
+         {made.Minimum, made.Average, made.Maximum, made.Typical, made.Estimate, made.OutsideProb})
+        EXPECT_EQ(x, 0);
+    EXPECT_EQ(made.ResultsText, "");
+    EXPECT_EQ(made.SensitivityText, "");
+    EXPECT_EQ(made.GraphText, "");
+    EXPECT_EQ(s.ws.Clipboard.Name, "keep");
 }
 
 TEST(WorstCaseRecords, UnderScanTheyAreWorkedByQuickCalc) {
