@@ -66,6 +66,9 @@ bool MakeOne(CalcRun& run, int rec, const std::string& suffix, const std::string
     WorksheetRecord& made = ws.Work[rec + 1];
     made.Description = parent.Description + suffix;
     made.Formula = parent.Formula;
+    // Its optimum values, probability, picture and status are worked out with these.
+    made.MinLimit = parent.MinLimit;
+    made.MaxLimit = parent.MaxLimit;
     run.Events.RowsInserted(Table::Work, rec + 1, 1);
     store.WriteTemp(NoteKind::Work, rec + 1, PlainTextToRtf(notes, "Arial"));
 
@@ -76,10 +79,7 @@ bool MakeOne(CalcRun& run, int rec, const std::string& suffix, const std::string
     if (!done) {
         ws.Work[rec + 1].CalcState = 1;
     } else {
-        WorksheetRecord& calculated = ws.Work[rec + 1];
-        calculated.Formula = SpaceOperators(formula);
-        calculated.MinLimit = ws.Work[rec].MinLimit;
-        calculated.MaxLimit = ws.Work[rec].MaxLimit;
+        ws.Work[rec + 1].Formula = SpaceOperators(formula);
         ShowRecordResults(run, rec + 1);
     }
     run.Events.RecordChanged(Table::Work, rec + 1, RecordView::All);

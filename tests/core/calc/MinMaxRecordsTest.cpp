@@ -246,6 +246,71 @@ TEST(WorstCaseRecords, CancelledOneHoldsNothingOfTheUsersClipboard) {
     EXPECT_EQ(s.ws.Clipboard.Name, "keep");
 }
 
+// A worst-case record is finished with its parent's limits: its optimum values, probability,
+// status and picture are those of a plain record whose formula is the worst-case formula, with
+// the same limits.
+struct LimitsCase {
+    const char* label;
+    double minLimit, maxLimit;
+    bool usersRecordCopied;  // the clipboard held a record with limits 1..9 and results
+};
+
+void PrintTo(const LimitsCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class WorstCaseLimits : public ::testing::TestWithParam<LimitsCase> {};
+
+TEST_P(WorstCaseLimits, FinishedAsAPlainRecordWithTheirFormula) {
+    const LimitsCase& c = GetParam();
+    auto sheet = PowerSheet();
+    CalcSetup& s = *sheet;
+    s.ws.Work[1].MinLimit = c.minLimit;
+    s.ws.Work[1].MaxLimit = c.maxLimit;
+    PutUsersRecords(s.ws);
+    NotesStore store(s.ws);
+    StoredRecordNotes notes(store);
+    if (c.usersRecordCopied) WorkCopy(s.ws, notes, 5);
+    CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+    ASSERT_EQ(Names(s.ws)[2], "r_MIN");
+
+    for (int made : {2, 3}) {
+        const WorksheetRecord& w = s.ws.Work[made];
+        SCOPED_TRACE(w.Name);
+        WorksheetRecord& twin = s.ws.Work[14];
+        twin = WorksheetRecord{};
+        twin.Name = "twin";
+        twin.Formula = w.Formula;
+        twin.MinLimit = c.minLimit;
+        twin.MaxLimit = c.maxLimit;
+        s.ws.Work.MaxCalc();
+        CalcRecords(*s.run, CalcScope::ThisRecord, 14);
+        ASSERT_EQ(twin.CalcState, 0);
+        EXPECT_EQ(w.MinLimit, c.minLimit);
+        EXPECT_EQ(w.MaxLimit, c.maxLimit);
+        EXPECT_EQ(w.SensitivityText, twin.SensitivityText);
+        EXPECT_EQ(w.Status, twin.Status);
+        EXPECT_DOUBLE_EQ(w.OutsideProb, twin.OutsideProb);
+        EXPECT_DOUBLE_EQ(w.ResultPeaking, twin.ResultPeaking);
+        EXPECT_DOUBLE_EQ(w.Average, twin.Average);
+        // The graphs name their record.
+        std::string graphs = w.GraphText;
+        size_t at = graphs.find("@" + w.Name + "@");
+        if (at != std::string::npos) graphs.replace(at + 1, w.Name.size(), "twin");
+        EXPECT_EQ(graphs, twin.GraphText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorstCaseLimits,
+                         ::testing::Values(LimitsCase{"wideLimits", 5, 50, false},
+                                           LimitsCase{"limitsCutBothRecords", 12, 30, false},
+                                           LimitsCase{"limitsCutWithUsersRecordCopied", 12, 30,
+                                                      true},
+                                           LimitsCase{"onlyMaxLimit", NoLowLimitValue, 30, false},
+                                           LimitsCase{"noLimitsWithUsersRecordCopied",
+                                                      NoLowLimitValue, NoHighLimitValue, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST(WorstCaseRecords, UnderScanTheyAreWorkedByQuickCalc) {
     CalcSetup s({{"A", 1, 2, 5}, {"B", 3, 4, 5}, {"C", 5, 6, 5}, {"T", 10, 20, 5, "Dyn"}},
                 {{"r", "A*B*C*T"}});
