@@ -20,10 +20,13 @@ ProgressWindow::ProgressWindow(std::string& cancelWord, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       cancelWord_(cancelWord) {
     setWindowTitle("CALCULATE");
+    setObjectName("progressWindow");
+    setAttribute(Qt::WA_StyledBackground);
     frame_ = new QGroupBox("Calculate Progress", this);
     frame_->setObjectName("progressFrame");
-    frame_->setStyleSheet(
-        "#progressFrame { background: #0000c0; color: white; font-weight: bold;"
+    setStyleSheet(
+        "#progressWindow { background: #0000c0; }"
+        " #progressFrame { background: #0000c0; color: white; font-weight: bold;"
         " border: 1px solid #000080; margin-top: 1.4em; }"
         " #progressFrame::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; }"
         " #progressFrame QLabel { color: white; }");

@@ -13,6 +13,7 @@
 #include "port/NoWorkspaceEvents.h"
 #include "ui/RecordGridWidget.h"
 #include "ui/ScreenUnits.h"
+#include "ui/ShellScreenshots.h"
 #include "ui/ValuePrompt.h"
 #include "ui/WorkNotesWindow.h"
 #include "ui/WorksheetPictureWidget.h"
@@ -162,6 +163,7 @@ QStringList WriteScreenshots(const QString& folder, const QString& examplesFolde
     PictureShots(example, folder, written);
     NotesShot(example, folder, written);
     GridShots(example, folder, written);
+    WriteShellScreenshots(folder, examplesFolder, written);
     AlertThresholdShot(folder, written);
     written.removeAll(QString());
     return written;

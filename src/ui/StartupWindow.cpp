@@ -60,8 +60,9 @@ StartupWindow::StartupWindow(const QString& version, QWidget* parent) : QWidget(
     logo->setPixmap(QPixmap(":/tolvane/logo.png"));
     logo->setAlignment(Qt::AlignCenter);
 
-    QGroupBox* analysis = Placed(Frame(this, "Analysis"), 1100, 2895, 1440, 975);
-    worksheet_ = Placed(new QPushButton("&WorkSheet", analysis), 255, 240, 975, 615);
+    // Wider than designed: the caption must fit the desktop's font.
+    QGroupBox* analysis = Placed(Frame(this, "Analysis"), 2520, 2895, 2430, 975);
+    worksheet_ = Placed(new QPushButton("&WorkSheet", analysis), 465, 240, 1500, 615);
     exit_ = Placed(new QPushButton("E&xit", this), 5520, 4920, 855, 615);
 
     connect(worksheet_, &QPushButton::clicked, this, &StartupWindow::worksheetWanted);

@@ -15,12 +15,15 @@
 #include "files/TextImport.h"
 #include "stats/StatusUpdate.h"
 #include "ui/QtUi.h"
+#include "ui/RecordGridWidget.h"
 #include "ui/ScreenUnits.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WorkNotesWindow.h"
 #include "ui/WorksheetPictureWidget.h"
+#include "windows/GridKind.h"
 #include "windows/WorkNotesController.h"
 #include "windows/WorksheetClose.h"
+#include "windows/WorksheetGrid.h"
 #include "windows/WorksheetPictureController.h"
 #include "workspace/FormatValue.h"
 
@@ -52,9 +55,18 @@ WorksheetWindow::WorksheetWindow(FileSession& session, QtUi& ui, QWidget* parent
         std::make_unique<WorksheetPictureController>(ws_, ui_, session.events, *picture_);
     picture_->SetController(pictureController_.get());
     layout->addWidget(picture_);
-    // The record grid fills the rest of the window.
-    layout->addStretch(1);
+    recordNotes_ = std::make_unique<StoredRecordNotes>(session.notes);
+    grid_ = new RecordGridWidget(GridKind::Worksheet(), central);
+    gridController_ =
+        std::make_unique<WorksheetGrid>(ws_, ui_, session.events, *recordNotes_, *grid_);
+    grid_->SetController(gridController_.get());
+    layout->addWidget(grid_, 1);
     setCentralWidget(central);
+    connect(grid_, &RecordGridWidget::captionChanged, this, &QWidget::setWindowTitle);
+    picture_->selectLimitColumn = [this](int column) {
+        gridController_->SelectCell(CurrentRow(), column);
+    };
+    picture_->focusGrid = [this] { grid_->FocusGrid(); };
 
     notes_ = std::make_unique<WorkNotesWindow>();
     notesController_ = std::make_unique<WorkNotesController>(ws_, session.notes, *notes_);
@@ -124,6 +136,17 @@ void WorksheetWindow::BuildFileMenu() {
 
 void WorksheetWindow::BuildEditMenu() {
     QMenu* m = menuBar()->addMenu("&Edit");
+    auto records = [this](void (WorksheetGrid::*command)()) {
+        return [this, command] {
+            notesController_->Store();
+            ((*gridController_).*command)();
+            notesController_->Follow(CurrentRow());
+        };
+    };
+    Add(m, "WorkCut", "Cut Record", records(&WorksheetGrid::CutRecord), QKeySequence("Ctrl+X"));
+    Add(m, "WorkCopy", "Copy Record", records(&WorksheetGrid::CopyRecord), QKeySequence("Ctrl+C"));
+    Add(m, "WorkInsert", "Insert Record", records(&WorksheetGrid::InsertRecord),
+        QKeySequence("Ctrl+V"));
     QAction* hint = m->addAction("Use Ctrl-Ins/Shift-Ins to Copy/Paste Cells");
     hint->setEnabled(false);
     m->addSeparator();
@@ -132,34 +155,31 @@ void WorksheetWindow::BuildEditMenu() {
         notesController_->Store();
         StoredRecordNotes notes(session_.notes);
         StatusUpdater updater(ws_, ui_, session_.events, notes);
-        int row = currentRow_;
-        updater.MarkAllRecordsIncomplete(row);
+        gridController_->CloseEditBox();
+        int row = CurrentRow();
+        if (updater.MarkAllRecordsIncomplete(row)) gridController_->ShowDocument();
         SetCurrentRow(row);
     });
 }
 
 void WorksheetWindow::BuildViewMenu() {
     QMenu* m = menuBar()->addMenu("&View");
-    AddChecked(m, "WorkNotes", "&Notes", [this] { notesController_->Toggle(currentRow_); });
+    AddChecked(m, "WorkNotes", "&Notes", [this] { notesController_->Toggle(CurrentRow()); });
     m->addSeparator();
     QMenu* format = m->addMenu("&Format Displayed/Printed Numbers");
     auto* group = new QActionGroup(this);
     const struct {
         const char* name;
         const char* caption;
-        double precision;
-    } formats[] = {{"ScaleLow", "&3 digits to right of decimal point", Precision3},
-                   {"ScaleStd", "&5 digits to right of decimal point", Precision5},
-                   {"ScaleHigh", "&9 digits to right of decimal point", Precision9}};
+        NumberFormat format;
+    } formats[] = {{"ScaleLow", "&3 digits to right of decimal point", NumberFormat::Digits3},
+                   {"ScaleStd", "&5 digits to right of decimal point", NumberFormat::Digits5},
+                   {"ScaleHigh", "&9 digits to right of decimal point", NumberFormat::Digits9}};
     for (const auto& f : formats) {
-        double precision = f.precision;
-        QAction* a = AddChecked(format, f.name, f.caption, [this, precision] {
-            ws_.DisplayPrecision = precision;
-            for (int r = 1; r <= ws_.Work.Rows(); ++r)
-                session_.events.RecordChanged(Table::Work, r, RecordView::Cells);
-            pictureController_->Show(currentRow_);
-        });
-        group->addAction(a);
+        NumberFormat chosen = f.format;
+        group->addAction(AddChecked(format, f.name, f.caption, [this, chosen] {
+            gridController_->ChooseNumberFormat(chosen);
+        }));
     }
     m->addSeparator();
     QMenu* prefs = m->addMenu("&Window Preferences");
@@ -190,13 +210,20 @@ void WorksheetWindow::BuildToolsMenu() {
     QMenu* m = menuBar()->addMenu("&Tools");
     Add(m, "WorkALERTthreshold", "Set &ALERT Threshhold",
         [this] { pictureController_->SetAlertThreshold(); });
-    Add(m, "WorkModel", "&Make Model", [this] { MakeModel(ws_, ui_, currentRow_); });
+    Add(m, "WorkModel", "&Make Model", [this] {
+        gridController_->CloseEditBox();
+        MakeModel(ws_, ui_, CurrentRow());
+    });
 }
 
 void WorksheetWindow::Calculate(CalcScope scope) {
-    int row = currentRow_;
+    gridController_->CloseEditBox();
+    int row = gridController_->Row();
+    notesController_->Store();
     calculate_.Calculate(scope, row);
-    SetCurrentRow(row);
+    if (row >= 1) gridController_->SelectCell(row, 2);
+    FollowRow(CurrentRow());
+    grid_->FocusGrid();
 }
 
 void WorksheetWindow::UpdateChecks() {
@@ -206,9 +233,10 @@ void WorksheetWindow::UpdateChecks() {
     Command("QScan")->setChecked(c.Scan);
     Command("WorkMakeMinMax")->setChecked(c.MakeMinMax);
     Command("SaveDataText")->setChecked(ws_.Prefs.RawDataOn == 1);
-    Command("ScaleLow")->setChecked(ws_.DisplayPrecision == Precision3);
-    Command("ScaleStd")->setChecked(ws_.DisplayPrecision == Precision5);
-    Command("ScaleHigh")->setChecked(ws_.DisplayPrecision == Precision9);
+    NumberFormat f = gridController_->CheckedNumberFormat();
+    Command("ScaleLow")->setChecked(f == NumberFormat::Digits3);
+    Command("ScaleStd")->setChecked(f == NumberFormat::Digits5);
+    Command("ScaleHigh")->setChecked(f == NumberFormat::Digits9);
 }
 
 void WorksheetWindow::Open() {
@@ -221,10 +249,20 @@ void WorksheetWindow::Open() {
     show();
 }
 
+int WorksheetWindow::CurrentRow() const {
+    int row = gridController_->Row();
+    return row < 1 ? 1 : row;
+}
+
 void WorksheetWindow::SetCurrentRow(int row) {
-    currentRow_ = row < 1 ? 1 : row;
-    pictureController_->Show(currentRow_);
-    notesController_->Follow(currentRow_);
+    gridController_->CloseEditBox();
+    gridController_->SelectCell(row < 1 ? 1 : row, 2);
+    FollowRow(CurrentRow());
+}
+
+void WorksheetWindow::FollowRow(int row) {
+    pictureController_->Show(row);
+    notesController_->Follow(row);
 }
 
 void WorksheetWindow::ShowCaption() {
@@ -232,28 +270,31 @@ void WorksheetWindow::ShowCaption() {
 }
 
 void WorksheetWindow::RecordChanged(Table table, int row, RecordView views) {
-    if (table != Table::Work || row != currentRow_) return;
-    if (Shows(views, RecordView::Picture) || Shows(views, RecordView::Cells))
-        pictureController_->Show(row);
+    if (table != Table::Work) return;
+    if (Shows(views, RecordView::Cells)) gridController_->RecordChangedElsewhere(row);
+    if (row != CurrentRow()) return;
+    if (Shows(views, RecordView::Picture)) pictureController_->Show(row);
     if (Shows(views, RecordView::Notes)) notesController_->Follow(row);
 }
 
 void WorksheetWindow::RowsInserted(Table table, int at, int count) {
     if (table != Table::Work) return;
+    gridController_->RowsChangedElsewhere(at);
     notesController_->RowsInserted(at, count);
 }
 
 void WorksheetWindow::RowsRemoved(Table table, int at, int count) {
     if (table != Table::Work) return;
+    gridController_->RowsChangedElsewhere(at);
     notesController_->RowsRemoved(at, count);
 }
 
 void WorksheetWindow::DocumentShown(Document document) {
     if (document != Document::Worksheet) return;
     ShowCaption();
-    currentRow_ = 1;
-    notesController_->DocumentShown(currentRow_);
-    pictureController_->Show(currentRow_);
+    gridController_->ShowDocument();
+    notesController_->DocumentShown(CurrentRow());
+    pictureController_->Show(CurrentRow());
 }
 
 void WorksheetWindow::DocumentSaved(Document document) {

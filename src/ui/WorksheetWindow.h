@@ -16,13 +16,16 @@ class QAction;
 class QMenu;
 
 namespace tolvane {
+class WorksheetGrid;
 class WorksheetPictureController;
 class WorkNotesController;
+class StoredRecordNotes;
 }  // namespace tolvane
 
 namespace tolvane::ui {
 
 class QtUi;
+class RecordGridWidget;
 class WorksheetPictureWidget;
 class WorkNotesWindow;
 
@@ -35,14 +38,17 @@ class WorksheetWindow : public QMainWindow, public WorkspaceEvents {
     // Opening: the check marks from the settings, then an empty Worksheet (File > New).
     void Open();
 
-    // The record under the grid's cursor (1 when the grid has none).
-    int CurrentRow() const { return currentRow_; }
+    // The record under the grid's cursor (1 before the grid has one).
+    int CurrentRow() const;
+    // Puts the grid's cursor on the record's Name.
     void SetCurrentRow(int row);
 
     // The menu command of that object name ("CalcThis", "WorkSave", ...), for tests and the
     // screenshots; nullptr when there is none.
     QAction* Command(const QString& name) const;
     WorksheetPictureWidget* Picture() const { return picture_; }
+    RecordGridWidget* Grid() const { return grid_; }
+    WorksheetGrid& GridController() const { return *gridController_; }
     WorkNotesWindow* Notes() const { return notes_.get(); }
 
     // What the program does around the window.
@@ -80,6 +86,7 @@ class WorksheetWindow : public QMainWindow, public WorkspaceEvents {
     void Calculate(CalcScope scope);
     void UpdateChecks();
     void ShowCaption();
+    void FollowRow(int row);
 
     FileSession& session_;
     Workspace& ws_;
@@ -89,8 +96,10 @@ class WorksheetWindow : public QMainWindow, public WorkspaceEvents {
     std::unique_ptr<WorksheetPictureController> pictureController_;
     std::unique_ptr<WorkNotesWindow> notes_;
     std::unique_ptr<WorkNotesController> notesController_;
+    std::unique_ptr<StoredRecordNotes> recordNotes_;
+    RecordGridWidget* grid_;
+    std::unique_ptr<WorksheetGrid> gridController_;
     std::map<QString, QAction*> commands_;
-    int currentRow_ = 1;
 };
 
 }  // namespace tolvane::ui

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -16,11 +17,15 @@
 #include "calc/RecordSelection.h"
 #include "files/DocumentFiles.h"
 #include "port/NoWorkspaceEvents.h"
+#include "render/QtColour.h"
+#include "stats/StatusColours.h"
 #include "support/ScriptedUi.h"
 #include "ui/DesktopProgram.h"
+#include "ui/RecordGridWidget.h"
 #include "ui/StartupWindow.h"
 #include "ui/WorksheetPictureWidget.h"
 #include "ui/WorksheetWindow.h"
+#include "windows/GridCells.h"
 
 namespace tolvane::ui {
 namespace {
@@ -77,6 +82,18 @@ TEST_F(DesktopProgramTest, AFileOnTheCommandLineOpensTheWorksheetAndCalculates) 
         window->Picture()->StatusLabel()->text().indexOf(QString::fromStdString(expected.Status)),
         -1);
     EXPECT_EQ(window->Picture()->title(), "Analysis Summary for Vout");
+    // The grid's row: the status cell in its colour, the calculated cells as the grid writes
+    // them.
+    QTableWidgetItem* status = window->Grid()->item(0, 1);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text().toStdString(), expected.Status);
+    EXPECT_EQ(status->background().color(),
+              render::ToQColor(StatusColoursFor(expected.Status).CellBackground));
+    for (int col : {6, 7, 8})
+        EXPECT_EQ(window->Grid()->item(0, col)->text().toStdString(),
+                  CellText(ws, Table::Work, 1, col))
+            << col;
+    EXPECT_NE(window->Grid()->item(0, 6)->text(), "");
     EXPECT_TRUE(window->isEnabled()) << "the windows are enabled again after the run";
     EXPECT_FALSE(program.Ui().Progress().isVisible());
     EXPECT_TRUE(answerer.seen.empty());
