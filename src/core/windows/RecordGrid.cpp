@@ -183,8 +183,10 @@ bool RecordGrid::Leave() {
         refusedRow_ = row_;
         refusedCol_ = c;
         refusedEntry_ = entry;
+        pinned_ = true;
         return false;
     }
+    pinned_ = false;
     editState_ = Idle;
     thisRow_ = row_;
     thisCol_ = c;
@@ -214,6 +216,7 @@ void RecordGrid::OpenBox() {
     openText_ = CellTextOf(row_, col_);
     boxText_ = openText_;
     ShowBox();
+    Opened();
 }
 
 // The cursor goes back to the refused cell, whichever cell the user tried to go to, and the
@@ -257,14 +260,20 @@ void RecordGrid::BoxEdited(std::string text) {
         view_.SetEditBoxHeight(RowHeight(row_) + HeaderRowHeight);
 }
 
+// Esc leaves the cell as any other key does, except that a refused entry the user has not
+// touched since is dropped: the record and the cell keep what they had when the box opened.
 void RecordGrid::Esc() {
-    const bool accepted = Leave();
+    bool accepted = false;
+    if (!(pinned_ && boxText_ == refusedEntry_)) accepted = Leave();
     editState_ = Idle;
     boxOpen_ = false;
     view_.HideEditBox();
     view_.FocusGrid();
-    // The refused entry was never stored: the cell shows the record as it is.
-    if (!accepted) ShowRow(refusedRow_);
+    if (!accepted) {
+        pinned_ = false;
+        RestoreOpened(refusedRow_, refusedCol_);
+        ShowRow(refusedRow_);
+    }
 }
 
 bool RecordGrid::AppendRowIfUsed() {
@@ -393,8 +402,10 @@ void RecordGrid::GridKeyPress(GridKey key) {
 
 void RecordGrid::GridType(std::string_view text) {
     if (boxOpen_ || ws_.Busy.Any()) return;
+    const int row = row_, col = col_;
     OpenBox();
-    if (!boxOpen_) return;
+    // A picker may have taken the entry and moved on.
+    if (!boxOpen_ || row_ != row || col_ != col) return;
     boxText_ += text;
     ShowBox();
 }

@@ -80,6 +80,11 @@ class RecordGrid {
     // The Enter key's next column within a row.
     virtual int NextColumn(int col) const { return col + 1; }
     virtual void F9(bool inBox) { (void)inBox; }
+    // The box has just opened on the current cell (a window may ask for the entry instead).
+    virtual void Opened() {}
+    // Esc dropped a refused entry: what a check stored in its place goes back to what the
+    // record held when the box opened.
+    virtual void RestoreOpened(int row, int col) { (void)row, (void)col; }
 
     // Saved flag 0, the stamp today, the caption naming file and stamp.
     void MarkChanged();
@@ -121,7 +126,8 @@ class RecordGrid {
     std::string boxText_;
     std::string openText_;  // the cell's text when the box opened
     int refusedRow_ = 0, refusedCol_ = 0;
-    std::string refusedEntry_;
+    std::string refusedEntry_;  // as the box shows it again
+    bool pinned_ = false;       // the box holds a refused entry
     std::vector<int> heights_;
 };
 
