@@ -111,6 +111,9 @@ void WorksheetPictureWidget::ShowPicture(const WorksheetPicture& picture) {
                       .arg(chip.Background.name(), chip.Text.name())
                 : QString("QLabel { color: %1; }").arg(chip.Text.name()));
     }
+    // Sized at once, not at the next layout pass: a picture grabbed right away shows the word
+    // whole.
+    status_->setFixedWidth(status_->sizeHint().width());
     min_->setText(QString::fromStdString(picture.MinText));
     average_->setText(QString::fromStdString(picture.AverageText));
     max_->setText(QString::fromStdString(picture.MaxText));

@@ -44,6 +44,8 @@ TEST(WorksheetPictureWidget, ShowsTheControllersPicture) {
     PictureWindow w;
     EXPECT_EQ(w.widget.title(), "Analysis Summary for Gain");
     EXPECT_EQ(w.widget.StatusLabel()->text().toStdString(), w.widget.Picture().Status.Worksheet);
+    // Whole at once, before any layout pass: a picture grabbed now shows the whole word.
+    EXPECT_GE(w.widget.StatusLabel()->width(), w.widget.StatusLabel()->sizeHint().width());
     for (LimitSide side : {LimitSide::Min, LimitSide::Max}) {
         const PictureLimit& limit =
             side == LimitSide::Min ? w.widget.Picture().MinLimit : w.widget.Picture().MaxLimit;
