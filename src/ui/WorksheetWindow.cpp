@@ -84,7 +84,9 @@ QAction* WorksheetWindow::Add(QMenu* menu, const char* name, const QString& capt
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+    // Every command finds the entry being typed already in its record.
     connect(a, &QAction::triggered, this, [this, command] {
+        gridController_->CloseEditBox();
         command();
         UpdateChecks();
     });
@@ -315,6 +317,7 @@ void WorksheetWindow::Updating(Window, bool) {}
 void WorksheetWindow::ShowWindow(Window) {}
 
 void WorksheetWindow::closeEvent(QCloseEvent* event) {
+    gridController_->CloseEditBox();
     if (!CloseWorksheet(session_)) {
         event->ignore();
         return;
