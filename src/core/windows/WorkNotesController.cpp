@@ -13,14 +13,18 @@ WorkNotesController::WorkNotesController(Workspace& ws, const NotesStore& store,
     : today([] { return GeneralDate(Now()); }), ws_(ws), store_(store), view_(view) {}
 
 void WorkNotesController::Toggle(int currentRow) {
-    if (ws_.Prefs.ShowNotes) {
+    // The check mark decides, not the preference: a start-up with the notes window wanted sets
+    // the preference before the window is first shown.
+    if (checked_) {
         Store();
+        checked_ = false;
         view_.SetMenuChecked(false);
         ws_.Prefs.ShowNotes = 0;
         view_.SetShown(false);
         ws_.NotesOpen = 0;
         return;
     }
+    checked_ = true;
     view_.SetMenuChecked(true);
     ws_.Prefs.ShowNotes = 1;
     view_.SetShown(true);
@@ -72,6 +76,7 @@ void WorkNotesController::BoxTouched() {
 
 void WorkNotesController::Closed() {
     Store();
+    checked_ = false;
     if (ws_.WorkOpen) {
         view_.SetMenuChecked(false);
         ws_.Prefs.ShowNotes = 0;

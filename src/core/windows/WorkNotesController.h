@@ -59,6 +59,7 @@ class WorkNotesController {
     int row_ = 0;  // the record whose note the box holds; 0: none
     bool changed_ = false;
     bool loading_ = false;
+    bool checked_ = false;  // View > Notes carries its check mark: the window is shown
 };
 
 }  // namespace tolvane

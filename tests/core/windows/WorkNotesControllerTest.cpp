@@ -159,6 +159,16 @@ TEST(WorkNotesController, ViewNotesShowsAndHides) {
     EXPECT_EQ(f.Stored(3), "changed 3");
 }
 
+TEST(WorkNotesController, TheSettingsAskForTheWindowAtStartUp) {
+    NotesFixture f;
+    f.ws.Prefs.ShowNotes = 1;  // as read from the settings file
+    f.notes.Toggle(1);
+    EXPECT_TRUE(f.view.shown);
+    EXPECT_TRUE(f.view.checked);
+    EXPECT_EQ(f.ws.Prefs.ShowNotes, 1);
+    EXPECT_EQ(f.view.Text(), "note 1");
+}
+
 TEST(WorkNotesController, CloseBoxUnchecksTheMenuWhileTheWorksheetIsOpen) {
     for (int workOpen : {1, 0}) {
         NotesFixture f;
@@ -169,7 +179,6 @@ TEST(WorkNotesController, CloseBoxUnchecksTheMenuWhileTheWorksheetIsOpen) {
         EXPECT_EQ(f.ws.Prefs.ShowNotes, workOpen == 0 ? 1 : 0) << workOpen;
         EXPECT_EQ(f.ws.NotesOpen, 0) << workOpen;
         // Reopened, it shows the current record's note.
-        f.ws.Prefs.ShowNotes = 0;
         f.notes.Toggle(2);
         EXPECT_EQ(f.view.Text(), "note 2") << workOpen;
     }
