@@ -124,7 +124,9 @@ void AskCancel(CalcRun& run) {
 }
 
 void SwitchToStandard(CalcRun& run, std::string_view message) {
-    if (run.CalcScope != "AllRec")
+    // A worst-case record counts only its Static variables' samples and may have too few for
+    // Quick-Calc; the user asked for its parent and is not told.
+    if (run.CalcScope != "AllRec" && !run.MinMaxPass)
         run.UserUi.Message("TV Calculate", message, Buttons::OK, Icon::None);
     Preferences& p = run.Ws.Prefs;
     p.StdCalcOn = 1;

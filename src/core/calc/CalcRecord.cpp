@@ -55,6 +55,27 @@ bool RunSearch(CalcRun& run) {
     return true;
 }
 
+// A worst-case record works its formula with each used Dynamic variable at the application
+// value of its parent's extreme, as the formula it is shown with says: those variables are held
+// there, a constant to the search, and the raw data shows the value the formula was worked with.
+void HoldDynamicVariables(CalcRun& run) {
+    Workspace& ws = run.Ws;
+    CalcArrays& c = ws.Calc;
+    if (!IsMinMaxName(run.Record().Name)) return;
+    for (int v = 1; v <= ws.Var.Rows() && static_cast<size_t>(v) < c.VarHeld.size(); ++v) {
+        auto i = static_cast<size_t>(v);
+        if (c.VarUsed[i] == 1 && ws.Var[v].Type == "Dyn") c.VarHeld[i] = 1;
+    }
+}
+
+void PutHeldValues(CalcRun& run) {
+    CalcArrays& c = run.Ws.Calc;
+    const std::vector<double>& app =
+        run.Record().Name.ends_with("_MIN") ? c.MinAppValue : c.MaxAppValue;
+    for (size_t i = 0; i < c.VarHeld.size() && i < c.VarValue.size(); ++i)
+        if (c.VarHeld[i] == 1) c.VarValue[i] = i < app.size() ? app[i] : 0.0;
+}
+
 // The worst-case records of a record continue in its file and make none of their own.
 void OpenRawData(CalcRun& run) {
     const std::string& name = run.Record().Name;
@@ -158,7 +179,9 @@ void CalcRecord(CalcRun& run, int rec) {
         return;
     }
 
+    HoldDynamicVariables(run);
     CountCombinations(ws);
+    PutHeldValues(run);
     if (ws.Prefs.RawDataOn) OpenRawData(run);
     if (!RunSearch(run)) EndRecordCalc(run);
 }

@@ -39,6 +39,8 @@ ParentState TakeParentState(CalcRun& run) {
 }
 
 void PutParentState(CalcRun& run, ParentState& kept) {
+    std::vector<int>& held = run.Ws.Calc.VarHeld;
+    std::fill(held.begin(), held.end(), 0);
     run.Ws.Calc.CalcRec = kept.CalcRec;
     run.Rec = std::move(kept.Rec);
     run.Data = std::move(kept.Data);

@@ -39,13 +39,13 @@ bool Used(const Workspace& ws, int v) {
 }
 
 bool Varies(const Workspace& ws, int v) {
-    return Used(ws, v) && ws.Var[v].Minimum != ws.Var[v].Maximum;
+    return Used(ws, v) && ws.Var[v].Minimum != ws.Var[v].Maximum && !ws.Calc.Held(v);
 }
 
 // Every used variable but `except` at the point of the phase.
 void PlaceOthers(Workspace& ws, int phase, int except, const std::vector<int>& direction) {
     for (int i = 1; i <= LastVariable(ws); ++i) {
-        if (i == except || !Used(ws, i)) continue;
+        if (i == except || !Used(ws, i) || ws.Calc.Held(i)) continue;
         const VariableRecord& var = ws.Var[i];
         double& value = ws.Calc.VarValue[static_cast<size_t>(i)];
         bool up = direction[static_cast<size_t>(i)] == 1;

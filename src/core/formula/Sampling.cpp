@@ -77,11 +77,11 @@ void CountCombinations(Workspace& ws) {
     for (int v = 1; v <= varCount; ++v) {
         const VariableRecord& var = ws.Var[v];
         size_t i = static_cast<size_t>(v);
-        if (c.VarUsed[i] == 1 && var.Minimum != var.Maximum && SampleSetup(ws, v)) {
+        if (c.VarUsed[i] == 1 && var.Minimum != var.Maximum && !c.Held(v) && SampleSetup(ws, v)) {
             if (c.SampleCount != 0) c.ComboCount *= c.SampleCount;
             ++c.VaryCount;
         }
-        c.VarValue[i] = var.Minimum;
+        if (!c.Held(v)) c.VarValue[i] = var.Minimum;
         c.VarIndex[i] = 0;
     }
     c.FirstCombination = 1;
@@ -108,16 +108,17 @@ void NextCombination(Workspace& ws) {
         if (c.VarIndex[i] <= count - 1) continue;
         size_t next = i + 1;
         double nextCount = countOf(v + 1);
-        if (v > 0) c.VarValue[i] = ws.Var[v].Minimum;
+        if (v > 0 && !c.Held(v)) c.VarValue[i] = ws.Var[v].Minimum;
         c.VarIndex[i] = 0;
-        if (c.FirstCombination != 1) {
+        if (c.FirstCombination != 1 && !c.Held(v + 1)) {
             int k = c.VarIndex[next] + 1;
             c.VarValue[next] = NextSampleValue(ws, v + 1, c.VarValue[next], k, nextCount);
             c.VarIndex[next] = k;
         }
         const VariableRecord& nextVar = ws.Var[v + 1];
         // A variable that does not vary passes every carry straight on.
-        if (c.VarUsed[next] != 1 || nextVar.Minimum == nextVar.Maximum) c.VarIndex[next] = 32000;
+        if (c.VarUsed[next] != 1 || nextVar.Minimum == nextVar.Maximum || c.Held(v + 1))
+            c.VarIndex[next] = 32000;
     }
     if (varCount >= 1) c.SampleCount = countOf(varCount);
     c.FirstCombination = 0;
@@ -134,7 +135,7 @@ bool OdometerSteps::OnlyFirstMoves() {
     if (c.FirstCombination != 0 || varCount < 2 || c.SampleCounts.size() != c.VarValue.size())
         return false;
     const VariableRecord& first = ws_.Var[1];
-    if (c.VarUsed[1] != 1 || first.Minimum == first.Maximum) return false;
+    if (c.VarUsed[1] != 1 || first.Minimum == first.Maximum || c.Held(1)) return false;
     // Counts are worked out on the first call; one not worked out yet would be on a carry.
     for (int v = 1; v <= varCount; ++v) {
         double count = c.SampleCounts[static_cast<size_t>(v)];

@@ -38,12 +38,14 @@ inline double NextSampleValue(const Workspace& ws, int v, double previous, int k
 }
 
 // Counts the combinations of a record: every used variable whose Minimum differs from its
-// Maximum is set up and multiplies ComboCount; every variable starts at its Minimum with sample
-// number 0, and the odometer is made ready for its first call. VarUsed must be filled in.
+// Maximum and that the record does not hold is set up and multiplies ComboCount; every variable
+// but the held ones starts at its Minimum, each with sample number 0, and the odometer is made
+// ready for its first call. VarUsed and VarHeld must be filled in.
 void CountCombinations(Workspace& ws);
 
 // Moves VarValue and VarIndex of every variable to the next combination; variable 1 changes
-// fastest. The first call for a record leaves every variable at its Minimum.
+// fastest. The first call for a record leaves every variable at its Minimum; a held variable
+// keeps its value throughout.
 void NextCombination(Workspace& ws);
 
 // NextCombination, call after call, for a search that moves the odometer itself: between the

@@ -15,6 +15,10 @@ struct CalcArrays {
     std::vector<double> VarStep;       // linear step; 0 for logarithmic variables
     std::vector<double> VarDecades;    // decades spanned by a logarithmic variable
     std::vector<double> SampleCounts;  // the odometer's sample count per variable, -1 unknown
+    // 1 for a variable the record holds at one value although its bounds differ: a worst-case
+    // record's Dynamic variables stand at their application values. The odometer and the
+    // searches leave such a variable at its VarValue and count no combinations for it.
+    std::vector<int> VarHeld;
 
     // Filled by the formula expansion: the name of every variable it met, per variable.
     std::vector<std::string> UsedVarNames;
@@ -32,6 +36,11 @@ struct CalcArrays {
     int VaryCount = 0;       // used variables with Minimum != Maximum
     int FirstCombination = 1;
 
+    bool Held(int v) const {
+        auto i = static_cast<size_t>(v);
+        return i < VarHeld.size() && VarHeld[i] == 1;
+    }
+
     // Empties every array and sizes it for `varCount` variables (slots 0..varCount+1).
     void Reset(int varCount) {
         size_t n = static_cast<size_t>(varCount < 0 ? 0 : varCount) + 2;
@@ -41,6 +50,7 @@ struct CalcArrays {
         VarStep.assign(n, 0.0);
         VarDecades.assign(n, 0.0);
         SampleCounts.clear();
+        VarHeld.assign(n, 0);
         UsedVarNames.assign(n, std::string());
         SampleCount = 0;
         ComboCount = 1;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "CalcFixture.h"
+#include "ScratchFolder.h"
 #include "calc/CalcDriver.h"
 #include "calc/CalcRecord.h"
 #include "files/NotesStore.h"
@@ -311,6 +312,144 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorstCaseLimits,
                                                       NoLowLimitValue, NoHighLimitValue, true}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A worst-case record holds its Dynamic variables at the application values of its parent's
+// extreme: it makes the evaluations, and gets the results, of a plain record whose formula is
+// the worst-case formula, and its raw data shows the held values in their columns.
+struct HeldCase {
+    const char* label;
+    std::vector<CalcVar> vars;
+    const char* formula;
+    bool quick;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+using Fields = std::vector<std::string>;
+
+// The raw data file as blocks of lines, one per calculation, each beginning with its header;
+// every line split at its commas.
+std::vector<std::vector<Fields>> RawDataBlocks(const std::filesystem::path& path) {
+    std::vector<std::vector<Fields>> blocks;
+    for (const std::string& line : CrLfLines(ReadWholeFile(path))) {
+        Fields fields;
+        size_t start = 0;
+        for (size_t p = line.find(','); p != std::string::npos; p = line.find(',', start)) {
+            fields.push_back(line.substr(start, p - start));
+            start = p + 1;
+        }
+        fields.push_back(line.substr(start));
+        if (line.starts_with("\"")) blocks.emplace_back();
+        if (!blocks.empty()) blocks.back().push_back(fields);
+    }
+    return blocks;
+}
+
+// The columns of the header that name Dynamic variables.
+std::vector<size_t> DynamicColumns(const Fields& header, const std::vector<CalcVar>& vars) {
+    std::vector<size_t> columns;
+    for (size_t k = 0; k < header.size(); ++k)
+        for (const CalcVar& v : vars)
+            if (header[k] == "\"" + v.name + "\"" && v.type == "Dyn") columns.push_back(k);
+    return columns;
+}
+
+// The first line of the block whose result (the last field) is the smallest, or the largest.
+const Fields& FirstExtremeLine(const std::vector<Fields>& block, bool largest) {
+    size_t best = 1;
+    for (size_t k = 2; k < block.size(); ++k) {
+        double r = std::stod(block[k].back()), b = std::stod(block[best].back());
+        if (largest ? r > b : r < b) best = k;
+    }
+    return block[best];
+}
+
+Fields Without(const Fields& fields, const std::vector<size_t>& columns) {
+    Fields kept;
+    for (size_t k = 0; k < fields.size(); ++k)
+        if (std::find(columns.begin(), columns.end(), k) == columns.end())
+            kept.push_back(fields[k]);
+    return kept;
+}
+
+class HeldDynamicVariables : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(HeldDynamicVariables, WorstCaseRecordIsItsPlainFormula) {
+    const HeldCase& c = GetParam();
+    ScratchFolder folder;
+    CalcSetup s(c.vars, {{"r", c.formula}});
+    s.ws.Prefs.MakeMinMaxOn = true;
+    s.ws.Prefs.RawDataOn = 1;
+    s.ws.Work.FileName = "AMP.TV";
+    s.ws.Work.Folder = folder.path.string();
+    if (c.quick) {
+        s.ws.Prefs.StdCalcOn = 0;
+        s.ws.Prefs.QCalcOn = 1;
+    }
+    CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+    ASSERT_EQ(Names(s.ws), (std::vector<std::string>{"r", "r_MAX", "r_MIN"}));
+    // Not even a worst-case record that Quick-Calc leaves to Standard Calc says so.
+    EXPECT_TRUE(s.ui.Messages().empty());
+
+    std::vector<std::vector<Fields>> blocks = RawDataBlocks(folder.path / "AMP r RAWDATA.txt");
+    ASSERT_EQ(blocks.size(), 3u);
+    const std::vector<size_t> dynamic = DynamicColumns(blocks[0][0], c.vars);
+    ASSERT_FALSE(dynamic.empty());
+    // The _MIN record is calculated first.
+    struct Made {
+        int row;
+        const std::vector<Fields>& block;
+        const Fields& parentLine;
+    };
+    for (const Made& m : {Made{3, blocks[1], FirstExtremeLine(blocks[0], false)},
+                          Made{2, blocks[2], FirstExtremeLine(blocks[0], true)}}) {
+        const WorksheetRecord& w = s.ws.Work[m.row];
+        SCOPED_TRACE(w.Name);
+        ASSERT_EQ(m.block[0].back(), "\"" + w.Name + "\"");
+        for (size_t k = 1; k < m.block.size(); ++k)
+            for (size_t col : dynamic) EXPECT_EQ(m.block[k][col], m.parentLine[col]);
+
+        WorksheetRecord& twin = s.ws.Work[14];
+        twin = WorksheetRecord{};
+        twin.Name = "twin";
+        twin.Formula = w.Formula;
+        s.ws.Work.MaxCalc();
+        std::filesystem::remove(folder.path / "AMP twin RAWDATA.txt");
+        CalcRecords(*s.run, CalcScope::ThisRecord, 14);
+        ASSERT_NE(twin.CalcState, 1);
+        EXPECT_EQ(w.CalcState, twin.CalcState);
+        std::vector<std::vector<Fields>> twinBlocks =
+            RawDataBlocks(folder.path / "AMP twin RAWDATA.txt");
+        ASSERT_EQ(twinBlocks.size(), 1u);
+        ASSERT_EQ(twinBlocks[0].size(), m.block.size());
+        for (size_t k = 1; k < m.block.size(); ++k)
+            EXPECT_EQ(Without(m.block[k], dynamic), twinBlocks[0][k]);
+        EXPECT_DOUBLE_EQ(w.Minimum, twin.Minimum);
+        EXPECT_DOUBLE_EQ(w.Average, twin.Average);
+        EXPECT_DOUBLE_EQ(w.Maximum, twin.Maximum);
+    }
+}
+
+// T is Dynamic and linear, U Dynamic and logarithmic (1, 10, 100); T comes first, so the
+// odometer meets a held variable in the place that moves fastest.
+const std::vector<CalcVar> ThreeVariables = {
+    {"T", 10, 20, 3, "Dyn"}, {"V", 1, 2, 3}, {"U", 1, 100, 2, "Dyn", 0.5, 1}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeldDynamicVariables,
+    ::testing::Values(
+        HeldCase{"oneDynamic", {{"V", 1, 2, 3}, {"T", 10, 20, 3, "Dyn"}}, "V*T", false},
+        HeldCase{"heldFirstAndLogarithmic", ThreeVariables, "V*T+U", false},
+        HeldCase{"heldUnderQuickCalc",
+                 {{"T", 10, 20, 3, "Dyn"}, {"V", 1, 2, 5}, {"W", 3, 4, 5}},
+                 "V*T-W",
+                 true},
+        HeldCase{
+            "tooFewForQuickCalcOnceHeld", {{"T", 10, 20, 5, "Dyn"}, {"V", 1, 2, 3}}, "V*T", true},
+        HeldCase{"onlyDynamic", {{"T", 10, 20, 3, "Dyn"}}, "T*2", false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST(WorstCaseRecords, UnderScanTheyAreWorkedByQuickCalc) {
     CalcSetup s({{"A", 1, 2, 5}, {"B", 3, 4, 5}, {"C", 5, 6, 5}, {"T", 10, 20, 5, "Dyn"}},
                 {{"r", "A*B*C*T"}});
@@ -324,9 +463,9 @@ TEST(WorstCaseRecords, UnderScanTheyAreWorkedByQuickCalc) {
     int picks = static_cast<int>(std::count_if(s.ui.transcript.begin(), s.ui.transcript.end(),
                                                [](const Shown& x) { return x.kind == "pick"; }));
     EXPECT_EQ(picks, 1);
-    // r: 5 scan rounds of 6 x 3. Each worst-case record: 6 x 4, T still counting as a varying
-    // variable although its application value stands in for it.
-    EXPECT_EQ(s.ui.yields, 5 * 6 * 3 + 2 * 6 * 4);
+    // r: 5 scan rounds of 6 x 3. Each worst-case record: 6 x 3, T being held at its
+    // application value.
+    EXPECT_EQ(s.ui.yields, 5 * 6 * 3 + 2 * 6 * 3);
     EXPECT_EQ(s.ws.Work[2].CalcState, -1);
     EXPECT_EQ(s.ws.Work[3].CalcState, -1);
     EXPECT_DOUBLE_EQ(s.ws.Work[2].Maximum, 2 * 4 * 6 * 20);

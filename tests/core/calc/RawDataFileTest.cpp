@@ -83,15 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
                   1},
         LinesCase{"noVariables", {}, "2+3", false, false, 1, 1 + 1, 1},
         LinesCase{"calculatedTwice", {{"A", 0, 1, 3}}, "A*2", false, false, 2, 2 * (1 + 3), 2},
-        // Three blocks of 9 under their headers: the worst-case records still step through
-        // T's samples, although its application value stands in for it.
+        // The record's 9 lines, then 3 for each worst-case record, in which T is held at its
+        // application value.
         LinesCase{"worstCaseRecords",
                   {{"V", 1, 2, 3}, {"T", 10, 20, 3, "Dyn"}},
                   "V*T",
                   false,
                   true,
                   1,
-                  3 * (1 + 9),
+                  (1 + 9) + 2 * (1 + 3),
                   3}),
     [](const auto& info) { return std::string(info.param.label); });
 
