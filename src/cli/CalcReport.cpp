@@ -38,7 +38,7 @@ void PrintTable(Workspace& ws, std::ostream& out) {
     out << Padded("Status", 12) << Padded("Name", 20) << Padded("Minimum", w)
         << Padded("Average", w) << Padded("Maximum", w) << Padded("Min limit", w)
         << Padded("Max limit", w) << "Outside %\n";
-    double& precision = ws.DisplayPrecision;
+    const double precision = ws.DisplayPrecision;
     for (int r : ReportedRecords(ws)) {
         const WorksheetRecord& rec = ws.Work[r];
         out << Padded(rec.Status, 12) << Padded(TrimmedName(rec.Name), 20)

@@ -10,6 +10,7 @@
 #include "app/Settings.h"
 #include "files/FileCommands.h"
 #include "port/FileErrors.h"
+#include "workspace/FormatValue.h"
 
 namespace tolvane {
 namespace {
@@ -97,6 +98,9 @@ bool StartUp(Workspace& ws, Ui& ui, const fs::path& programFolder) {
     if (!found) ws.Prefs.StdCalcOn = 1;
     // An empty folder would send the file dialogs nowhere; treat it as a first run's.
     if (!found || ws.Prefs.WorkFolder.empty()) ws.Prefs.WorkFolder = ws.ProgramFolder;
+    // Not yet set (a first run) or damaged: the View menu shows 5 digits checked, and the
+    // settings file keeps that.
+    ws.Prefs.DisplayPrecision = KnownPrecision(ws.Prefs.DisplayPrecision);
 
     SetStartUpDefaults(ws);
     return true;

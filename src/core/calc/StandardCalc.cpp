@@ -17,7 +17,7 @@ std::string ComputeTimeNote(CalcRun& run, float perEvaluation, double comboCount
         prefix = "<";
     }
     double estimate = static_cast<double>(perEvaluation) * comboCount;
-    double& precision = run.Ws.DisplayPrecision;
+    const double precision = run.Ws.DisplayPrecision;
     if (estimate > 60 && estimate < 3600)
         return "     (Compute time " + prefix + " " + FormatNumber(estimate / 60, precision) +
                " minutes)";

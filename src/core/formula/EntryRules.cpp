@@ -106,7 +106,7 @@ void CheckSamples(std::string_view entry, EntryCheck& out) {
     out.Refuse(SamplesMessage);
 }
 
-bool MaximumBelowMinimum(std::string_view s, double minimum, double& displayPrecision,
+bool MaximumBelowMinimum(std::string_view s, double minimum, double displayPrecision,
                          EntryCheck& out) {
     if (!(NumberValue(s) < minimum)) return false;
     out.Replacement = FormatValue(NumberText(minimum), displayPrecision);

@@ -62,7 +62,7 @@ void CheckSamples(std::string_view entry, EntryCheck& out);
 
 // A Maximum below the Minimum is refused before anything is committed: the replacement is the
 // Minimum as the user sees it. An empty Maximum reads as 0.
-bool MaximumBelowMinimum(std::string_view s, double minimum, double& displayPrecision,
+bool MaximumBelowMinimum(std::string_view s, double minimum, double displayPrecision,
                          EntryCheck& out);
 
 // Limits and bounds may be typed as formulas: blanks removed, worked out, written back as a

@@ -83,7 +83,7 @@ std::vector<SensitivityRow> SensitivityRows(const Workspace& ws, int rec,
 
 std::string SensitivityTextOf(Workspace& ws, int scanVar, const std::vector<SensitivityRow>& rows) {
     if (rows.empty()) return {};
-    double& precision = ws.DisplayPrecision;
+    const double precision = ws.DisplayPrecision;
     std::string text = "@" + NumberText(scanVar) + "@" + NumberText(ws.Var.Count());
     for (const SensitivityRow& row : rows) {
         text += "@" + row.Name;

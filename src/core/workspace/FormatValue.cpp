@@ -143,11 +143,15 @@ size_t WriteExponent(char* buf, Decimal d, int decimals) {
 
 }  // namespace
 
-int DisplayDecimals(double& displayPrecision) {
+int DisplayDecimals(double displayPrecision) {
     if (displayPrecision == Precision3) return 3;
     if (displayPrecision == Precision9) return 9;
-    displayPrecision = Precision5;
     return 5;
+}
+
+double KnownPrecision(double displayPrecision) {
+    if (displayPrecision == Precision3 || displayPrecision == Precision9) return displayPrecision;
+    return Precision5;
 }
 
 bool IsNumberText(std::string_view text) {
@@ -155,7 +159,7 @@ bool IsNumberText(std::string_view text) {
     return Parse(text, d);
 }
 
-size_t FormatValueTo(char* buf, std::string_view text, double& displayPrecision) {
+size_t FormatValueTo(char* buf, std::string_view text, double displayPrecision) {
     int decimals = DisplayDecimals(displayPrecision);
     Decimal d;
     if (!Parse(text, d)) return 0;
@@ -168,7 +172,7 @@ size_t FormatValueTo(char* buf, std::string_view text, double& displayPrecision)
     return WriteExponent(buf, d, decimals);
 }
 
-std::string FormatValue(std::string_view text, double& displayPrecision) {
+std::string FormatValue(std::string_view text, double displayPrecision) {
     char buf[FormatValueMax];
     size_t n = FormatValueTo(buf, text, displayPrecision);
     if (n == 0) return std::string(text);
@@ -179,7 +183,7 @@ std::string FormatValue(std::string_view text, Workspace& ws) {
     return FormatValue(text, ws.DisplayPrecision);
 }
 
-std::string FormatNumber(double x, double& displayPrecision) {
+std::string FormatNumber(double x, double displayPrecision) {
     char text[NumberTextMax];
     size_t len = NumberTextTo(text, x);
     return FormatValue(std::string_view(text, len), displayPrecision);

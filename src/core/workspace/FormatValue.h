@@ -23,8 +23,12 @@ inline constexpr double Precision9 = 1;
 inline constexpr size_t FormatValueMax = 32;
 
 // Decimals shown for a precision value. A precision that is not one of the three (0 = not yet
-// set, or a damaged settings file) is first replaced by the 5-decimal one.
-int DisplayDecimals(double& displayPrecision);
+// set, or a damaged settings file) shows 5 decimals.
+int DisplayDecimals(double displayPrecision);
+
+// The precision itself when it is one of the three, else the 5-decimal one: what the program
+// starts with, whatever the settings file holds.
+double KnownPrecision(double displayPrecision);
 
 // Whether text, blanks trimmed, is as a whole a number: sign, digits with at most one point,
 // an optional "E"/"D" exponent with sign.
@@ -32,12 +36,12 @@ bool IsNumberText(std::string_view text);
 
 // Formats a number text into buf (FormatValueMax chars, not terminated) and returns the length,
 // or 0 when text is not a number. Never allocates.
-size_t FormatValueTo(char* buf, std::string_view text, double& displayPrecision);
+size_t FormatValueTo(char* buf, std::string_view text, double displayPrecision);
 
-std::string FormatValue(std::string_view text, double& displayPrecision);
+std::string FormatValue(std::string_view text, double displayPrecision);
 std::string FormatValue(std::string_view text, Workspace& ws);
 
 // A number as the user sees it: NumberText of x, then formatted.
-std::string FormatNumber(double x, double& displayPrecision);
+std::string FormatNumber(double x, double displayPrecision);
 
 }  // namespace tolvane

@@ -12,6 +12,7 @@
 #include "files/FileSession.h"
 #include "port/NoWorkspaceEvents.h"
 #include "support/ScriptedUi.h"
+#include "workspace/FormatValue.h"
 
 namespace tolvane {
 namespace {
@@ -90,6 +91,7 @@ TEST_F(StartupFolder, FirstRunCreatesTheFolderAndSetsDefaults) {
     Preferences expected;
     expected.WorkFolder = ws.ProgramFolder;
     expected.StdCalcOn = 1;  // so that Calculate calculates
+    expected.DisplayPrecision = Precision5;
     EXPECT_EQ(ws.Prefs, expected);
 
     EXPECT_EQ(ws.Work.Saved + ws.Var.Saved + ws.Eq.Saved, 3);
@@ -118,6 +120,19 @@ TEST_F(StartupFolder, ReadsTheSettingsOfAnEarlierRun) {
     ScriptedUi ui;
     ASSERT_TRUE(StartUp(ws, ui, folder_));
     EXPECT_EQ(ws.Prefs, earlier);
+}
+
+TEST_F(StartupFolder, ADamagedPrecisionStartsAsFiveDigits) {
+    fs::create_directories(folder_);
+    for (double stored : {0.0, 0.5, 2.0}) {
+        Preferences earlier;
+        earlier.DisplayPrecision = stored;
+        ASSERT_TRUE(WriteSettings(folder_ / "Tv.ini", earlier));
+        Workspace ws;
+        ScriptedUi ui;
+        ASSERT_TRUE(StartUp(ws, ui, folder_));
+        EXPECT_EQ(ws.Prefs.DisplayPrecision, Precision5) << stored;
+    }
 }
 
 TEST_F(StartupFolder, AFolderThatCannotBeMadeEndsTheStartUp) {

@@ -106,10 +106,8 @@ TEST(FormatValue, FormatsNumberTextsByMagnitudeAndPrecision) {
         {Precision3, "0.000999999999999999999", "0.001"},
     };
     for (const auto& c : cases) {
-        double precision = c.precision;
-        EXPECT_EQ(FormatValue(c.text, precision), c.shown)
+        EXPECT_EQ(FormatValue(c.text, c.precision), c.shown)
             << c.text << " at precision " << c.precision;
-        EXPECT_EQ(precision, c.precision);
     }
 }
 
@@ -129,7 +127,7 @@ TEST(FormatValue, PassesTextsThatAreNotNumbersThrough) {
     }
 }
 
-TEST(FormatValue, UnsetOrDamagedPrecisionBecomesFiveDigits) {
+TEST(FormatValue, UnsetOrDamagedPrecisionShowsFiveDigitsAndStaysAsItIs) {
     const double damaged[] = {0,
                               0.5,
                               -1,
@@ -138,21 +136,19 @@ TEST(FormatValue, UnsetOrDamagedPrecisionBecomesFiveDigits) {
                               std::numeric_limits<double>::quiet_NaN(),
                               std::numeric_limits<double>::infinity()};
     for (double bad : damaged) {
-        double precision = bad;
-        EXPECT_EQ(FormatValue(".0123456", precision), "0.01235") << bad;
-        EXPECT_EQ(precision, Precision5) << bad;
+        EXPECT_EQ(FormatValue(".0123456", bad), "0.01235") << bad;
+        EXPECT_EQ(DisplayDecimals(bad), 5) << bad;
+        EXPECT_EQ(KnownPrecision(bad), Precision5) << bad;
     }
-    // a non-number still repairs the precision, as the first call does
-    double precision = 0;
-    EXPECT_EQ(FormatValue("Obsolete", precision), "Obsolete");
-    EXPECT_EQ(precision, Precision5);
+    for (double known : {Precision3, Precision5, Precision9})
+        EXPECT_EQ(KnownPrecision(known), known);
 }
 
-TEST(FormatValue, UsesTheWorkspacePrecision) {
+TEST(FormatValue, UsesTheWorkspacePrecisionWithoutChangingIt) {
     Workspace ws;
     EXPECT_EQ(ws.DisplayPrecision, 0);
     EXPECT_EQ(FormatValue("12.34567", ws), "12.34567");
-    EXPECT_EQ(ws.Prefs.DisplayPrecision, Precision5);
+    EXPECT_EQ(ws.Prefs.DisplayPrecision, 0);
     ws.DisplayPrecision = Precision3;
     EXPECT_EQ(FormatValue("12.34567", ws), "12.346");
 }
@@ -171,8 +167,7 @@ TEST(FormatNumber, ShowsWhatTheTextSaysNotTheBinaryNoise) {
         {Precision5, 0, "-0-"},           {Precision9, 1e15, "1.0E+15"},
     };
     for (const auto& c : cases) {
-        double precision = c.precision;
-        EXPECT_EQ(FormatNumber(c.value, precision), c.shown) << c.value;
+        EXPECT_EQ(FormatNumber(c.value, c.precision), c.shown) << c.value;
     }
 }
 
