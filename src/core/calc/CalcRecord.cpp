@@ -76,10 +76,19 @@ void PutHeldValues(CalcRun& run) {
         if (c.VarHeld[i] == 1) c.VarValue[i] = i < app.size() ? app[i] : 0.0;
 }
 
-// The worst-case records of a record continue in its file and make none of their own.
+// The worst-case records of a record continue in its file and make none of their own. A file
+// that cannot be opened is reported once in a run; its records are calculated all the same.
 void OpenRawData(CalcRun& run) {
     const std::string& name = run.Record().Name;
-    if (!run.MinMaxPass) run.RawData.Open(RawDataFile::PathFor(run.Ws, name));
+    if (!run.MinMaxPass) {
+        std::filesystem::path path = RawDataFile::PathFor(run.Ws, name);
+        FileErrorKind error = run.RawData.Open(path);
+        if (error != FileErrorKind::None && !run.RawDataFailed) {
+            run.RawDataFailed = true;
+            run.Ws.LastFileName = path.filename().string();
+            ReportFileError(run.Ws, run.UserUi, error);
+        }
+    }
     run.RawData.WriteHeader(run.Ws, name);
 }
 

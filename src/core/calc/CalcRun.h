@@ -64,6 +64,7 @@ struct CalcRun {
     // Opened at a record's set-up when the raw data export is on; a worst-case record writes
     // into its parent's file.
     RawDataFile RawData;
+    bool RawDataFailed = false;  // its file could not be opened, and the user was told
     std::vector<FinishedRecord> Finished;
 
     // Seconds since the run was made; replaced by tests.

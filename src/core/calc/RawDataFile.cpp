@@ -1,5 +1,6 @@
 #include "calc/RawDataFile.h"
 
+#include <cerrno>
 #include <charconv>
 
 #include "files/FieldWriter.h"
@@ -41,9 +42,10 @@ std::filesystem::path RawDataFile::PathFor(const Workspace& ws, std::string_view
     return std::filesystem::path(ws.Work.Folder) / name;
 }
 
-void RawDataFile::Open(const std::filesystem::path& path) {
+FileErrorKind RawDataFile::Open(const std::filesystem::path& path) {
     Close();
     file_ = std::fopen(path.string().c_str(), "ab");
+    return file_ ? FileErrorKind::None : FileErrorFromErrno(errno, path);
 }
 
 void RawDataFile::WriteHeader(const Workspace& ws, std::string_view recordName) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "port/FileErrors.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {
@@ -28,8 +29,9 @@ class RawDataFile {
     // could name another folder or is not allowed in file names becomes "_".
     static std::string CleanFileNamePart(std::string_view text);
 
-    // Opens the file for appending. A file that cannot be opened loses its lines silently.
-    void Open(const std::filesystem::path& path);
+    // Opens the file for appending; returns why it could not be opened (the lines are then
+    // dropped, the calculation goes on).
+    FileErrorKind Open(const std::filesystem::path& path);
     bool IsOpen() const { return file_ != nullptr; }
 
     // Header line for the record being calculated; its columns are the variables used now.

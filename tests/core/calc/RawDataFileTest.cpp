@@ -156,16 +156,19 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"controlCharacter", "AMP.TV", "a\nb", "AMP a_b RAWDATA.txt"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(RawData, UnopenableFileLosesItsLinesSilently) {
+TEST(RawData, UnopenableFileIsReportedOnceAndTheRecordsAreCalculated) {
     ScratchFolder folder;
-    CalcSetup s({{"A", 0, 1, 3}}, {{"GAIN", "A+1"}});
+    CalcSetup s({{"A", 0, 1, 3}}, {{"GAIN", "A+1"}, {"LOSS", "A-1"}});
     UseRawData(s, folder);
     s.ws.Work.Folder = (folder.path / "missing").string();
-    CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+    CalcRecords(*s.run, CalcScope::AllRecords, 1);
 
-    EXPECT_TRUE(s.ui.Messages().empty());
+    EXPECT_EQ(s.ui.Messages(), std::vector<std::string>{"DISK ERROR: That path doesn't exist."});
+    EXPECT_EQ(s.ws.LastFileName, "AMP GAIN RAWDATA.txt");
     EXPECT_EQ(s.ws.Work[1].CalcState, 0);
     EXPECT_DOUBLE_EQ(s.ws.Work[1].Maximum, 2);
+    EXPECT_EQ(s.ws.Work[2].CalcState, 0);
+    EXPECT_DOUBLE_EQ(s.ws.Work[2].Minimum, -1);
     EXPECT_TRUE(folder.FileNames().empty());
 }
 
