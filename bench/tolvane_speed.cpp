@@ -89,6 +89,7 @@ template <class W>
 bool SetCalcThreads(W& ws, int threads) {
     if constexpr (requires { ws.CalcThreads; }) {
         ws.CalcThreads = threads;
+        if constexpr (requires { ws.PinWorkers; }) ws.PinWorkers = true;  // as the programs run
         return true;
     } else {
         return threads == 1;

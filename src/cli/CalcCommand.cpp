@@ -147,6 +147,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (!LoadDocument(session, ".TV", file.string())) return 2;
     ChooseMethod(ws, o);
     ws.CalcThreads = o.threads;
+    ws.PinWorkers = true;
 
     CalcRun run(ws, ui, events);
 

@@ -104,7 +104,8 @@ class BlockRun {
         // A search of one block is worked on the calling thread alone.
         if (threads_ > 1 && run.Ws.Calc.ComboCount > static_cast<double>(size))
             crew_ = std::make_unique<WorkerCrew>(
-                threads_ - 1, [this](int t) { EvaluateWindow(*evaluating_, t); });
+                threads_ - 1, [this](int t) { EvaluateWindow(*evaluating_, t); },
+                run.Ws.PinWorkers);
     }
 
     void Run() {

@@ -52,10 +52,9 @@ void KeepOn(std::thread& t, int processor) {
 
 }  // namespace
 
-WorkerCrew::WorkerCrew(int workers, std::function<void(int)> job) : job_(std::move(job)) {
-    // Each worker keeps a processor other than the one the calculation started on, as long as
-    // there are such processors; the calling thread goes where the scheduler puts it.
-    const std::vector<int> others = OtherProcessors();
+WorkerCrew::WorkerCrew(int workers, std::function<void(int)> job, bool pin) : job_(std::move(job)) {
+    // The calling thread goes where the scheduler puts it.
+    const std::vector<int> others = pin ? OtherProcessors() : std::vector<int>{};
     for (int t = 1; t <= workers; ++t) {
         threads_.emplace_back([this, t] { Work(t); });
         if (!others.empty())

@@ -14,8 +14,9 @@ namespace tolvane {
 
 class WorkerCrew {
   public:
-    // `workers` threads; worker t (1 ... workers) runs job(t) each round.
-    WorkerCrew(int workers, std::function<void(int)> job);
+    // `workers` threads; worker t (1 ... workers) runs job(t) each round. With `pin`, each keeps
+    // a processor other than the calling thread's, as long as there are such processors.
+    WorkerCrew(int workers, std::function<void(int)> job, bool pin = false);
     ~WorkerCrew();
     WorkerCrew(const WorkerCrew&) = delete;
     WorkerCrew& operator=(const WorkerCrew&) = delete;

@@ -102,8 +102,11 @@ class Workspace {
     CalcArrays Calc;
     // Standard Calc: threads evaluating blocks of combinations (0 = every hardware thread, 1 =
     // the calling thread alone), whether records are evaluated compiled where that is exact,
-    // and the block size (0 = the usual one; tests choose odd splits).
+    // and the block size (0 = the usual one; tests choose odd splits). PinWorkers keeps each
+    // helper thread on a processor of its own (on Linux): a program turns it on, having measured
+    // it faster; a library caller keeps the scheduler's choice.
     int CalcThreads = 0;
+    bool PinWorkers = false;
     bool FastCalcOn = true;
     int CalcBlockSize = 0;
 
