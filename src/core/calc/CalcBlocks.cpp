@@ -360,7 +360,7 @@ class BlockRun {
                 if (size_t quiet = RecordQuietly(b, i)) {
                     recorded += quiet;
                     i += quiet - 1;
-                    if (ws.CancelWord == "CancelRec" || ws.CancelWord == "CancelAll") {
+                    if (ws.CancelWord == Cancel::Rec || ws.CancelWord == Cancel::All) {
                         stopped = true;
                         return recorded;
                     }
@@ -378,7 +378,7 @@ class BlockRun {
                 else
                     EvaluateCombination(run_);
                 ++recorded;
-                if (ws.CancelWord == "CancelRec" || ws.CancelWord == "CancelAll") {
+                if (ws.CancelWord == Cancel::Rec || ws.CancelWord == Cancel::All) {
                     stopped = true;
                     return recorded;
                 }
@@ -445,8 +445,8 @@ class BlockRun {
                     s.ResultSum = sum;
                     c.ComboDone = done;
                     run_.UserUi.Yield();
-                    if (!ws.CancelWord.empty()) {
-                        if (ws.CancelWord == "CancelRec") AskCancel(run_);
+                    if (ws.CancelWord != Cancel::None) {
+                        if (ws.CancelWord == Cancel::Rec) AskCancel(run_);
                         more = false;
                     }
                 }

@@ -34,7 +34,7 @@ int CalcThisRecord(CalcRun& run, int r, std::vector<int>* started) {
         run.UserUi.Message("TV Calculate", "No Record to Calculate", Buttons::OK, Icon::None);
         return 0;
     }
-    ws.CancelWord.clear();
+    ws.CancelWord = Cancel::None;
     if (started) started->push_back(r);
     CalcRecord(run, r);
     RecordCaptions(run, r);
@@ -52,11 +52,11 @@ int CalcAllRecords(CalcRun& run, int notedRow, std::vector<int>* started) {
         if (IsMinMaxName(rec.Name)) continue;
         if (!(r == notedRow || rec.Status == "Incomplete")) continue;
         if (rec.Name.empty() || rec.Formula.empty()) continue;
-        ws.CancelWord.clear();
+        ws.CancelWord = Cancel::None;
         if (started) started->push_back(r);
         CalcRecord(run, r);
         ++calculated;
-        bool cancelAll = ws.CancelWord == "CancelAll";
+        bool cancelAll = ws.CancelWord == Cancel::All;
         RecordCaptions(run, r);
         SetRecordStatus(ws, r);
         run.Events.RecordChanged(Table::Work, r, RecordView::All);
@@ -77,7 +77,7 @@ int CalcRecords(CalcRun& run, CalcScope scope, int currentRow, std::vector<int>*
     ui.ShowProgress();
     ui.DisableWindows();
     ws.RunBusy = 1;
-    run.CalcScope = scope == CalcScope::AllRecords ? "AllRec" : "ThisRec";
+    run.Scope = scope;
 
     int calculated = 0;
     bool rowValid = currentRow >= 1 && currentRow <= ws.Work.Rows();
@@ -111,22 +111,22 @@ int CalcRecords(CalcRun& run, CalcScope scope, int currentRow, std::vector<int>*
 void AskCancel(CalcRun& run) {
     Workspace& ws = run.Ws;
     run.UserUi.Beep();
-    std::string second = run.CalcScope == "AllRec" ? "cancel &All calculations" : "";
+    std::string second = run.Scope == CalcScope::AllRecords ? "cancel &All calculations" : "";
     ChoiceFlags c =
         run.UserUi.AskChoice("Calculations Halted", "Cancel calculations for " + run.RecordName(),
                              second, "", ChoiceMode::Options);
     if (c.ChoiceCancel) {
-        ws.CancelWord.clear();
+        ws.CancelWord = Cancel::None;
         return;
     }
-    if (c.Choice1) ws.CancelWord = "CancelRec";
-    if (c.Choice2) ws.CancelWord = "CancelAll";
+    if (c.Choice1) ws.CancelWord = Cancel::Rec;
+    if (c.Choice2) ws.CancelWord = Cancel::All;
 }
 
 void SwitchToStandard(CalcRun& run, std::string_view message) {
     // A worst-case record counts only its Static variables' samples and may have too few for
     // Quick-Calc; the user asked for its parent and is not told.
-    if (run.CalcScope != "AllRec" && !run.MinMaxPass)
+    if (run.Scope != CalcScope::AllRecords && !run.MinMaxPass)
         run.UserUi.Message("TV Calculate", message, Buttons::OK, Icon::None);
     Preferences& p = run.Ws.Prefs;
     p.StdCalcOn = 1;

@@ -9,15 +9,13 @@
 
 namespace tolvane {
 
-enum class CalcScope { ThisRecord = 1, AllRecords = 2 };
-
 // Calculates the record at currentRow (ThisRecord), or every record that is Incomplete and the
 // current one (AllRecords; 0 for no current row). Returns the number of records a calculation
 // was started for; `started`, when given, receives their rows.
 int CalcRecords(CalcRun& run, CalcScope scope, int currentRow, std::vector<int>* started = nullptr);
 
-// After the Cancel button: what to cancel. Sets the cancel word to "CancelRec", "CancelAll" or
-// "" (go on).
+// After the Cancel button: what to cancel. Sets the cancel word to Cancel::Rec, Cancel::All or
+// Cancel::None (go on).
 void AskCancel(CalcRun& run);
 
 // Runs Standard Calc for the current record instead of the chosen search, saying why unless all

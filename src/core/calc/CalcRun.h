@@ -24,6 +24,9 @@ namespace tolvane {
 
 // Everything one record's calculation keeps; a calculation nested inside another (the worst-case
 // records of a parent) can keep the parent's copy and put it back afterwards.
+// What a run was started for: the current record, or every Incomplete record.
+enum class CalcScope { ThisRecord = 1, AllRecords = 2 };
+
 struct RecordCalcState {
     double ComboResult = 0;
     double ResultSum = 0;  // every result, failed evaluations counting 0
@@ -57,7 +60,7 @@ struct CalcRun {
     FormulaContext Ctx;
     ExpansionState Expansion;
 
-    std::string CalcScope = "ThisRec";  // or "AllRec"
+    CalcScope Scope = CalcScope::ThisRecord;
     bool MinMaxPass = false;
     RecordCalcState Rec;
     CombinationData Data;

@@ -64,10 +64,10 @@ void RecordExtremes(CalcRun& run, bool textMade) {
 
 void ReportFailure(CalcRun& run) {
     Workspace& ws = run.Ws;
-    ws.CancelWord = "CancelRec";
+    ws.CancelWord = Cancel::Rec;
     run.UserUi.Beep();
     run.Record().CalcState = 1;
-    if (run.CalcScope != "ThisRec") return;
+    if (run.Scope != CalcScope::ThisRecord) return;
     const std::string& marked = run.Rec.LastText;
     if (!marked.empty() && marked.back() == '6')
         run.UserUi.Message("TV Calculate",
@@ -101,13 +101,13 @@ std::string EvaluationErrorText(const std::string& recordName, const std::string
 }
 
 void EvaluateCombination(CalcRun& run) {
-    run.Ws.CancelWord.clear();
+    run.Ws.CancelWord = Cancel::None;
     ExpandRecord(run);
     RecordCombination(run, true, true);
 }
 
 void RecordCompiledCombination(CalcRun& run, double result, bool addData) {
-    run.Ws.CancelWord.clear();
+    run.Ws.CancelWord = Cancel::None;
     run.Rec.ComboResult = result;
     RecordCombination(run, false, addData);
 }
@@ -122,18 +122,18 @@ void RecordCombination(CalcRun& run, bool textMade, bool addData) {
     if (run.Expansion.CircularRec == -1) {
         // The expansion has said the reference cannot be solved. Going on would say it again for
         // every combination and could finish the record with the failed ones counted as 0.
-        ws.CancelWord = "CancelRec";
+        ws.CancelWord = Cancel::Rec;
         run.Record().CalcState = 1;
         return;
     }
-    if (ws.CancelWord == "Error") {
+    if (ws.CancelWord == Cancel::Error) {
         ReportFailure(run);
         return;
     }
 
     ShowProgress(run);
     run.UserUi.Yield();
-    if (ws.CancelWord == "CancelRec") AskCancel(run);
+    if (ws.CancelWord == Cancel::Rec) AskCancel(run);
     if (s.HasVariables && addData) run.Data.Add(ws, s.ComboResult, s.ScanVar, ws.Calc.ComboCount);
     if (s.ComboResult < s.LowSeen) s.LowSeen = s.ComboResult;
     if (s.ComboResult > s.HighSeen) s.HighSeen = s.ComboResult;

@@ -34,7 +34,7 @@ void TypicalAndAverage(CalcRun& run) {
     }
 
     int keptState = r.CalcState;
-    std::string keptWord = ws.CancelWord;
+    Cancel keptWord = ws.CancelWord;
     run.Expansion.Reset(ws.Work.Count());
     run.Expansion.CircularRec = 0;
     run.Expansion.ExpansionText.clear();
@@ -47,7 +47,7 @@ void TypicalAndAverage(CalcRun& run) {
 
     r.Typical = typical;
     r.Average = run.Rec.ResultSum / c.ComboCount;
-    if (typical <= r.Minimum || typical >= r.Maximum || !ws.CancelWord.empty())
+    if (typical <= r.Minimum || typical >= r.Maximum || ws.CancelWord != Cancel::None)
         r.Typical = r.Average;
     r.CalcState = keptState;
     ws.CancelWord = keptWord;
@@ -86,7 +86,7 @@ void FinishRecord(CalcRun& run) {
     Workspace& ws = run.Ws;
     int rec = ws.Calc.CalcRec;
     WorksheetRecord& r = ws.Work[rec];
-    if (!ws.CancelWord.empty()) {
+    if (ws.CancelWord != Cancel::None) {
         r.CalcState = 1;  // the record keeps its old numbers
         EndRecordCalc(run);
         return;

@@ -76,8 +76,8 @@ bool MakeOne(CalcRun& run, int rec, const std::string& suffix, const std::string
 
     ParentState kept = TakeParentState(run);
     CalcRecord(run, rec + 1);
-    bool done = ws.Work[rec + 1].CalcState != 1 && ws.CancelWord != "CancelRec" &&
-                ws.CancelWord != "CancelAll";
+    bool done = ws.Work[rec + 1].CalcState != 1 && ws.CancelWord != Cancel::Rec &&
+                ws.CancelWord != Cancel::All;
     if (!done) {
         ws.Work[rec + 1].CalcState = 1;
     } else {

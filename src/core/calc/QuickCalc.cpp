@@ -25,7 +25,7 @@ void SelectMethod(Preferences& p, Method m) {
 }
 
 bool Stopped(const Workspace& ws) {
-    return ws.CancelWord == "CancelRec" || ws.CancelWord == "CancelAll";
+    return ws.CancelWord == Cancel::Rec || ws.CancelWord == Cancel::All;
 }
 
 // Variables 1..n have calculation slots.
@@ -125,10 +125,10 @@ void SelectScanVariable(CalcRun& run) {
     ui.DisableWindows();
     std::optional<size_t> pick = ui.PickFromList("TV CALCULATE", names);
     // Giving up on the list is the Cancel button of the progress window.
-    if (!pick || *pick >= names.size()) ws.CancelWord = "CancelRec";
+    if (!pick || *pick >= names.size()) ws.CancelWord = Cancel::Rec;
     if (ws.RunBusy == 0) ui.EnableWindows();
-    if (ws.CancelWord == "CancelRec") AskCancel(run);
-    if (!ws.CancelWord.empty() || !pick || *pick >= names.size()) return;
+    if (ws.CancelWord == Cancel::Rec) AskCancel(run);
+    if (ws.CancelWord != Cancel::None || !pick || *pick >= names.size()) return;
     for (int v = 1; v <= LastVariable(ws); ++v) {
         if (ws.Var[v].Name == names[*pick]) {
             run.Rec.ScanVar = v;

@@ -18,7 +18,7 @@ inline constexpr const char* TooFewScanVariablesMessage =
     "Can't scan for less than 2 variables; switching to Standard Calc";
 
 // The three phases over the used variables whose Minimum differs from their Maximum. Stops at
-// once when an evaluation leaves "CancelRec" or "CancelAll".
+// once when an evaluation leaves Cancel::Rec or Cancel::All.
 void QuickSearch(CalcRun& run);
 
 // A record without a varying variable is evaluated once, as Standard Calc would, and counts as

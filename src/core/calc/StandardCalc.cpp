@@ -39,7 +39,7 @@ void TextSearch(CalcRun& run) {
         if (i == 2) t0 = static_cast<float>(run.Clock());
         NextCombination(ws);
         EvaluateCombination(run);
-        if (ws.CancelWord == "CancelRec" || ws.CancelWord == "CancelAll") break;
+        if (ws.CancelWord == Cancel::Rec || ws.CancelWord == Cancel::All) break;
         if (i == 11) {
             float perEvaluation = (static_cast<float>(run.Clock()) - t0) / 10;
             std::string note = ComputeTimeNote(run, perEvaluation, ws.Calc.ComboCount);

@@ -26,7 +26,7 @@ bool IsScanOnly(const Workspace& ws) {
 }
 
 bool CancelledOrFailed(const Workspace& ws) {
-    return ws.CancelWord == "CancelRec" || ws.CancelWord == "Error";
+    return ws.CancelWord == Cancel::Rec || ws.CancelWord == Cancel::Error;
 }
 
 bool ValidRecord(const Workspace& ws, int r) {
@@ -107,7 +107,7 @@ Flow ResolveRecord(FormulaContext& ctx, ExpansionState& st, int w, std::string_v
                    double& value) {
     Workspace& ws = ctx.Ws;
     if (!IsScanOnly(ws) && WithoutLeadingBlanks(ws.Work[w].Formula).empty()) {
-        ws.CancelWord = "Error";
+        ws.CancelWord = Cancel::Error;
         return Flow::Stop;
     }
     PropagateRecordChange(ws, w);
@@ -123,7 +123,7 @@ Flow ResolveRecord(FormulaContext& ctx, ExpansionState& st, int w, std::string_v
     }
     if (st.CircularRec == -2) return SolveCircular(ctx, st, w, value);
 
-    ws.CancelWord.clear();
+    ws.CancelWord = Cancel::None;
     std::string formula = ws.Work[w].Formula;
     ExpandFormula(ctx, st, formula, value, 0);
     if (st.CircularRec == -1 || CancelledOrFailed(ws)) return Flow::Stop;
@@ -176,12 +176,12 @@ Flow EvaluateResidual(FormulaContext& ctx, ExpansionState& st, const std::string
                       std::string_view name, double x, double& g) {
     std::string text = SubstituteName(residual, name, NumberText(x));
     ExpandFormula(ctx, st, text, g, 0);
-    if (st.CircularRec == -1 || ctx.Ws.CancelWord == "CancelRec") return Flow::Stop;
+    if (st.CircularRec == -1 || ctx.Ws.CancelWord == Cancel::Rec) return Flow::Stop;
     // A record without a formula fails without marking the text.
-    bool failed =
-        (!text.empty() && text[0] == '%') || (!IsScanOnly(ctx.Ws) && ctx.Ws.CancelWord == "Error");
+    bool failed = (!text.empty() && text[0] == '%') ||
+                  (!IsScanOnly(ctx.Ws) && ctx.Ws.CancelWord == Cancel::Error);
     if (failed) {
-        ctx.Ws.CancelWord = "Error";
+        ctx.Ws.CancelWord = Cancel::Error;
         return Flow::Stop;
     }
     return Flow::Go;
@@ -201,10 +201,10 @@ StopChoice AskAfterStop(FormulaContext& ctx, double& x) {
         ctx.UserUi.AskChoice("Circular Reference: ", "Enter new estimate of the solution", "Quit",
                              "", ChoiceMode::Options);
     if (!c.ChoiceCancel && c.Choice2) {
-        ws.CancelWord = "CancelRec";
+        ws.CancelWord = Cancel::Rec;
         return StopChoice::Quit;
     }
-    ws.CancelWord.clear();
+    ws.CancelWord = Cancel::None;
     if (c.ChoiceCancel || !c.Choice1) return StopChoice::Resume;
     x = AnswerValue(ctx.UserUi.AskValue("Enter new estimate of the solution:", NumberText(x)));
     return StopChoice::NewEstimate;
@@ -252,7 +252,7 @@ Flow SolveCircular(FormulaContext& ctx, ExpansionState& st, int w, double& value
         double d = (g1 - g2) / (2 * h * x);
 
         ctx.UserUi.Yield();
-        if (ws.CancelWord == "CancelIter") {
+        if (ws.CancelWord == Cancel::Iter) {
             StopChoice choice = AskAfterStop(ctx, x);
             if (choice == StopChoice::Quit) return Flow::Stop;
             if (choice == StopChoice::NewEstimate) {
@@ -318,7 +318,7 @@ void ExpandFormula(FormulaContext& ctx, ExpansionState& st, std::string& text, d
     RemoveBlanks(text);
     if (st.Depth >= MaxExpansionDepth) {
         text = "%" + text + " 6";
-        ws.CancelWord = "Error";
+        ws.CancelWord = Cancel::Error;
         return;
     }
     DepthGuard guard(st.Depth);
@@ -354,13 +354,13 @@ void ExpandFormula(FormulaContext& ctx, ExpansionState& st, std::string& text, d
     if (twin.find("DER(") != std::string::npos &&
         !WriteOutDerivativeTerms(ws, {st.SolvedNames, st.SolvedValues}, twin)) {
         text = "%" + text + " 6";
-        ws.CancelWord = "Error";
+        ws.CancelWord = Cancel::Error;
         return;
     }
     std::string_view twinText = TwinFor(text, twin);
     if (mode != 0) st.ExpansionText = replacedAny ? display : std::string();
     result = EvalFormula(ctx, text, twinText);
-    if (!text.empty() && text[0] == '%') ws.CancelWord = "Error";
+    if (!text.empty() && text[0] == '%') ws.CancelWord = Cancel::Error;
 }
 
 void TraceReference(ExpansionState& st, std::string_view name) {

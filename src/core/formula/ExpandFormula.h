@@ -59,7 +59,7 @@ inline constexpr std::string_view UnsolvableMessage =
 // Expands and works out `text`. On return text holds the evaluated text ("%" + ... when the
 // evaluation failed) and result the value. Mode 0 makes no ExpansionText; any other mode (the
 // record being calculated) also builds ExpansionText and CircularValue. Failures are reported
-// through Ws.CancelWord ("Error", or "CancelRec" when the user quit an iteration) and
+// through Ws.CancelWord (Cancel::Error, or Cancel::Rec when the user quit an iteration) and
 // state.CircularRec = -1 for an unsolvable circular reference.
 void ExpandFormula(FormulaContext& ctx, ExpansionState& state, std::string& text, double& result,
                    int mode);

@@ -79,7 +79,7 @@ double ResultStatistics(Workspace& ws, int rec, const std::vector<double>& rawSe
     double range = r.Maximum - r.Minimum;
     double total = SensTotal(ws, rawSensitivity, range);
 
-    if (range != 0 && ws.CancelWord.empty()) {
+    if (range != 0 && ws.CancelWord == Cancel::None) {
         // A result driven by one variable inherits its peaking; equal shares flatten it.
         double sum = 0, e = 0;
         for (int v = 1; v <= ws.Var.Rows(); ++v) {

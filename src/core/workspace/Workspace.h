@@ -14,6 +14,15 @@
 
 namespace tolvane {
 
+// The cancel word: how the progress window and the calculation tell the work to stop.
+enum class Cancel {
+    None,   // go on
+    Rec,    // stop this record (the Cancel button's first choice, an iteration quit)
+    All,    // stop this record and the run
+    Iter,   // the Stop Iteration button: the circular-reference iteration asks what to do
+    Error,  // an evaluation failed
+};
+
 // A window place in twips, as kept in the settings file.
 struct WindowRect {
     double Top = 0;
@@ -97,8 +106,8 @@ class Workspace {
         NotesOpen = 0;
 
     BusyFlags Busy;
-    int RunBusy = 0;         // a calculation run or report build is in progress
-    std::string CancelWord;  // "", "CancelRec", "CancelAll", "CancelIter", "CancelREC", "Error"
+    int RunBusy = 0;  // a calculation run or report build is in progress
+    Cancel CancelWord = Cancel::None;
     CalcArrays Calc;
     // Standard Calc: threads evaluating blocks of combinations (0 = every hardware thread, 1 =
     // the calling thread alone), whether records are evaluated compiled where that is exact,

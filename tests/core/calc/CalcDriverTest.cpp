@@ -91,7 +91,7 @@ TEST_P(CancelChoices, RecordsAfterTheChoice) {
     const CancelCase& c = GetParam();
     CalcSetup s({{"A", 1, 3, 3}, {"B", 1, 3, 3}}, {{"R1", "A*B"}, {"R2", "A+1"}});
     s.ui.onYield = [&] {
-        if (s.ui.yields == 2) s.ws.CancelWord = "CancelRec";
+        if (s.ui.yields == 2) s.ws.CancelWord = Cancel::Rec;
     };
     ChoiceFlags f;
     f.Choice1 = c.choice == 1;
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CalcRecords, CancelStopsAfterTheEvaluationItInterrupted) {
     CalcSetup s({{"A", 1, 3, 3}, {"B", 1, 3, 3}}, {{"R1", "A*B"}});
     s.ui.onYield = [&] {
-        if (s.ui.yields == 4) s.ws.CancelWord = "CancelRec";
+        if (s.ui.yields == 4) s.ws.CancelWord = Cancel::Rec;
     };
     ChoiceFlags f;
     f.Choice1 = true;

@@ -323,7 +323,7 @@ CancelOutcome CalculateAndCancel(const CancelCase& c, const Way& way) {
     r.Typical = 44;
     Choose(s.ws, s.ui, way);
     s.ui.onYield = [&] {
-        if (s.ui.yields == c.atYield) s.ws.CancelWord = "CancelRec";
+        if (s.ui.yields == c.atYield) s.ws.CancelWord = Cancel::Rec;
     };
     ChoiceFlags answer;
     answer.Choice1 = !c.goOn;

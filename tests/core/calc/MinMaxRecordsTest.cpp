@@ -112,7 +112,7 @@ TEST(WorstCaseRecords, CancelledMinRecordStopsTheMaxRecord) {
     CalcSetup& s = *sheet;
     // 9 evaluations of r, then the first of r_MIN.
     s.ui.onYield = [&] {
-        if (s.ui.yields == 10) s.ws.CancelWord = "CancelRec";
+        if (s.ui.yields == 10) s.ws.CancelWord = Cancel::Rec;
     };
     ChoiceFlags stop;
     stop.Choice1 = true;

@@ -44,7 +44,7 @@ TEST_P(SearchCounts, EvaluationsSwitchesAndState) {
     CalcSetup s(c.vars, {{c.name, c.formula}});
     Choose(s.ws, c.method);
     s.ui.picks.push_back(c.pick);
-    if (c.allRecords) s.run->CalcScope = "AllRec";
+    if (c.allRecords) s.run->Scope = CalcScope::AllRecords;
     CalcRecord(*s.run, 1);
 
     EXPECT_EQ(s.ui.yields, c.evaluations);
@@ -306,7 +306,7 @@ TEST(QuickCalc, CancelStopsAfterTheEvaluationAndKeepsOldNumbers) {
     s.ws.Work[1].Minimum = -7;
     s.ws.Work[1].Maximum = 7;
     s.ui.onYield = [&] {
-        if (s.ui.yields == 5) s.ws.CancelWord = "CancelRec";
+        if (s.ui.yields == 5) s.ws.CancelWord = Cancel::Rec;
     };
     ChoiceFlags stop;
     stop.Choice1 = true;

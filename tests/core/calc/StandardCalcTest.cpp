@@ -25,7 +25,7 @@ TEST_P(ComputeTimeNotes, CaptionAfterTheEleventhEvaluation) {
     CalcSetup s({{"A", 0, 1, c.samples}}, {{"R", "A"}});
     s.ui.onYield = [&] {
         s.now += c.step;
-        if (s.ui.yields == 12) s.ws.CancelWord = "CancelRec";
+        if (s.ui.yields == 12) s.ws.CancelWord = Cancel::Rec;
     };
     ChoiceFlags stop;
     stop.Choice1 = true;

@@ -126,12 +126,12 @@ TEST_F(Expansion, NamesResolveRecordThenVariableThenKeyword) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formula);
         Build(c.records, c.vars);
-        ws.CancelWord.clear();
+        ws.CancelWord = Cancel::None;
         st.UndefinedTerms.clear();
         text = c.formula;
         EXPECT_DOUBLE_EQ(Expand(0), c.value);
         EXPECT_EQ(st.UndefinedTerms, c.undefined);
-        EXPECT_EQ(ws.CancelWord, "");
+        EXPECT_EQ(ws.CancelWord, Cancel::None);
     }
 }
 
@@ -193,9 +193,9 @@ TEST_F(Expansion, DerivativeOfARecordIsTheSlopeOfItsFormula) {
         int written = static_cast<int>(records.size());
         for (int k = 0; k <= 10; ++k) {
             NextCombination(ws);
-            ws.CancelWord.clear();
+            ws.CancelWord = Cancel::None;
             double slope = Calculate(1);
-            EXPECT_EQ(ws.CancelWord, "") << k;
+            EXPECT_EQ(ws.CancelWord, Cancel::None) << k;
             EXPECT_DOUBLE_EQ(slope, Calculate(written)) << k;
             if (k == 0) {
                 EXPECT_DOUBLE_EQ(slope, c.slopeAt0);
@@ -225,11 +225,11 @@ TEST_F(Expansion, DerivativeOfARecordFollowsTheRulesOfTheExpansion) {
     // A circular record is solved first and ends; a record without a formula fails.
     ws.Work[4].Estimate = 1;
     double slope = Calculate(3);
-    EXPECT_EQ(ws.CancelWord, "");
+    EXPECT_EQ(ws.CancelWord, Cancel::None);
     EXPECT_TRUE(std::isfinite(slope));
     EXPECT_NEAR(ws.Work[4].Estimate, 8, 1e-6);
     Calculate(5);
-    EXPECT_EQ(ws.CancelWord, "Error");
+    EXPECT_EQ(ws.CancelWord, Cancel::Error);
     EXPECT_EQ(st.Depth, 0);
 }
 
@@ -243,9 +243,9 @@ TEST_F(Expansion, DerivativeTermTooLargeToWriteOutFails) {
     records.push_back({"R40", "X"});
     Build(records, {{"X", 1}});
     ws.Calc.VarStep[1] = 1;
-    ws.CancelWord.clear();
+    ws.CancelWord = Cancel::None;
     Calculate(1);
-    EXPECT_EQ(ws.CancelWord, "Error");
+    EXPECT_EQ(ws.CancelWord, Cancel::Error);
     EXPECT_EQ(text.back(), '6');
 }
 
@@ -332,12 +332,12 @@ TEST_F(Expansion, StatusPropagationHooks) {
 TEST_F(Expansion, RecordWithoutFormulaFails) {
     Build({{"R1", "R2+1"}, {"R2", ""}}, {});
     Calculate(1);
-    EXPECT_EQ(ws.CancelWord, "Error");
+    EXPECT_EQ(ws.CancelWord, Cancel::Error);
 
-    ws.CancelWord.clear();
+    ws.CancelWord = Cancel::None;
     SetScanOnly(true);
     Calculate(1);
-    EXPECT_EQ(ws.CancelWord, "");  // a scan only looks
+    EXPECT_EQ(ws.CancelWord, Cancel::None);  // a scan only looks
 }
 
 TEST(TraceReference, ThirdEntryCircularFourthUnsolvable) {
@@ -371,7 +371,7 @@ TEST_F(Expansion, SelfReferenceSolvedFromTheEstimate) {
     // Every residual is worked on 15-digit texts, so the step lands on 10 to within 1E-9.
     double result = Calculate(1);
     EXPECT_NEAR(result, 10, 1e-8);
-    EXPECT_EQ(ws.CancelWord, "");
+    EXPECT_EQ(ws.CancelWord, Cancel::None);
     EXPECT_EQ(st.CircularRec, 1);
     EXPECT_EQ(st.CircularName, "R1");
     EXPECT_NEAR(st.CircularValue, 10, 1e-8);
@@ -410,10 +410,10 @@ TEST_F(Expansion, CircularSolveCases) {
         SCOPED_TRACE(c.records[0].formula);
         Build(c.records, {{"A", 3}});
         ws.Work[c.circular].Estimate = c.estimate;
-        ws.CancelWord.clear();
+        ws.CancelWord = Cancel::None;
         ui.transcript.clear();
         EXPECT_NEAR(Calculate(1), c.value, 1e-9);
-        EXPECT_EQ(ws.CancelWord, "");
+        EXPECT_EQ(ws.CancelWord, Cancel::None);
         EXPECT_EQ(st.CircularRec, c.circular);
         // the value kept is a solution of the record's own equation
         double x = ws.Work[c.circular].Estimate;
@@ -514,10 +514,10 @@ TEST_F(Expansion, CircularSolutionsFromAnyEstimate) {
         SCOPED_TRACE(std::string(c.formula) + " from " + std::to_string(c.estimate));
         Build({{"R1", c.formula}}, {});
         ws.Work[1].Estimate = c.estimate;
-        ws.CancelWord.clear();
+        ws.CancelWord = Cancel::None;
         ui.transcript.clear();
         double result = Calculate(1);
-        EXPECT_EQ(ws.CancelWord, "");
+        EXPECT_EQ(ws.CancelWord, Cancel::None);
         EXPECT_EQ(st.CircularRec, 1);
         EXPECT_NEAR(result, c.value, 1e-6 * std::fabs(c.value));
         EXPECT_NEAR(ws.Work[1].Estimate, c.value, 1e-6 * std::fabs(c.value));
@@ -529,10 +529,10 @@ TEST_F(Expansion, CircularSolutionsFromAnyEstimate) {
         for (const char* formula : {"0.5*R1", "R1/3", "-2*R1"}) {
             Build({{"R1", formula}}, {});
             ws.Work[1].Estimate = estimate;
-            ws.CancelWord.clear();
+            ws.CancelWord = Cancel::None;
             EXPECT_EQ(Calculate(1), 0) << formula;
             EXPECT_EQ(ws.Work[1].Estimate, 0) << formula;
-            EXPECT_EQ(ws.CancelWord, "");
+            EXPECT_EQ(ws.CancelWord, Cancel::None);
             EXPECT_TRUE(ui.Messages().empty());
         }
     }
@@ -567,7 +567,7 @@ TEST_F(Expansion, CircularReferencesWithoutSolution) {
         SCOPED_TRACE(c.label);
         Build(c.records, {{"X", c.x}});
         for (int r = 1; r <= ws.Work.Count(); ++r) ws.Work[r].Estimate = 2;
-        ws.CancelWord.clear();
+        ws.CancelWord = Cancel::None;
         ui.transcript.clear();
         Calculate(1);
         EXPECT_EQ(st.CircularRec, -1);
@@ -600,11 +600,11 @@ TEST_F(Expansion, CircularReferencesWithSolution) {
         SCOPED_TRACE(c.label);
         Build(c.records, {{"X", c.x}});
         for (int r = 1; r <= ws.Work.Count(); ++r) ws.Work[r].Estimate = 2;
-        ws.CancelWord.clear();
+        ws.CancelWord = Cancel::None;
         ui.transcript.clear();
         EXPECT_NEAR(Calculate(1), c.value, 1e-6 * c.value);
         EXPECT_GT(st.CircularRec, 0);
-        EXPECT_EQ(ws.CancelWord, "");
+        EXPECT_EQ(ws.CancelWord, Cancel::None);
         EXPECT_TRUE(ui.Messages().empty());
     }
 }
@@ -613,31 +613,31 @@ TEST_F(Expansion, CircularEquationsThatCannotConverge) {
     // A residual that keeps failing ends as an evaluation error, not a loop.
     Build({{"R1", "LN(R1-100)"}}, {});
     ws.Work[1].Estimate = 1;
-    ws.CancelWord.clear();
+    ws.CancelWord = Cancel::None;
     Calculate(1);
-    EXPECT_EQ(ws.CancelWord, "Error");
+    EXPECT_EQ(ws.CancelWord, Cancel::Error);
 }
 
 TEST_F(Expansion, StopIterationChoices) {
     struct Case {
         bool quit;
         const char* newEstimate;  // nullptr: choice dialog closed
-        const char* cancelWord;
+        Cancel cancelWord;
         bool solved;
     };
     const Case cases[] = {
-        {true, nullptr, "CancelRec", false},
-        {false, "10", "", true},
-        {false, nullptr, "", true},
+        {true, nullptr, Cancel::Rec, false},
+        {false, "10", Cancel::None, true},
+        {false, nullptr, Cancel::None, true},
     };
     for (const auto& c : cases) {
         Build({{"R1", "R1/2+5"}}, {});
         ws.Work[1].Estimate = 0.001;
-        ws.CancelWord.clear();
+        ws.CancelWord = Cancel::None;
         ui.transcript.clear();
         bool pressed = false;
         ui.onYield = [&] {
-            if (!pressed) ws.CancelWord = "CancelIter";
+            if (!pressed) ws.CancelWord = Cancel::Iter;
             pressed = true;
         };
         ChoiceFlags flags;
@@ -682,11 +682,11 @@ TEST_F(Expansion, DeepReferenceChains) {
             chain.push_back(
                 {"R" + std::to_string(i), i < c.length ? "R" + std::to_string(i + 1) + "+1" : "1"});
         Build(chain, {});
-        ws.CancelWord.clear();
+        ws.CancelWord = Cancel::None;
         double result = Calculate(1);
         EXPECT_EQ(st.Depth, 0);
         if (c.fails) {
-            EXPECT_EQ(ws.CancelWord, "Error");
+            EXPECT_EQ(ws.CancelWord, Cancel::Error);
         } else {
             EXPECT_DOUBLE_EQ(result, c.length);
         }
@@ -758,7 +758,7 @@ TEST_F(Expansion, HostileTextsAlwaysReturn) {
         if (i % 500 == 1) formula = std::string(20000, 'A') + "+A+" + formula;
         ws.Work[1].Estimate = ws.Work[3].Estimate = ws.Work[4].Estimate = 0;
         ws.Work[6].Estimate = 0;
-        ws.CancelWord.clear();
+        ws.CancelWord = Cancel::None;
         SetScanOnly(i % 7 == 0);
         text = formula;
         ws.Calc.CalcRec = 1 + static_cast<int>(rng() % 7);
@@ -788,7 +788,7 @@ TEST_F(Expansion, RandomWorksheetsAlwaysReturn) {
         Build(records, {{"A", 1.5}});
         SetScanOnly(round % 3 == 0);
         for (int r = 1; r <= 6; ++r) {
-            ws.CancelWord.clear();
+            ws.CancelWord = Cancel::None;
             ws.Calc.ComboDone = round % 2;
             double result = Calculate(r, r);
             ASSERT_TRUE(std::isfinite(result)) << ws.Work[r].Formula;
@@ -796,7 +796,7 @@ TEST_F(Expansion, RandomWorksheetsAlwaysReturn) {
             ASSERT_TRUE(std::isfinite(ws.Work[r].Estimate));
             if (st.CircularRec > 0) ++solved;
             if (st.CircularRec == -1) ++unsolvable;
-            if (ws.CancelWord == "Error") ++failed;
+            if (ws.CancelWord == Cancel::Error) ++failed;
         }
     }
     // the mix reaches every ending: solved, unsolvable and failed

@@ -197,7 +197,7 @@ TEST(ResultStatistics, CancelledCalculationKeepsPeakingAndAverage) {
     SetVariables(ws, vars);
     WorksheetRecord& r = SetRecord(ws, 1, "R", 0, 5, 10);
     r.ResultPeaking = 3.3;
-    ws.CancelWord = "CancelRec";
+    ws.CancelWord = Cancel::Rec;
     ResultStatistics(ws, 1, {0, 10, 0}, true);
     EXPECT_DOUBLE_EQ(r.ResultPeaking, 3.3);
     EXPECT_DOUBLE_EQ(r.Average, 5);
