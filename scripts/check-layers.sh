@@ -44,13 +44,13 @@ for area in "${core_areas[@]}"; do
   done < <(sources "src/core/$area")
 done
 while IFS= read -r f; do
-  [ -n "$f" ] && check_file "$f" "$top" "" yes
+  [ -n "$f" ] && check_file "$f" "$top" "render" yes
 done < <(sources src/render)
 while IFS= read -r f; do
-  [ -n "$f" ] && check_file "$f" "$top" "render" yes
+  [ -n "$f" ] && check_file "$f" "$top" "render ui" yes
 done < <(sources src/ui)
 while IFS= read -r f; do
-  [ -n "$f" ] && check_file "$f" "$top" "" no
+  [ -n "$f" ] && check_file "$f" "$top" "cli" no
 done < <(sources src/cli)
 
 # A folder under src/core that is not in the list above would escape the check.

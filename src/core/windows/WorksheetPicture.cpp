@@ -69,7 +69,7 @@ std::string WithoutLeadingBlanks(const std::string& text) {
 
 void SetTexts(Workspace& ws, const WorksheetRecord& r, const RecordPicture& pic,
               WorksheetPicture& out) {
-    double& precision = ws.DisplayPrecision;
+    const double precision = ws.DisplayPrecision;
     out.MinText = "Min = " + FormatNumber(r.Minimum, precision);
     out.MaxText = "Max = " + FormatNumber(r.Maximum, precision);
     out.AverageText = "Average = " + FormatNumber(r.Average, precision);
@@ -88,14 +88,14 @@ bool FormulaHasDynamic(Workspace& ws, Ui& ui, int rec) {
     // The analysis works in the calculation arrays; a picture drawn in the middle of a run must
     // leave the run's arrays as they were.
     CalcArrays kept = ws.Calc;
-    std::string keptCancel = ws.CancelWord;
+    Cancel keptCancel = ws.CancelWord;
     NoWorkspaceEvents quiet;
     CalcRun run(ws, ui, quiet);
     ws.Calc.Reset(ws.VarMaxCalc());
     ws.Calc.CalcRec = rec;
     AnalyseFormula(run);
     ws.Calc = std::move(kept);
-    ws.CancelWord = std::move(keptCancel);
+    ws.CancelWord = keptCancel;
     return run.Rec.HasDynamic;
 }
 

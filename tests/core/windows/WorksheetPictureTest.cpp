@@ -252,7 +252,7 @@ TEST(WorksheetPicture, LooksAtTheFormulaWithoutDisturbingARun) {
     ws.Calc.CalcRec = 2;
     ws.Calc.VarUsed[1] = 0;
     ws.Calc.VarValue[2] = 3.25;
-    ws.CancelWord = "CancelRec";
+    ws.CancelWord = Cancel::Rec;
     const CalcArrays before = ws.Calc;
     test::ScriptedUi ui;
     EXPECT_TRUE(FormulaHasDynamic(ws, ui, 1));
@@ -260,7 +260,7 @@ TEST(WorksheetPicture, LooksAtTheFormulaWithoutDisturbingARun) {
     EXPECT_EQ(ws.Calc.CalcRec, 2);
     EXPECT_EQ(ws.Calc.VarUsed, before.VarUsed);
     EXPECT_EQ(ws.Calc.VarValue, before.VarValue);
-    EXPECT_EQ(ws.CancelWord, "CancelRec");
+    EXPECT_EQ(ws.CancelWord, Cancel::Rec);
 }
 
 }  // namespace
