@@ -127,7 +127,7 @@ int RunCalc(const Options& o) {
     double seconds = WallSeconds() - start;
     double cpuSeconds = ProcessCpuSeconds() - cpuStart;
     const WorksheetRecord& r = ws.Work[1];
-    if (started != 1 || r.CalcState != 0 || ui.MessageCount != 0) {
+    if (started != 1 || static_cast<int>(r.CalcState) != 0 || ui.MessageCount != 0) {
         std::fprintf(stderr, "tolvane_speed: %s was not calculated\n", id.c_str());
         return 1;
     }

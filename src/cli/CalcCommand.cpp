@@ -167,7 +167,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
     bool allDone = !refused;
     for (int r : started)
-        if (ws.Work[r].CalcState == 1) allDone = false;
+        if (ws.Work[r].CalcState == Calculated::No) allDone = false;
 
     if (o.json) {
         SensitivitiesByName sensitivities;

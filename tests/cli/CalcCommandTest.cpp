@@ -207,7 +207,7 @@ TEST_F(CalcCommandFiles, SaveKeepsTheResults) {
     EXPECT_GT(ws.Work[1].OutsideProb, 0);
     EXPECT_EQ(ws.Work[1].Minimum, 2);
     EXPECT_EQ(ws.Work[1].Maximum, 6);
-    EXPECT_EQ(ws.Work[1].CalcState, 0);
+    EXPECT_EQ(ws.Work[1].CalcState, Calculated::ByStandardCalc);
     // A second run finds nothing Incomplete and keeps the numbers.
     CliRun again = RunCli("calc '" + path + "' --json");
     EXPECT_EQ(again.status, 0);

@@ -18,7 +18,8 @@ void ResetRecordState(CalcRun& run, int rec) {
     CalcArrays& c = ws.Calc;
     ws.WorkMaxCalc();
     int varCount = ws.VarMaxCalc();
-    ws.Work[rec].CalcState = 1;  // an interrupted calculation leaves the record Incomplete
+    ws.Work[rec].CalcState =
+        Calculated::No;  // an interrupted calculation leaves the record Incomplete
 
     run.Rec = RecordCalcState{};
     run.Expansion.UndefinedTerms.clear();
@@ -128,7 +129,7 @@ bool ReportFormulaErrors(CalcRun& run) {
         st.UndefinedTerms.clear();
         if (st.CircularRec == -1) {
             run.UserUi.Beep();
-            r.CalcState = 1;
+            r.CalcState = Calculated::No;
             run.UserUi.Message(
                 "TV Calculate",
                 run.RecordName() + " has an unresolvable self-reference. Try combining equations.",
@@ -183,7 +184,7 @@ void CalcRecord(CalcRun& run, int rec) {
     AnalyseFormula(run);
     run.Rec.FormulaErrors = ReportFormulaErrors(run);
     if (run.Rec.FormulaErrors) {
-        ws.Work[rec].CalcState = 1;
+        ws.Work[rec].CalcState = Calculated::No;
         EndRecordCalc(run);
         return;
     }

@@ -66,7 +66,7 @@ void ReportFailure(CalcRun& run) {
     Workspace& ws = run.Ws;
     ws.CancelWord = Cancel::Rec;
     run.UserUi.Beep();
-    run.Record().CalcState = 1;
+    run.Record().CalcState = Calculated::No;
     if (run.Scope != CalcScope::ThisRecord) return;
     const std::string& marked = run.Rec.LastText;
     if (!marked.empty() && marked.back() == '6')
@@ -123,7 +123,7 @@ void RecordCombination(CalcRun& run, bool textMade, bool addData) {
         // The expansion has said the reference cannot be solved. Going on would say it again for
         // every combination and could finish the record with the failed ones counted as 0.
         ws.CancelWord = Cancel::Rec;
-        run.Record().CalcState = 1;
+        run.Record().CalcState = Calculated::No;
         return;
     }
     if (ws.CancelWord == Cancel::Error) {

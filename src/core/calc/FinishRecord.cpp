@@ -33,7 +33,7 @@ void TypicalAndAverage(CalcRun& run) {
         if (i < c.VarUsed.size() && c.VarUsed[i] == 1) c.VarValue[i] = NominalPoint(ws.Var[v]);
     }
 
-    int keptState = r.CalcState;
+    Calculated keptState = r.CalcState;
     Cancel keptWord = ws.CancelWord;
     run.Expansion.Reset(ws.Work.Count());
     run.Expansion.CircularRec = 0;
@@ -87,11 +87,11 @@ void FinishRecord(CalcRun& run) {
     int rec = ws.Calc.CalcRec;
     WorksheetRecord& r = ws.Work[rec];
     if (ws.CancelWord != Cancel::None) {
-        r.CalcState = 1;  // the record keeps its old numbers
+        r.CalcState = Calculated::No;  // the record keeps its old numbers
         EndRecordCalc(run);
         return;
     }
-    r.CalcState = run.StdCalcOn() ? 0 : -1;
+    r.CalcState = run.StdCalcOn() ? Calculated::ByStandardCalc : Calculated::ByQuickCalc;
     r.Minimum = run.Rec.LowSeen;
     r.Maximum = run.Rec.HighSeen;
     TypicalAndAverage(run);

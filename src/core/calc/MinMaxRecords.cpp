@@ -76,10 +76,10 @@ bool MakeOne(CalcRun& run, int rec, const std::string& suffix, const std::string
 
     ParentState kept = TakeParentState(run);
     CalcRecord(run, rec + 1);
-    bool done = ws.Work[rec + 1].CalcState != 1 && ws.CancelWord != Cancel::Rec &&
+    bool done = ws.Work[rec + 1].CalcState != Calculated::No && ws.CancelWord != Cancel::Rec &&
                 ws.CancelWord != Cancel::All;
     if (!done) {
-        ws.Work[rec + 1].CalcState = 1;
+        ws.Work[rec + 1].CalcState = Calculated::No;
     } else {
         ws.Work[rec + 1].Formula = SpaceOperators(formula);
         ShowRecordResults(run, rec + 1);

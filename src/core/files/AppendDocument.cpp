@@ -58,6 +58,9 @@ class TolerantReader {
     void Whole(int& to) {
         Read([&] { to = in_.WholeNumber(); });
     }
+    void State(Calculated& to) {
+        Read([&] { to = static_cast<Calculated>(in_.WholeNumber()); });
+    }
     void Scale(int& to, double version) {
         Read([&] { to = ScaleFromField(in_.RawField(), version); });
     }
@@ -121,7 +124,7 @@ void ReadWorkRecord(TolerantReader& in, WorksheetRecord& r) {
     in.Text(r.Status);
     in.Number(r.OutsideProb);
     in.Number(r.Estimate);
-    in.Whole(r.CalcState);
+    in.State(r.CalcState);
     in.Number(r.Typical);
     in.Text(r.ResultsText);
     in.Text(r.SensitivityText);

@@ -31,7 +31,12 @@ void WriteRecord(FieldWriter& w, const WorksheetRecord& r) {
     w.Number(r.Minimum).EndLine().Number(r.Average).EndLine().Number(r.Maximum).EndLine();
     w.Number(r.ResultPeaking).EndLine().Number(r.MinLimit).EndLine();
     w.Number(r.MaxLimit).EndLine().Text(r.Status).EndLine().Number(r.OutsideProb).EndLine();
-    w.Number(r.Estimate).EndLine().Number(r.CalcState).EndLine().Number(r.Typical).EndLine();
+    w.Number(r.Estimate)
+        .EndLine()
+        .Number(static_cast<int>(r.CalcState))
+        .EndLine()
+        .Number(r.Typical)
+        .EndLine();
     w.Text(r.ResultsText).EndLine().Text(r.SensitivityText).EndLine();
     w.Text(r.GraphText).EndLine();
 }
@@ -49,7 +54,7 @@ void ReadRecord(FieldReader& in, WorksheetRecord& r) {
     r.Status = in.Text();
     r.OutsideProb = in.Number();
     r.Estimate = in.Number();
-    r.CalcState = in.WholeNumber();
+    r.CalcState = static_cast<Calculated>(in.WholeNumber());
     r.Typical = in.Number();
     r.ResultsText = in.Text();
     r.SensitivityText = in.Text();
@@ -72,7 +77,7 @@ void ReadOldRecord(FieldReader& in, WorksheetRecord& r) {
     r.OutsideProb = in.Number();
     r.Estimate = in.Number();
     r.Typical = in.Number();
-    r.CalcState = in.WholeNumber();
+    r.CalcState = static_cast<Calculated>(in.WholeNumber());
 }
 
 // Old versions wrote bare CRs into notes; a line feed after every CR makes them line breaks.
@@ -113,7 +118,7 @@ std::string ReadOldBody(FileSession& s, FieldReader& in, const Header& h) {
     auto& work = s.ws.Work;
     for (int n = 1; n <= h.count; ++n) ReadOldRecord(in, work[n]);
     for (int n = 1; n <= h.count; ++n)
-        if (work[n].Status.starts_with("Q")) work[n].CalcState = -1;
+        if (work[n].Status.starts_with("Q")) work[n].CalcState = Calculated::ByQuickCalc;
     std::vector<std::string> notes = ReadOldNotes(in, h);
     for (int n = 1; n <= h.count; ++n) s.notes.WriteTemp(NoteKind::Work, n, OldNoteToRtf(notes[n]));
     in.Skip(2);

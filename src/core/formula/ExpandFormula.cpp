@@ -86,17 +86,17 @@ void MarkVariableUsed(Workspace& ws, int v, std::string_view name) {
     if (calc.UsedVarNames.size() <= i) calc.UsedVarNames.resize(i + 1);
     calc.UsedVarNames[i] = std::string(name);
     if (ws.ChangedVar == v && ValidRecord(ws, calc.CalcRec) &&
-        ws.Work[calc.CalcRec].CalcState <= 0) {
-        ws.Work[calc.CalcRec].CalcState = 1;
+        ws.IsCalculated(Work[calc.CalcRec].CalcState)) {
+        ws.Work[calc.CalcRec].CalcState = Calculated::No;
         ws.ChangedVar = -1;
     }
 }
 
 void PropagateRecordChange(Workspace& ws, int w) {
     int rec = ws.Calc.CalcRec;
-    if (ws.RecordPropagation == 1 && ws.Work[w].CalcState == 1 && ValidRecord(ws, rec) &&
-        ws.Work[rec].CalcState <= 0) {
-        ws.Work[rec].CalcState = 1;
+    if (ws.RecordPropagation == 1 && ws.Work[w].CalcState == Calculated::No &&
+        ValidRecord(ws, rec) && ws.IsCalculated(Work[rec].CalcState)) {
+        ws.Work[rec].CalcState = Calculated::No;
         ws.RecordPropagation = -1;
     }
 }

@@ -41,7 +41,7 @@ RecordPicture RecordDistribution(Workspace& ws, int rec) {
             pic.MaxMarker.Scroll = LimitScrollValue(r.MaxLimit, r.Minimum, range);
     }
 
-    if (range == 0 && r.CalcState <= 0 && !r.Name.empty()) {
+    if (range == 0 && IsCalculated(r.CalcState) && !r.Name.empty()) {
         pic.ConstantText =
             "\n\n\n" + r.Name + " is a Constant = " + FormatNumber(r.Average, ws.DisplayPrecision);
         if (r.Status.ends_with("ALERT") && (hasMinLimit || hasMaxLimit)) {

@@ -6,10 +6,10 @@ namespace tolvane {
 
 void SetRecordStatus(Workspace& ws, int rec) {
     WorksheetRecord& r = ws.Work[rec];
-    if (r.CalcState == 2) r.CalcState = 1;
-    if (r.Name.empty()) r.CalcState = 1;
-    if (r.CalcState == 1) r.Status = "Incomplete";
-    if (r.CalcState <= 0) {
+    if (r.CalcState == Calculated::NoOld) r.CalcState = Calculated::No;
+    if (r.Name.empty()) r.CalcState = Calculated::No;
+    if (r.CalcState == Calculated::No) r.Status = "Incomplete";
+    if (IsCalculated(r.CalcState)) {
         double p = r.OutsideProb;
         if (p > 0 && p <= ws.AlertThreshold)
             r.Status = "CAUTION";
@@ -20,10 +20,11 @@ void SetRecordStatus(Workspace& ws, int rec) {
         else
             r.Status = "OK";
     }
-    if (r.CalcState == -1 && !r.Status.starts_with("Q")) r.Status = "Q/" + r.Status;
+    if (r.CalcState == Calculated::ByQuickCalc && !r.Status.starts_with("Q"))
+        r.Status = "Q/" + r.Status;
     if (r.Minimum == r.Maximum && (r.MinLimit > r.Average || r.MaxLimit < r.Average))
         r.Status = "ALERT";
-    if (r.CalcState == 1) r.Status = "Incomplete";
+    if (r.CalcState == Calculated::No) r.Status = "Incomplete";
     if (r.Formula.empty()) r.Status = "";
 }
 

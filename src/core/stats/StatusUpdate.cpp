@@ -100,7 +100,7 @@ void StatusUpdater::RemoveWorstCaseRecords(int& thisRow) {
         removed = false;
         ws_.Work.MaxCalc();
         for (int r = ws_.Work.Count(); r >= 1 && !removed; --r) {
-            if (ws_.Work[r].CalcState != 1) continue;
+            if (ws_.Work[r].CalcState != Calculated::No) continue;
             int k = FindWorstCaseRecord(r);
             if (k == 0) continue;
             WorkDeleteRecord(ws_, notes_, k);
@@ -125,7 +125,7 @@ void StatusUpdater::VariableChanged(int var, int& thisRow) {
 }
 
 void StatusUpdater::RecordChanged(int row, int& thisRow) {
-    ws_.Work[row].CalcState = 1;
+    ws_.Work[row].CalcState = Calculated::No;
     ws_.RecordPropagation = 1;
     ws_.ChangedVar = 0;
     if (!ws_.Busy.StatusUpdate) WorkUpdateStatus(Window::Worksheet, thisRow);
@@ -138,7 +138,7 @@ bool StatusUpdater::MarkAllRecordsIncomplete(int& thisRow) {
     if (ui_.Message("WORKSHEET", MarkAllQuestion, Buttons::YesNo, Icon::None) != Answer::Yes)
         return false;
     for (int r = 1; r <= ws_.Work.Count(); ++r) {
-        ws_.Work[r].CalcState = 1;
+        ws_.Work[r].CalcState = Calculated::No;
         RestatusRow(ws_, events_, r);
     }
     if (ws_.Prefs.MakeMinMaxOn)
@@ -149,7 +149,7 @@ bool StatusUpdater::MarkAllRecordsIncomplete(int& thisRow) {
 
 void MarkAllRowsIncomplete(Workspace& ws, WorkspaceEvents& events) {
     for (int r = 1; r <= ws.Work.Rows(); ++r) {
-        ws.Work[r].CalcState = 1;
+        ws.Work[r].CalcState = Calculated::No;
         RestatusRow(ws, events, r);
     }
 }

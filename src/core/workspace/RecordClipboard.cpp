@@ -44,7 +44,7 @@ void WorkClear(Workspace& ws) {
     c.MaxLimit = ws.NoHighLimit;
     c.OutsideProb = c.Estimate = 0;
     c.ResultPeaking = 2.8;
-    c.CalcState = 1;
+    c.CalcState = Calculated::No;
     c.Typical = 0;
     c.ResultsText = c.SensitivityText = c.GraphText = "";
 }
@@ -175,7 +175,7 @@ void WorkInsert(Workspace& ws, RecordNotes& notes, int r) {
     w.OutsideProb = c.OutsideProb.value_or(0);
     w.Estimate = c.Estimate.value_or(0);
     w.ResultPeaking = c.ResultPeaking.value_or(0);
-    w.CalcState = c.CalcState.value_or(1);
+    w.CalcState = c.CalcState.value_or(Calculated::No);
     w.Typical = c.Typical.value_or(0);
     w.ResultsText = c.ResultsText.value_or("");
     w.SensitivityText = c.SensitivityText.value_or("");

@@ -23,7 +23,7 @@ struct RecordClipboard {
     // Worksheet part.
     std::optional<double> MinLimit, Minimum, Average, Maximum, MaxLimit, OutsideProb, Estimate,
         ResultPeaking;
-    std::optional<int> CalcState;
+    std::optional<Calculated> CalcState;
     std::optional<double> Typical;
     std::optional<std::string> ResultsText, SensitivityText, GraphText;
 

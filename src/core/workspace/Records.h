@@ -9,6 +9,15 @@ namespace tolvane {
 inline constexpr double NoLowLimitValue = -1e30;
 inline constexpr double NoHighLimitValue = 1e30;
 
+// Where a record's calculation stands; the Worksheet file keeps the number. A file may hold
+// another number: 2 (an older "not calculated") is taken as No, any other number is kept as
+// read and counts as calculated when it is not above 0.
+enum class Calculated : int { ByQuickCalc = -1, ByStandardCalc = 0, No = 1, NoOld = 2 };
+
+inline bool IsCalculated(Calculated state) {
+    return static_cast<int>(state) <= 0;
+}
+
 struct WorksheetRecord {
     std::string Status = "Incomplete";
     std::string Name;
@@ -22,7 +31,7 @@ struct WorksheetRecord {
     double OutsideProb = 0;
     double Estimate = 0;
     double ResultPeaking = 2.8;
-    int CalcState = 1;  // 1 needs calculation, 0 Standard Calc, -1 Quick-Calc
+    Calculated CalcState = Calculated::No;
     double Typical = 0;
     std::string ResultsText;
     std::string SensitivityText;

@@ -101,7 +101,7 @@ TEST_P(CancelChoices, RecordsAfterTheChoice) {
     CalcRecords(*s.run, c.scope, 1);
 
     EXPECT_EQ(s.ws.Work[1].Status, c.r1Finished ? "INFO" : "Incomplete");
-    EXPECT_EQ(s.ws.Work[1].CalcState, c.r1Finished ? 0 : 1);
+    EXPECT_EQ(s.ws.Work[1].CalcState, c.r1Finished ? Calculated::ByStandardCalc : Calculated::No);
     // A cancelled record keeps its old numbers.
     if (c.r1Finished) {
         EXPECT_DOUBLE_EQ(s.ws.Work[1].Maximum, 9);
@@ -211,7 +211,7 @@ TEST(CalcRecords, CircularReferencesSolvedOrReported) {
             expected.push_back("CALCULATE: Equation contains unsolvable circular reference " +
                                std::string(c.unsolvable));
             EXPECT_EQ(r.Status, "Incomplete");
-            EXPECT_EQ(r.CalcState, 1);
+            EXPECT_EQ(r.CalcState, Calculated::No);
             EXPECT_EQ(r.ResultsText, "");
         } else {
             EXPECT_EQ(r.Status, "INFO");

@@ -67,7 +67,7 @@ class CalcSetup {
             rec.Name = s.name;
             rec.Formula = s.formula;
             rec.Status = s.status;
-            rec.CalcState = s.status == "Incomplete" ? 1 : 0;
+            rec.CalcState = s.status == "Incomplete" ? Calculated::No : Calculated::ByStandardCalc;
             rec.MinLimit = s.minLimit;
             rec.MaxLimit = s.maxLimit;
         }

@@ -31,7 +31,7 @@ TEST_P(RecordNumbers, MinimumAverageMaximumTypical) {
     CalcSetup s(c.vars, {{"R", c.formula}});
     CalcRecord(*s.run, 1);
     const WorksheetRecord& r = s.ws.Work[1];
-    EXPECT_EQ(r.CalcState, 0);
+    EXPECT_EQ(r.CalcState, Calculated::ByStandardCalc);
     EXPECT_DOUBLE_EQ(r.Minimum, c.minimum);
     EXPECT_DOUBLE_EQ(r.Maximum, c.maximum);
     EXPECT_DOUBLE_EQ(s.ws.Calc.ComboCount, c.comboCount);
@@ -175,7 +175,7 @@ TEST(CalcRecord, UndefinedTermsAreReportedAndNothingIsEvaluated) {
     CalcSetup s({{"A", 0, 1, 2}}, {{"R", "A+Q*P+Q"}});
     CalcRecord(*s.run, 1);
     EXPECT_EQ(s.ws.Calc.ComboDone, 0);
-    EXPECT_EQ(s.ws.Work[1].CalcState, 1);
+    EXPECT_EQ(s.ws.Work[1].CalcState, Calculated::No);
     EXPECT_TRUE(s.run->Rec.FormulaErrors);
     std::vector<std::string> expected = {
         "TV Calculate: Record 1 contains the following undefined term: Q\rR = A+Q*P+Q",
@@ -187,7 +187,7 @@ TEST(CalcRecord, UnresolvableSelfReference) {
     CalcSetup s({}, {{" Loop", "Loop*2+Other"}, {"Other", "Loop+1"}});
     CalcRecord(*s.run, 1);
     EXPECT_EQ(s.ws.Calc.ComboDone, 0);
-    EXPECT_EQ(s.ws.Work[1].CalcState, 1);
+    EXPECT_EQ(s.ws.Work[1].CalcState, Calculated::No);
     std::vector<std::string> msgs = s.ui.Messages();
     ASSERT_FALSE(msgs.empty());
     EXPECT_EQ(msgs.back(),
@@ -251,7 +251,7 @@ TEST(CalcRecord, VariableThatCannotBeSampledIsNotCalculated) {
         SCOPED_TRACE(::testing::Message() << c.min << " " << c.max << " S" << c.samples);
         CalcSetup s({{"A", c.min, c.max, c.samples, "Stat", 0.5, c.scale}}, {{"R", "A+1"}});
         CalcRecord(*s.run, 1);
-        EXPECT_EQ(s.ws.Work[1].CalcState, c.refused ? 1 : 0);
+        EXPECT_EQ(s.ws.Work[1].CalcState, c.refused ? Calculated::No : Calculated::ByStandardCalc);
         EXPECT_EQ(s.ws.Calc.ComboDone, c.evaluations);
         if (!c.refused) {
             const WorksheetRecord& r = s.ws.Work[1];
@@ -290,8 +290,8 @@ TEST(CalcRecord, MethodPicksTheSearch) {
         bool picked = false;
         for (const Shown& shown : s.ui.transcript) picked = picked || shown.kind == "pick";
         std::string ran = "none";
-        if (s.ws.Work[1].CalcState == 0) ran = "standard";
-        if (s.ws.Work[1].CalcState == -1) ran = picked ? "scan" : "quick";
+        if (s.ws.Work[1].CalcState == Calculated::ByStandardCalc) ran = "standard";
+        if (s.ws.Work[1].CalcState == Calculated::ByQuickCalc) ran = picked ? "scan" : "quick";
         EXPECT_EQ(ran, c.ran);
         if (ran == "none") EXPECT_EQ(s.ws.Calc.ComboDone, 0);
     }
@@ -343,7 +343,7 @@ TEST(CalcRecord, DerivativeAndIntegralOfARecord) {
         CalcRecord(*s.run, 2);
         const WorksheetRecord& r = s.ws.Work[1];
         const WorksheetRecord& w = s.ws.Work[2];
-        EXPECT_EQ(r.CalcState, 0);
+        EXPECT_EQ(r.CalcState, Calculated::ByStandardCalc);
         EXPECT_DOUBLE_EQ(r.Minimum, w.Minimum);
         EXPECT_DOUBLE_EQ(r.Average, w.Average);
         EXPECT_DOUBLE_EQ(r.Maximum, w.Maximum);
@@ -393,7 +393,7 @@ TEST(CalcRecord, SelfReferenceIsSolvedFromTheEstimate) {
     // R = R/2 + 5 has the solution 10; no estimate prompt, the analysis set 0.001.
     CalcSetup s({}, {{"R", "R/2+5"}});
     CalcRecord(*s.run, 1);
-    EXPECT_EQ(s.ws.Work[1].CalcState, 0);
+    EXPECT_EQ(s.ws.Work[1].CalcState, Calculated::ByStandardCalc);
     EXPECT_NEAR(s.ws.Work[1].Minimum, 10, 1e-9);
     EXPECT_NEAR(s.ws.Work[1].Maximum, 10, 1e-9);
     EXPECT_TRUE(s.ui.Messages().empty());

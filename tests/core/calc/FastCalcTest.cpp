@@ -62,8 +62,8 @@ std::vector<std::string> Fields(const Workspace& ws) {
         for (double x : {w.MinLimit, w.Minimum, w.Average, w.Maximum, w.MaxLimit, w.OutsideProb,
                          w.Estimate, w.ResultPeaking, w.Typical})
             line += "|" + std::to_string(Bits(x));
-        line += "|" + std::to_string(w.CalcState) + "|" + w.ResultsText + "|" + w.SensitivityText +
-                "|" + w.GraphText;
+        line += "|" + std::to_string(static_cast<int>(w.CalcState)) + "|" + w.ResultsText + "|" +
+                w.SensitivityText + "|" + w.GraphText;
         out.push_back(line);
     }
     return out;
@@ -96,7 +96,7 @@ Outcome LoadAndCalculate(const std::string& path, const Way& way) {
         WorksheetRecord& rec = ws.Work[r];
         if (rec.Name.empty() || rec.Formula.empty()) continue;
         rec.Status = "Incomplete";
-        rec.CalcState = 1;
+        rec.CalcState = Calculated::No;
     }
     Choose(ws, ui, way);
     CalcRun run(ws, ui, events);
@@ -363,13 +363,13 @@ TEST(FastCalc, CancelMidRunOnSeveralThreads) {
             // A cancelled record is Incomplete with the numbers it had.
             const WorksheetRecord& r = got.record;
             if (!c.goOn) {
-                EXPECT_EQ(r.CalcState, 1) << label;
+                EXPECT_EQ(r.CalcState, Calculated::No) << label;
                 EXPECT_EQ(r.Status, "Incomplete") << label;
                 EXPECT_EQ(std::vector<double>({r.Minimum, r.Average, r.Maximum, r.Typical}),
                           std::vector<double>({-11, 22, 33, 44}))
                     << label;
             } else {
-                EXPECT_EQ(r.CalcState, 0) << label;
+                EXPECT_EQ(r.CalcState, Calculated::ByStandardCalc) << label;
                 EXPECT_NE(r.Average, 22) << label;
             }
         }

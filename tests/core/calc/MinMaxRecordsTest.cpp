@@ -65,7 +65,7 @@ TEST(WorstCaseRecords, VTimesTGivesMaxThenMinBelowTheRecord) {
         EXPECT_DOUBLE_EQ(w.Maximum, 2 * e.t);
         EXPECT_EQ(w.MinLimit, 5);
         EXPECT_EQ(w.MaxLimit, 50);
-        EXPECT_EQ(w.CalcState, 0);
+        EXPECT_EQ(w.CalcState, Calculated::ByStandardCalc);
         EXPECT_NE(w.Status, "Incomplete");
         std::string notes = NotesOf(s.ws, e.row);
         EXPECT_EQ(notes.rfind(e.notesHead, 0), 0u) << notes;
@@ -120,8 +120,8 @@ TEST(WorstCaseRecords, CancelledMinRecordStopsTheMaxRecord) {
     CalcRecords(*s.run, CalcScope::ThisRecord, 1);
 
     EXPECT_EQ(Names(s.ws), (std::vector<std::string>{"r", "r_MIN"}));
-    EXPECT_EQ(s.ws.Work[2].CalcState, 1);
-    EXPECT_EQ(s.ws.Work[1].CalcState, 0);
+    EXPECT_EQ(s.ws.Work[2].CalcState, Calculated::No);
+    EXPECT_EQ(s.ws.Work[1].CalcState, Calculated::ByStandardCalc);
     EXPECT_EQ(s.ui.yields, 10);
 }
 
@@ -466,8 +466,8 @@ TEST(WorstCaseRecords, UnderScanTheyAreWorkedByQuickCalc) {
     // r: 5 scan rounds of 6 x 3. Each worst-case record: 6 x 3, T being held at its
     // application value.
     EXPECT_EQ(s.ui.yields, 5 * 6 * 3 + 2 * 6 * 3);
-    EXPECT_EQ(s.ws.Work[2].CalcState, -1);
-    EXPECT_EQ(s.ws.Work[3].CalcState, -1);
+    EXPECT_EQ(s.ws.Work[2].CalcState, Calculated::ByQuickCalc);
+    EXPECT_EQ(s.ws.Work[3].CalcState, Calculated::ByQuickCalc);
     EXPECT_DOUBLE_EQ(s.ws.Work[2].Maximum, 2 * 4 * 6 * 20);
     EXPECT_DOUBLE_EQ(s.ws.Work[3].Minimum, 1 * 3 * 5 * 10);
     EXPECT_EQ(s.ws.Prefs.QScanOn, 1);

@@ -51,7 +51,7 @@ TEST_P(SearchCounts, EvaluationsSwitchesAndState) {
     std::vector<std::string> expected;
     if (!c.message.empty()) expected.push_back("TV Calculate: " + c.message);
     EXPECT_EQ(s.ui.Messages(), expected);
-    EXPECT_EQ(s.ws.Work[1].CalcState, c.calcState);
+    EXPECT_EQ(static_cast<int>(s.ws.Work[1].CalcState), c.calcState);
     int picks = static_cast<int>(std::count_if(s.ui.transcript.begin(), s.ui.transcript.end(),
                                                [](const Shown& x) { return x.kind == "pick"; }));
     EXPECT_EQ(picks, c.picksShown);
@@ -148,7 +148,7 @@ TEST_P(MonotonicFormulas, SameExtremesAsStandardCalc) {
     Choose(quick.ws, Method::Quick);
     CalcRecord(*quick.run, 1);
 
-    ASSERT_EQ(quick.ws.Work[1].CalcState, -1);
+    ASSERT_EQ(quick.ws.Work[1].CalcState, Calculated::ByQuickCalc);
     EXPECT_EQ(quick.ui.yields, 6 * 4);
     EXPECT_DOUBLE_EQ(quick.ws.Work[1].Minimum, standard.ws.Work[1].Minimum);
     EXPECT_DOUBLE_EQ(quick.ws.Work[1].Maximum, standard.ws.Work[1].Maximum);
@@ -172,7 +172,7 @@ TEST(QuickCalc, RecordWithoutVaryingVariableGetsItsOneValue) {
         Choose(s.ws, Method::Quick);
         CalcRecord(*s.run, 1);
         const WorksheetRecord& r = s.ws.Work[1];
-        EXPECT_EQ(r.CalcState, -1);
+        EXPECT_EQ(r.CalcState, Calculated::ByQuickCalc);
         EXPECT_DOUBLE_EQ(r.Minimum, c.value);
         EXPECT_DOUBLE_EQ(r.Average, c.value);
         EXPECT_DOUBLE_EQ(r.Maximum, c.value);
@@ -293,8 +293,8 @@ TEST(QuickScan, AbandonedPickCanCancelTheWholeRun) {
     CalcRecords(*s.run, CalcScope::AllRecords, 0);
 
     EXPECT_EQ(s.ui.yields, 0);
-    EXPECT_EQ(s.ws.Work[1].CalcState, 1);
-    EXPECT_EQ(s.ws.Work[2].CalcState, 1);
+    EXPECT_EQ(s.ws.Work[1].CalcState, Calculated::No);
+    EXPECT_EQ(s.ws.Work[2].CalcState, Calculated::No);
     int picks = static_cast<int>(std::count_if(s.ui.transcript.begin(), s.ui.transcript.end(),
                                                [](const Shown& x) { return x.kind == "pick"; }));
     EXPECT_EQ(picks, 1);
@@ -314,7 +314,7 @@ TEST(QuickCalc, CancelStopsAfterTheEvaluationAndKeepsOldNumbers) {
     CalcRecord(*s.run, 1);
 
     EXPECT_EQ(s.ui.yields, 5);
-    EXPECT_EQ(s.ws.Work[1].CalcState, 1);
+    EXPECT_EQ(s.ws.Work[1].CalcState, Calculated::No);
     EXPECT_EQ(s.ws.Work[1].Minimum, -7);
     EXPECT_EQ(s.ws.Work[1].Maximum, 7);
 }

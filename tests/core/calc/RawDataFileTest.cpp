@@ -165,9 +165,9 @@ TEST(RawData, UnopenableFileIsReportedOnceAndTheRecordsAreCalculated) {
 
     EXPECT_EQ(s.ui.Messages(), std::vector<std::string>{"DISK ERROR: That path doesn't exist."});
     EXPECT_EQ(s.ws.LastFileName, "AMP GAIN RAWDATA.txt");
-    EXPECT_EQ(s.ws.Work[1].CalcState, 0);
+    EXPECT_EQ(s.ws.Work[1].CalcState, Calculated::ByStandardCalc);
     EXPECT_DOUBLE_EQ(s.ws.Work[1].Maximum, 2);
-    EXPECT_EQ(s.ws.Work[2].CalcState, 0);
+    EXPECT_EQ(s.ws.Work[2].CalcState, Calculated::ByStandardCalc);
     EXPECT_DOUBLE_EQ(s.ws.Work[2].Minimum, -1);
     EXPECT_TRUE(folder.FileNames().empty());
 }
@@ -178,7 +178,7 @@ TEST(RawData, FailedEvaluationIsWrittenWithResultZero) {
     UseRawData(s, folder);
     CalcRecords(*s.run, CalcScope::ThisRecord, 1);
     // The first evaluation fails and stops the search; its line is written all the same.
-    EXPECT_EQ(s.ws.Work[1].CalcState, 1);
+    EXPECT_EQ(s.ws.Work[1].CalcState, Calculated::No);
     EXPECT_EQ(ReadWholeFile(folder.path / "AMP GAIN RAWDATA.txt"), "\"A\",\"GAIN\"\r\n-1,0\r\n");
 }
 
@@ -189,7 +189,7 @@ TEST(RawData, AbandonedScanPickStillClosesTheFile) {
     s.ws.Prefs.StdCalcOn = 0;
     s.ws.Prefs.QScanOn = 1;
     CalcRecords(*s.run, CalcScope::ThisRecord, 1);
-    EXPECT_EQ(s.ws.Work[1].CalcState, 1);
+    EXPECT_EQ(s.ws.Work[1].CalcState, Calculated::No);
     EXPECT_EQ(ReadWholeFile(folder.path / "AMP GAIN RAWDATA.txt"), "\"A\",\"B\",\"GAIN\"\r\n");
 }
 

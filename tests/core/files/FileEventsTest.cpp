@@ -92,7 +92,7 @@ TEST_F(FileEvents, ALibraryChangedUnderTheWorksheet) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.way));
-        ws.Work[1].CalcState = 0;
+        ws.Work[1].CalcState = Calculated::ByStandardCalc;
         ws.Work[1].Status = "INFO";
         session.saveStampNow = [] { return FixedSaveStamp; };
         ui.paths = {Doc("Amp.VAR")};
@@ -105,7 +105,7 @@ TEST_F(FileEvents, ALibraryChangedUnderTheWorksheet) {
         session.onLibraryMismatch = c.way;
         ASSERT_TRUE(LoadDocument(session, ".TV", Doc("Amp.TV")));
         EXPECT_EQ(MarkWorkQuestions(), c.questions);
-        EXPECT_EQ(ws.Work[1].CalcState, c.calcState);
+        EXPECT_EQ(static_cast<int>(ws.Work[1].CalcState), c.calcState);
         EXPECT_EQ(ws.Work[1].Status, c.status);
     }
 }

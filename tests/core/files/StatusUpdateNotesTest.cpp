@@ -32,7 +32,7 @@ TEST_F(StatusUpdateNotes, RemovedWorstCaseRecordsTakeTheirNotesFilesAlong) {
     for (int n = 1; n <= 4; ++n) {
         ws.Work[n].Name = rows[n - 1][0];
         ws.Work[n].Formula = rows[n - 1][1];
-        ws.Work[n].CalcState = 0;
+        ws.Work[n].CalcState = Calculated::ByStandardCalc;
         WriteNote(NoteKind::Work, n, std::string("note ") + rows[n - 1][0]);
     }
     ws.Work.MaxCalc();

@@ -97,7 +97,7 @@ TEST_F(TextImport, WorksheetImportThreeColumns) {
         EXPECT_EQ(r.Description, rows[i].description);
         EXPECT_EQ(r.Formula, rows[i].formula);
         EXPECT_EQ(r.Status, "Incomplete");
-        EXPECT_EQ(r.CalcState, 1);
+        EXPECT_EQ(r.CalcState, Calculated::No);
         EXPECT_EQ(r.MinLimit, NoLowLimitValue);
     }
     EXPECT_EQ(ws.Work.Saved, 0);

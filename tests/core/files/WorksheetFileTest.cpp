@@ -25,7 +25,7 @@ class WorksheetFile : public FilesFixture {
         a.Status = "Q/CAUTION";  // as its numbers give it: a load works the word again
         a.OutsideProb = 1.5e-7;
         a.Estimate = -0.25;
-        a.CalcState = -1;
+        a.CalcState = Calculated::ByQuickCalc;
         a.Typical = 10;
         a.ResultsText = "Minimum 9.5\r\nMaximum 10.5\r\n";
         a.SensitivityText = "R1 -1 R2 1";
@@ -83,7 +83,7 @@ TEST_F(WorksheetFile, SaveLoadSaveGivesTheSameBytes) {
     EXPECT_EQ(a.ResultsText, "Minimum 9.5\r\nMaximum 10.5\r\n");
     EXPECT_EQ(a.Average, 10.0000000001);
     EXPECT_EQ(a.OutsideProb, 1.5e-7);
-    EXPECT_EQ(a.CalcState, -1);
+    EXPECT_EQ(a.CalcState, Calculated::ByQuickCalc);
     EXPECT_EQ(a.Status, "Q/CAUTION");
     EXPECT_TRUE(ws2.Work[2].IsBlank());
     EXPECT_EQ(ws2.Work[3].Formula, "Gain*Vin");
@@ -166,12 +166,13 @@ TEST_F(WorksheetFile, ReadsAVersion4FileWithNotesBeforeVersion44) {
     EXPECT_EQ(g.Status, "OK");
     EXPECT_EQ(g.Estimate, 10);
     EXPECT_EQ(g.Typical, 10);
-    EXPECT_EQ(g.CalcState, 0);
+    EXPECT_EQ(g.CalcState, Calculated::ByStandardCalc);
     const WorksheetRecord& v = ws.Work[2];
     EXPECT_EQ(v.Formula, "Gain*Vin");
     EXPECT_EQ(v.OutsideProb, 0.5);
     EXPECT_EQ(v.Status, "Q/ALERT") << "the stored Q/OK is worked again from the probability";
-    EXPECT_EQ(v.CalcState, -1) << "a status beginning with Q marks a Quick-Calc result";
+    EXPECT_EQ(v.CalcState, Calculated::ByQuickCalc)
+        << "a status beginning with Q marks a Quick-Calc result";
     EXPECT_EQ(ws.AlertThreshold, 0.05);
     EXPECT_EQ(ws.Work.Stamp, "3/4/1996");
 
@@ -193,8 +194,8 @@ TEST_F(WorksheetFile, ReadsAVersion44FileWithAGeneralNote) {
     fs::copy(DataFile("LIB4.VAR"), docs / "lib4.var");  // capitals differ from the trailer's
     ui.answers = {Answer::No};                          // the records keep their results
     ASSERT_TRUE(LoadDocument(session, ".TV", Doc("Old44.TV")));
-    EXPECT_EQ(ws.Work[1].CalcState, 1);
-    EXPECT_EQ(ws.Work[2].CalcState, -1);
+    EXPECT_EQ(ws.Work[1].CalcState, Calculated::No);
+    EXPECT_EQ(ws.Work[2].CalcState, Calculated::ByQuickCalc);
     EXPECT_EQ(ws.Work[2].MinLimit, NoLowLimitValue);
     EXPECT_EQ(NoteText(NoteKind::Work, 1), "General\r\nnote A");
     EXPECT_EQ(NoteText(NoteKind::Work, 2), "note B");

@@ -317,13 +317,13 @@ TEST_F(Expansion, StatusPropagationHooks) {
     };
     for (const auto& c : cases) {
         Build({{"R1", "V+R2"}, {"R2", "3"}}, {{"V", 1}, {"W", 2}});
-        ws.Work[1].CalcState = c.ownState;
-        ws.Work[2].CalcState = c.otherState;
+        ws.Work[1].CalcState = static_cast<Calculated>(c.ownState);
+        ws.Work[2].CalcState = static_cast<Calculated>(c.otherState);
         ws.ChangedVar = c.changedVar;
         ws.RecordPropagation = c.recordPropagation;
         SetScanOnly(true);
         Calculate(1);
-        EXPECT_EQ(ws.Work[1].CalcState, c.expectedOwn);
+        EXPECT_EQ(static_cast<int>(ws.Work[1].CalcState), c.expectedOwn);
         EXPECT_EQ(ws.ChangedVar, c.expectedChangedVar);
         EXPECT_EQ(ws.RecordPropagation, c.expectedPropagation);
     }

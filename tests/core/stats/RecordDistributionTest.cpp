@@ -89,7 +89,7 @@ TEST(RecordDistribution, ConstantResult) {
         WorksheetRecord& r = SetRecord(ws, 1, "R", c.value, c.value, c.value);
         r.MinLimit = c.minLimit;
         r.MaxLimit = c.maxLimit;
-        r.CalcState = c.calcState;
+        r.CalcState = static_cast<Calculated>(c.calcState);
         SetRecordStatus(ws, 1);
         RecordPicture pic = RecordDistribution(ws, 1);
         EXPECT_FALSE(pic.Drawn) << c.what;

@@ -48,7 +48,7 @@ TEST(SetRecordStatus, WordFromStateProbabilityAndLimits) {
         Workspace ws;
         ws.AlertThreshold = t;
         WorksheetRecord& r = ws.Work[1];
-        r.CalcState = c.calcState;
+        r.CalcState = static_cast<Calculated>(c.calcState);
         r.OutsideProb = c.outsideProb;
         r.MinLimit = c.minLimit;
         r.MaxLimit = c.maxLimit;
@@ -60,7 +60,7 @@ TEST(SetRecordStatus, WordFromStateProbabilityAndLimits) {
         r.Formula = c.formula;
         SetRecordStatus(ws, 1);
         EXPECT_EQ(r.Status, c.expected) << c.what;
-        EXPECT_EQ(r.CalcState, c.expectedCalcState) << c.what;
+        EXPECT_EQ(static_cast<int>(r.CalcState), c.expectedCalcState) << c.what;
     }
 }
 
@@ -69,7 +69,7 @@ TEST(SetRecordStatus, QuickCalcPrefixIsNeverDoubled) {
     WorksheetRecord& r = ws.Work[1];
     r.Name = "R";
     r.Formula = "A";
-    r.CalcState = -1;
+    r.CalcState = Calculated::ByQuickCalc;
     r.MinLimit = 0;
     r.Minimum = 1;
     r.Maximum = 2;

@@ -48,7 +48,7 @@ inline WorksheetRecord& SetRecord(Workspace& ws, int rec, const std::string& nam
     r.Minimum = min;
     r.Average = average;
     r.Maximum = max;
-    r.CalcState = 0;
+    r.CalcState = Calculated::ByStandardCalc;
     r.Status = "OK";
     return r;
 }

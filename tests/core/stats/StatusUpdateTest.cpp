@@ -51,7 +51,7 @@ class StatusUpdate : public ::testing::Test {
             WorksheetRecord& r = ws.Work[n];
             r.Name = records[i].name;
             r.Formula = records[i].formula;
-            r.CalcState = 0;
+            r.CalcState = Calculated::ByStandardCalc;
             r.MinLimit = 0;
             r.Minimum = 1;
             r.Average = 2;
@@ -66,7 +66,8 @@ class StatusUpdate : public ::testing::Test {
     // name -> CalcState, for every record left.
     std::map<std::string, int> States() const {
         std::map<std::string, int> states;
-        for (int r = 1; r <= ws.Work.Count(); ++r) states[ws.Work[r].Name] = ws.Work[r].CalcState;
+        for (int r = 1; r <= ws.Work.Count(); ++r)
+            states[ws.Work[r].Name] = static_cast<int>(ws.Work[r].CalcState);
         return states;
     }
 
@@ -186,7 +187,8 @@ TEST_F(StatusUpdate, ChangesReachEveryDependentRecord) {
         EXPECT_EQ(ws.Work.Saved, c.saved);
         for (int r = 1; r <= ws.Work.Count(); ++r) {
             EXPECT_EQ(notes.Note(r), ws.Work[r].Name) << "notes follow their records";
-            EXPECT_EQ(ws.Work[r].Status, ws.Work[r].CalcState == 1 ? "Incomplete" : "OK");
+            EXPECT_EQ(ws.Work[r].Status,
+                      ws.Work[r].CalcState == Calculated::No ? "Incomplete" : "OK");
         }
         EXPECT_EQ(ws.ChangedVar, 0);
         EXPECT_EQ(ws.RecordPropagation, 0);
@@ -214,8 +216,8 @@ TEST_F(StatusUpdate, RecordChangeDuringARunningUpdateOnlyMarksTheRecord) {
     ws.Busy.StatusUpdate = true;
     int row = 1;
     updater.RecordChanged(3, row);  // A
-    EXPECT_EQ(ws.Work[3].CalcState, 1);
-    EXPECT_EQ(ws.Work[2].CalcState, 0);
+    EXPECT_EQ(ws.Work[3].CalcState, Calculated::No);
+    EXPECT_EQ(ws.Work[2].CalcState, Calculated::ByStandardCalc);
     EXPECT_EQ(ws.Work.Count(), 6);
 }
 
@@ -225,7 +227,7 @@ TEST_F(StatusUpdate, LeftoverUsedUpSwitchesDoNotLoop) {
     ws.RecordPropagation = -1;
     int row = 1;
     updater.WorkUpdateStatus(Window::Worksheet, row);
-    EXPECT_EQ(ws.Work[3].CalcState, 0);
+    EXPECT_EQ(ws.Work[3].CalcState, Calculated::ByStandardCalc);
     EXPECT_EQ(ws.ChangedVar, -1) << "the switches are left as they were found";
     EXPECT_EQ(ws.RecordPropagation, -1);
 }
@@ -263,7 +265,7 @@ TEST_F(StatusUpdate, MarkAllRecordsIncomplete) {
         EXPECT_EQ(ui.transcript[0].buttons, Buttons::YesNo);
         EXPECT_EQ(Names(), c.names);
         for (int r = 1; r <= ws.Work.Count(); ++r) {
-            EXPECT_EQ(ws.Work[r].CalcState, c.calcState) << r;
+            EXPECT_EQ(static_cast<int>(ws.Work[r].CalcState), c.calcState) << r;
             EXPECT_EQ(ws.Work[r].Status, c.calcState == 1 ? "Incomplete" : "OK") << r;
         }
     }
@@ -284,10 +286,10 @@ TEST_F(StatusUpdate, MarkWorkAsksAfterABeepAndMarksEveryRow) {
                   "The loaded Variables Library is not identical to the Variables Library saved "
                   "with the Worksheet. Do you want to mark the Worksheet records as incomplete?");
         int expected = answer == Answer::Yes ? 1 : 0;
-        for (int r = 1; r <= 6; ++r) EXPECT_EQ(ws.Work[r].CalcState, expected);
+        for (int r = 1; r <= 6; ++r) EXPECT_EQ(static_cast<int>(ws.Work[r].CalcState), expected);
         if (answer == Answer::Yes) {
             EXPECT_EQ(ws.Work[6].Status, "Incomplete");
-            EXPECT_EQ(ws.Work[ws.Work.Rows()].CalcState, 1);
+            EXPECT_EQ(ws.Work[ws.Work.Rows()].CalcState, Calculated::No);
         }
         // Every row's word changes: the six calculated ones become "Incomplete", the blank ones
         // "" (no formula).

@@ -43,7 +43,7 @@ WorksheetRecord FullWorkRecord(const std::string& name) {
     w.OutsideProb = 0.002;
     w.Estimate = 2.4;
     w.ResultPeaking = 3.1;
-    w.CalcState = -1;
+    w.CalcState = Calculated::ByQuickCalc;
     w.Typical = 2.6;
     w.ResultsText = "results";
     w.SensitivityText = "sensitivities";
@@ -101,7 +101,7 @@ TEST(RecordClipboard, ClearsGiveBlankRecords) {
     EXPECT_EQ(ws.Work[1].MinLimit, ws.NoLowLimit);
     EXPECT_EQ(ws.Work[1].MaxLimit, ws.NoHighLimit);
     EXPECT_EQ(ws.Work[1].ResultPeaking, 2.8);
-    EXPECT_EQ(ws.Work[1].CalcState, 1);
+    EXPECT_EQ(ws.Work[1].CalcState, Calculated::No);
     EXPECT_EQ(ws.Work[1].GraphText, "");
     EXPECT_TRUE(ws.Work[1].IsBlank());
     EXPECT_EQ(ws.Var[1].Minimum, ws.NoLowLimit);
@@ -331,7 +331,7 @@ TEST(RecordClipboard, EquationInsertedIntoWorksheet) {
     EXPECT_EQ(w.Minimum, 0);
     EXPECT_EQ(w.Average, 0);
     EXPECT_EQ(w.Maximum, 0);
-    EXPECT_EQ(w.CalcState, 1);
+    EXPECT_EQ(w.CalcState, Calculated::No);
     EXPECT_EQ(w.ResultPeaking, 2.8);
     EXPECT_EQ(w.GraphText, "");
     EXPECT_EQ(notes.Note(Table::Work, 2), "equation note");
@@ -387,7 +387,7 @@ TEST(RecordClipboard, EmptyClipboardInsertsBlankRecords) {
     EXPECT_EQ(w.MinLimit, ws.NoLowLimit);
     EXPECT_EQ(w.MaxLimit, ws.NoHighLimit);
     EXPECT_EQ(w.Average, 0);
-    EXPECT_EQ(w.CalcState, 1);
+    EXPECT_EQ(w.CalcState, Calculated::No);
     EXPECT_EQ(w.ResultPeaking, 0);  // an unset number is 0, also here
     EXPECT_TRUE(w.IsBlank());
     // The defaults went into the clipboard itself; the other fields are still unset.

@@ -37,7 +37,7 @@ void ExpectDefaultWorkRecord(const WorksheetRecord& r) {
     EXPECT_EQ(r.OutsideProb, 0);
     EXPECT_EQ(r.Estimate, 0);
     EXPECT_EQ(r.ResultPeaking, 2.8);
-    EXPECT_EQ(r.CalcState, 1);
+    EXPECT_EQ(r.CalcState, Calculated::No);
     EXPECT_EQ(r.Typical, 0);
     EXPECT_TRUE(r.ResultsText.empty() && r.SensitivityText.empty() && r.GraphText.empty());
 }
@@ -218,7 +218,7 @@ TEST(RecordTable, EnteringACellRaisesTheCountWithinTheRows) {
 TEST(RecordTable, InitResetsOneRecord) {
     Workspace ws;
     ws.Work[3] = Named("Vout");
-    ws.Work[3].CalcState = 0;
+    ws.Work[3].CalcState = Calculated::ByStandardCalc;
     ws.Work[4] = Named("Vin");
     ws.WorkInit(3);
     ExpectDefaultWorkRecord(ws.Work[3]);
