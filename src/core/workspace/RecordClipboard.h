@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "workspace/RecordNotes.h"
+#include "workspace/Records.h"
 
 namespace tolvane {
 
