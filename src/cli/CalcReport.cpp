@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "workspace/FormatValue.h"
+#include "workspace/RecordNames.h"
 
 namespace tolvane::cli {
 
@@ -17,11 +18,6 @@ std::string Padded(std::string text, size_t width) {
 
 std::string LimitText(Workspace& ws, double limit, bool present) {
     return present ? FormatNumber(limit, ws.DisplayPrecision) : std::string();
-}
-
-std::string TrimmedName(const std::string& name) {
-    size_t i = name.find_first_not_of(' ');
-    return i == std::string::npos ? std::string() : name.substr(i);
 }
 
 }  // namespace

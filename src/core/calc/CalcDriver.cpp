@@ -6,17 +6,14 @@
 #include "calc/StandardCalc.h"
 #include "stats/RecordDistribution.h"
 #include "stats/RecordStatus.h"
+#include "workspace/RecordNames.h"
 
 namespace tolvane {
 
 namespace {
 
-bool IsMinMaxName(const std::string& name) {
-    return name.ends_with("_MIN") || name.ends_with("_MAX");
-}
-
 void RecordCaptions(CalcRun& run, int rec) {
-    std::string name = LeadingBlanksRemoved(run.Ws.Work[rec].Name);
+    std::string name(TrimmedName(run.Ws.Work[rec].Name));
     run.Events.FollowingCaption(Window::Worksheet, "Analysis Summary for " + name);
     run.Events.FollowingCaption(Window::Results, "Results for Analysis " + name);
     run.Events.FollowingCaption(Window::Notes, "NOTES for " + name);
@@ -25,7 +22,7 @@ void RecordCaptions(CalcRun& run, int rec) {
 int CalcThisRecord(CalcRun& run, int r, std::vector<int>* started) {
     Workspace& ws = run.Ws;
     const WorksheetRecord& rec = ws.Work[r];
-    if (IsMinMaxName(rec.Name)) {
+    if (IsWorstCaseName(rec.Name)) {
         run.UserUi.Message("Tolvane", "Can't calculate Min/Max records.", Buttons::OK, Icon::None);
         return 0;
     }
@@ -49,7 +46,7 @@ int CalcAllRecords(CalcRun& run, int notedRow, std::vector<int>* started) {
     // The bound is read afresh each round: worst-case records inserted by the run are reached.
     for (int r = 1; r <= ws.Work.Count(); ++r) {
         const WorksheetRecord& rec = ws.Work[r];
-        if (IsMinMaxName(rec.Name)) continue;
+        if (IsWorstCaseName(rec.Name)) continue;
         if (!(r == notedRow || rec.Status == "Incomplete")) continue;
         if (rec.Name.empty() || rec.Formula.empty()) continue;
         ws.CancelWord = Cancel::None;

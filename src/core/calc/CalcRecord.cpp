@@ -4,14 +4,11 @@
 #include "calc/QuickCalc.h"
 #include "calc/StandardCalc.h"
 #include "formula/Sampling.h"
+#include "workspace/RecordNames.h"
 
 namespace tolvane {
 
 namespace {
-
-bool IsMinMaxName(const std::string& name) {
-    return name.ends_with("_MIN") || name.ends_with("_MAX");
-}
 
 void ResetRecordState(CalcRun& run, int rec) {
     Workspace& ws = run.Ws;
@@ -46,7 +43,7 @@ bool RunSearch(CalcRun& run) {
         StandardCalc(run);
         return true;
     }
-    bool quick = run.QCalcOn() || (run.QScanOn() && IsMinMaxName(run.Record().Name));
+    bool quick = run.QCalcOn() || (run.QScanOn() && IsWorstCaseName(run.Record().Name));
     if (quick)
         QuickCalc(run);
     else if (run.QScanOn())

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "workspace/RecordNames.h"
+
 namespace tolvane {
 
 CalcRun::CalcRun(Workspace& ws, Ui& ui, WorkspaceEvents& events)
@@ -18,12 +20,7 @@ void CalcRun::SetCaption(std::string text) {
 }
 
 std::string CalcRun::RecordName() {
-    return LeadingBlanksRemoved(Record().Name);
-}
-
-std::string LeadingBlanksRemoved(const std::string& text) {
-    size_t i = text.find_first_not_of(' ');
-    return i == std::string::npos ? std::string() : text.substr(i);
+    return std::string(TrimmedName(Record().Name));
 }
 
 double SteadySeconds() {

@@ -88,7 +88,6 @@ struct CalcRun {
 };
 
 // text without its leading blanks.
-std::string LeadingBlanksRemoved(const std::string& text);
 
 // The seconds of a steady clock.
 double SteadySeconds();

@@ -9,6 +9,7 @@
 #include "formula/FormulaTokens.h"
 #include "formula/Keywords.h"
 #include "formula/Sampling.h"
+#include "workspace/RecordNames.h"
 
 namespace tolvane {
 
@@ -99,7 +100,7 @@ std::optional<FastRecord> FastRecord::Build(const Workspace& ws) {
     if (rec < 1 || rec > ws.Work.Rows()) return std::nullopt;
     const std::string& name = ws.Work[rec].Name;
     // Those records read the application values of their parent's extremes.
-    if (name.ends_with("_MIN") || name.ends_with("_MAX")) return std::nullopt;
+    if (IsWorstCaseName(name)) return std::nullopt;
     FastRecord plan;
     Builder builder(ws, plan);
     if (builder.StepOf(rec) != static_cast<int>(plan.steps_.size()) - 1 || plan.steps_.empty())

@@ -12,6 +12,7 @@
 #include "stats/ResultStatistics.h"
 #include "stats/SensitivityExtremes.h"
 #include "workspace/FormatValue.h"
+#include "workspace/RecordNames.h"
 
 namespace tolvane {
 
@@ -54,7 +55,7 @@ void TypicalAndAverage(CalcRun& run) {
 }
 
 std::string ResultsTextOf(const WorksheetRecord& r, const RecordCalcState& s) {
-    std::string name = LeadingBlanksRemoved(r.Name);
+    std::string name(TrimmedName(r.Name));
     const std::string& f = r.Formula;
     return "  " + name + " minimum = " + f + " = " + s.MinText + "\r\n" +  //
            "  " + name + " typical = " + f + " = " + s.TypicalText + "\r\n" + "  " + name +
@@ -99,7 +100,7 @@ void FinishRecord(CalcRun& run) {
     if (!run.Rec.HasVariables) r.Maximum = r.Average = r.Minimum;
     ResultsFromCombinations(run, rec);
     r.ResultsText = ResultsTextOf(r, run.Rec);
-    run.Finished.push_back({LeadingBlanksRemoved(r.Name), run.Rec.Sensitivities});
+    run.Finished.push_back({std::string(TrimmedName(r.Name)), run.Rec.Sensitivities});
     if (!run.MinMaxPass) {
         SetRecordStatus(ws, rec);
         // The worst-case equations take the application values before the record's results

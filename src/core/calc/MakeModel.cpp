@@ -3,6 +3,7 @@
 #include "calc/CalcRun.h"
 #include "workspace/DateStamps.h"
 #include "workspace/RecordClipboard.h"
+#include "workspace/RecordNames.h"
 
 namespace tolvane {
 
@@ -15,7 +16,7 @@ int MakeModel(Workspace& ws, Ui& ui, int r) {
         Buttons::OKCancel, Icon::None);
     if (a == Answer::Cancel) return 0;
 
-    std::string name = "mod" + LeadingBlanksRemoved(rec.Name);
+    std::string name = "mod" + std::string(TrimmedName(rec.Name));
     VarClear(ws);
     ws.Clipboard.NewVarName = name;
     VarInsert(ws, 1);

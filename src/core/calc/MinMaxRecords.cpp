@@ -12,14 +12,11 @@
 #include "formula/Sampling.h"
 #include "workspace/FormatValue.h"
 #include "workspace/RecordClipboard.h"
+#include "workspace/RecordNames.h"
 
 namespace tolvane {
 
 namespace {
-
-bool IsWorstCaseName(const std::string& name) {
-    return name.ends_with("_MIN") || name.ends_with("_MAX");
-}
 
 double AppValue(const std::vector<double>& values, int v) {
     auto i = static_cast<size_t>(v);

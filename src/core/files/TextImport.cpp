@@ -10,6 +10,7 @@
 #include "files/DiskFiles.h"
 #include "files/FileNames.h"
 #include "workspace/NumberText.h"
+#include "workspace/RecordNames.h"
 #include "workspace/TextCodec.h"
 
 namespace tolvane {
@@ -68,11 +69,6 @@ std::string Between(const std::string& text, size_t from, size_t to) {
     return text.substr(from + 1, to - from - 1);
 }
 
-std::string WithoutLeadingBlanks(const std::string& text) {
-    size_t start = text.find_first_not_of(' ');
-    return start == std::string::npos ? "" : text.substr(start);
-}
-
 // An imported number that is no finite number leaves the field as it was.
 void SetNumber(double& field, const std::string& text) {
     double value = NumberValue(text);
@@ -92,7 +88,7 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 }
 
 void FillVariable(VariableRecord& r, const std::string& line, const std::vector<size_t>& t) {
-    r.Name = WithoutLeadingBlanks(line.substr(0, t[0]));
+    r.Name = TrimmedName(std::string_view(line).substr(0, t[0]));
     r.Description = Between(line, t[0], t[1]);
     SetNumber(r.Minimum, Between(line, t[1], t[2]));
     SetNumber(r.Maximum, Between(line, t[2], t[3]));
@@ -105,7 +101,7 @@ void FillVariable(VariableRecord& r, const std::string& line, const std::vector<
 }
 
 void FillWorkRecord(WorksheetRecord& r, const std::string& line, const std::vector<size_t>& t) {
-    r.Name = WithoutLeadingBlanks(line.substr(0, t.front()));
+    r.Name = TrimmedName(std::string_view(line).substr(0, t.front()));
     r.Description = Between(line, t.front(), t.back());
     r.Formula = line.substr(t.back() + 1);
 }

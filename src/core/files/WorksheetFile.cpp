@@ -11,6 +11,7 @@
 #include "files/FileCommands.h"
 #include "files/FileNames.h"
 #include "stats/RecordStatus.h"
+#include "workspace/RecordNames.h"
 
 namespace tolvane {
 
@@ -91,11 +92,6 @@ std::string RepairLineEnds(const std::string& note) {
     return out;
 }
 
-std::string TrimLeadingBlanks(const std::string& s) {
-    size_t start = s.find_first_not_of(' ');
-    return start == std::string::npos ? "" : s.substr(start);
-}
-
 std::vector<std::string> ReadOldNotes(FieldReader& in, const Header& h) {
     std::vector<std::string> notes(static_cast<size_t>(h.count) + 1);
     if (h.version < 4.4) {
@@ -104,8 +100,8 @@ std::vector<std::string> ReadOldNotes(FieldReader& in, const Header& h) {
             notes[n] = RepairLineEnds(notes[n]);
         }
         if (h.count >= 1)
-            notes[1] = TrimLeadingBlanks(h.text1) + "\r\n" + TrimLeadingBlanks(h.text2) + "\r\n" +
-                       notes[1];
+            notes[1] = std::string(TrimmedName(h.text1)) + "\r\n" +
+                       std::string(TrimmedName(h.text2)) + "\r\n" + notes[1];
     } else {
         for (int n = 0; n <= h.count; ++n) notes[n] = RepairLineEnds(in.Text());
         if (h.count >= 1) notes[1] = notes[0] + "\r\n" + notes[1];

@@ -9,6 +9,7 @@
 #include "formula/Sampling.h"
 #include "workspace/FormatValue.h"
 #include "workspace/NumberText.h"
+#include "workspace/RecordNames.h"
 
 namespace tolvane {
 
@@ -106,7 +107,7 @@ Flow SolveCircular(FormulaContext& ctx, ExpansionState& st, int w, double& value
 Flow ResolveRecord(FormulaContext& ctx, ExpansionState& st, int w, std::string_view name,
                    double& value) {
     Workspace& ws = ctx.Ws;
-    if (!IsScanOnly(ws) && WithoutLeadingBlanks(ws.Work[w].Formula).empty()) {
+    if (!IsScanOnly(ws) && TrimmedName(ws.Work[w].Formula).empty()) {
         ws.CancelWord = Cancel::Error;
         return Flow::Stop;
     }
@@ -161,7 +162,7 @@ bool BuildCircularFormula(const Workspace& ws, int w, std::string_view name, std
     int pointer = w;
     int idle = 0;
     while (!ContainsWholeWord(x, name)) {
-        std::string_view pointed = WithoutLeadingBlanks(ws.Work[pointer].Name);
+        std::string_view pointed = TrimmedName(ws.Work[pointer].Name);
         std::string next = SubstituteName(x, pointed, ws.Work[pointer].Formula);
         idle = next == x ? idle + 1 : 0;
         x = std::move(next);
@@ -221,7 +222,7 @@ void AskEstimate(FormulaContext& ctx, int w) {
 Flow SolveCircular(FormulaContext& ctx, ExpansionState& st, int w, double& value) {
     Workspace& ws = ctx.Ws;
     const bool scanOnly = IsScanOnly(ws);
-    const std::string name(WithoutLeadingBlanks(ws.Work[w].Name));
+    const std::string name(TrimmedName(ws.Work[w].Name));
     st.CircularRec = w;
 
     std::string written;
@@ -342,7 +343,7 @@ void ExpandFormula(FormulaContext& ctx, ExpansionState& st, std::string& text, d
         if (mode != 0) {
             display = SubstituteName(display, name, FormatValue(number, ws.DisplayPrecision));
             if (ValidRecord(ws, st.CircularRec) &&
-                WithoutLeadingBlanks(ws.Work[st.CircularRec].Name) == name)
+                TrimmedName(ws.Work[st.CircularRec].Name) == name)
                 st.CircularValue = value;
         }
         replacedAny = true;

@@ -1,5 +1,7 @@
 #include "formula/FormulaTokens.h"
 
+#include "workspace/RecordNames.h"
+
 namespace tolvane {
 
 bool IsNumberToken(std::string_view token) {
@@ -31,14 +33,9 @@ bool NextNameToken(const std::string& text, size_t& p, size_t& end) {
     return false;
 }
 
-std::string_view WithoutLeadingBlanks(std::string_view s) {
-    size_t i = s.find_first_not_of(' ');
-    return i == std::string_view::npos ? std::string_view() : s.substr(i);
-}
-
 int FindRecord(const Workspace& ws, std::string_view name) {
     for (int r = 1; r <= ws.Work.Count(); ++r) {
-        std::string_view n = WithoutLeadingBlanks(ws.Work[r].Name);
+        std::string_view n = TrimmedName(ws.Work[r].Name);
         if (!n.empty() && n == name) return r;
     }
     return 0;

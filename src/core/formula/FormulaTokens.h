@@ -30,8 +30,6 @@ bool IsExponentSign(const std::string& text, size_t p);
 // numbers) and sets end just past it. False when the text holds no further name.
 bool NextNameToken(const std::string& text, size_t& p, size_t& end);
 
-std::string_view WithoutLeadingBlanks(std::string_view s);
-
 // The Worksheet record (names compared without their leading blanks) or the variable of that
 // name; 0 when there is none.
 int FindRecord(const Workspace& ws, std::string_view name);

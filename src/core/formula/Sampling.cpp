@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "formula/SpecialFunctions.h"
+#include "workspace/RecordNames.h"
 
 namespace tolvane {
 
@@ -150,8 +151,7 @@ bool OdometerSteps::OnlyFirstMoves() {
 std::string SubstituteName(std::string_view text, std::string_view name, std::string_view value) {
     std::string result(text);
     if (result.empty() || name.empty()) return result;
-    size_t blanks = value.find_first_not_of(' ');
-    value = blanks == std::string_view::npos ? std::string_view() : value.substr(blanks);
+    value = TrimmedName(value);
     for (size_t p = result.find(name); p != std::string::npos;) {
         size_t after = p + name.size();
         bool wordBefore = p > 0 && IsWordChar(result[p - 1]);

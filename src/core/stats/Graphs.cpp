@@ -5,6 +5,7 @@
 
 #include "stats/GraphCurves.h"
 #include "stats/GraphText.h"
+#include "workspace/RecordNames.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {
@@ -22,7 +23,7 @@ std::string Folded(const std::string& s) {
 
 std::vector<int> GraphVariables(const Workspace& ws, int rec, bool* anyCandidate) {
     const std::string& recName = ws.Work[rec].Name;
-    bool minMaxRecord = recName.ends_with("_MIN") || recName.ends_with("_MAX");
+    bool minMaxRecord = IsWorstCaseName(recName);
     const auto& used = ws.Calc.VarUsed;
     std::vector<std::string> names;
     bool any = false;

@@ -6,6 +6,7 @@
 #include "stats/SensitivityExtremes.h"
 #include "workspace/FormatValue.h"
 #include "workspace/NumberText.h"
+#include "workspace/RecordNames.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {
@@ -44,7 +45,7 @@ std::vector<SensitivityRow> SensitivityRows(const Workspace& ws, int rec,
                                             const SensitivityExtremes& extremes,
                                             const std::vector<double>& raw, double sensTotal) {
     const WorksheetRecord& r = ws.Work[rec];
-    bool minMaxRecord = r.Name.ends_with("_MIN") || r.Name.ends_with("_MAX");
+    bool minMaxRecord = IsWorstCaseName(r.Name);
     double range = r.Maximum - r.Minimum;
     bool bothLimits = r.MinLimit > ws.NoLowLimit && r.MaxLimit < ws.NoHighLimit;
     double target = 0.5 * (r.MinLimit + r.MaxLimit);

@@ -2,6 +2,7 @@
 
 #include "workspace/FormatValue.h"
 #include "workspace/NumberText.h"
+#include "workspace/RecordNames.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {
@@ -9,8 +10,7 @@ namespace tolvane {
 StatusLabels ShowStatusLabel(Workspace& ws, int rec) {
     const WorksheetRecord& r = ws.Work[rec];
     StatusLabels labels;
-    size_t start = r.Status.find_first_not_of(' ');
-    labels.Worksheet = start == std::string::npos ? "" : r.Status.substr(start);
+    labels.Worksheet = TrimmedName(r.Status);
     labels.Results = labels.Worksheet;
     if (r.OutsideProb > 0) {
         std::string percent = FormatValue(NumberText(100 * ws.LastProbability), ws) + " %";

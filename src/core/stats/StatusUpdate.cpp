@@ -5,14 +5,11 @@
 #include "formula/ExpandFormula.h"
 #include "stats/RecordStatus.h"
 #include "workspace/RecordClipboard.h"
+#include "workspace/RecordNames.h"
 
 namespace tolvane {
 
 namespace {
-
-bool IsWorstCaseName(std::string_view name) {
-    return name.ends_with("_MIN") || name.ends_with("_MAX");
-}
 
 // Restores a value when the scope ends, whichever way it ends.
 template <class T>

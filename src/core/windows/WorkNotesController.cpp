@@ -5,6 +5,7 @@
 #include "files/RtfWriter.h"
 #include "windows/NotesView.h"
 #include "workspace/DateStamps.h"
+#include "workspace/RecordNames.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {
@@ -99,9 +100,8 @@ void WorkNotesController::Load(int row) {
     changed_ = false;
     row_ = valid ? row : 0;
     std::string name = valid ? ws_.Work[row].Name : std::string();
-    size_t start = name.find_first_not_of(' ');
-    view_.SetCaption(start == std::string::npos ? std::string("NOTES")
-                                                : "NOTES for " + name.substr(start));
+    std::string_view shown = TrimmedName(name);
+    view_.SetCaption(shown.empty() ? std::string("NOTES") : "NOTES for " + std::string(shown));
 }
 
 void WorkNotesController::MarkWorksheetChanged() {

@@ -7,6 +7,7 @@
 #include "port/NoWorkspaceEvents.h"
 #include "stats/RecordDistribution.h"
 #include "workspace/FormatValue.h"
+#include "workspace/RecordNames.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {
@@ -58,15 +59,6 @@ void PlaceLimits(Workspace& ws, const WorksheetRecord& r, const RecordPicture& p
     }
 }
 
-bool IsMinMaxName(const std::string& name) {
-    return name.ends_with("_MIN") || name.ends_with("_MAX");
-}
-
-std::string WithoutLeadingBlanks(const std::string& text) {
-    size_t i = text.find_first_not_of(' ');
-    return i == std::string::npos ? std::string() : text.substr(i);
-}
-
 void SetTexts(Workspace& ws, const WorksheetRecord& r, const RecordPicture& pic,
               WorksheetPicture& out) {
     const double precision = ws.DisplayPrecision;
@@ -104,7 +96,7 @@ WorksheetPicture MakeWorksheetPicture(Workspace& ws, Ui& ui, int rec) {
     if (rec < 1 || rec > ws.Work.Rows()) return out;
     const WorksheetRecord& r = ws.Work[rec];
     bool hasDynamic = FormulaHasDynamic(ws, ui, rec);
-    std::string name = WithoutLeadingBlanks(r.Name);
+    std::string name(TrimmedName(r.Name));
     out.FrameCaption = "Analysis Summary for " + (name.empty() ? std::to_string(rec) : name);
 
     RecordPicture pic = RecordDistribution(ws, rec);
@@ -116,7 +108,7 @@ WorksheetPicture MakeWorksheetPicture(Workspace& ws, Ui& ui, int rec) {
                    (r.Average - r.Minimum) * picture::Span / (r.Maximum - r.Minimum);
         out.AverageX = Round(std::clamp<double>(x, picture::FirstBarLeft, picture::LastBarRight));
         PlaceLimits(ws, r, pic, out);
-        if (hasDynamic && !IsMinMaxName(r.Name)) {
+        if (hasDynamic && !IsWorstCaseName(r.Name)) {
             out.TextShown = out.TextOverBars = true;
             out.Text = "\n\nAPPROXIMATION       \n" + r.Name + " Contains Dynamic Variables       ";
         }

@@ -9,6 +9,7 @@
 #include "calc/CalcRecord.h"
 #include "calc/FinishRecord.h"
 #include "stats/RecordDistribution.h"
+#include "workspace/RecordNames.h"
 
 namespace tolvane::test {
 namespace {
@@ -128,7 +129,7 @@ TEST(CalcRecord, ResultsTextLayout) {
             }
             return expansion + " = " + s.Format(v);
         };
-        std::string name = LeadingBlanksRemoved(c.name);
+        std::string name(TrimmedName(c.name));
         std::string expected = "  " + name + " minimum = " + c.formula + " = " +
                                shown(c.expansionMin, c.min) + "\r\n" + "  " + name +
                                " typical = " + c.formula + " = " + shown(c.expansionTyp, c.typ) +
