@@ -6,10 +6,16 @@ if ! command -v clang-format >/dev/null; then
   echo "clang-format is missing: format not checked"
   exit 0
 fi
-drift=()
-while IFS= read -r f; do
-  clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || drift+=("$f")
-done < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench -name '*.cpp' -o -name '*.h')
+# One clang-format per batch of files, on every processor; a drifting file is named in its
+# warnings ("FILE:LINE:COL: error: code should be clang-formatted").
+status=0
+report=$( (git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench -name '*.cpp' -o -name '*.h') |
+  xargs -P "$(nproc)" -n 20 clang-format --dry-run --Werror 2>&1 >/dev/null) || status=$?
+mapfile -t drift < <(printf '%s\n' "$report" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error:.*/\1/p' | sort -u)
+if [ "$status" -ne 0 ] && [ ${#drift[@]} -eq 0 ]; then
+  printf 'clang-format failed:\n%s\n' "$report"
+  exit 1
+fi
 if [ ${#drift[@]} -gt 0 ]; then
   printf 'not formatted (run clang-format -i): %s\n' "${drift[@]}"
   exit 1
