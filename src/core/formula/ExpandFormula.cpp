@@ -87,7 +87,7 @@ void MarkVariableUsed(Workspace& ws, int v, std::string_view name) {
     if (calc.UsedVarNames.size() <= i) calc.UsedVarNames.resize(i + 1);
     calc.UsedVarNames[i] = std::string(name);
     if (ws.ChangedVar == v && ValidRecord(ws, calc.CalcRec) &&
-        ws.IsCalculated(Work[calc.CalcRec].CalcState)) {
+        IsCalculated(ws.Work[calc.CalcRec].CalcState)) {
         ws.Work[calc.CalcRec].CalcState = Calculated::No;
         ws.ChangedVar = -1;
     }
@@ -96,7 +96,7 @@ void MarkVariableUsed(Workspace& ws, int v, std::string_view name) {
 void PropagateRecordChange(Workspace& ws, int w) {
     int rec = ws.Calc.CalcRec;
     if (ws.RecordPropagation == 1 && ws.Work[w].CalcState == Calculated::No &&
-        ValidRecord(ws, rec) && ws.IsCalculated(Work[rec].CalcState)) {
+        ValidRecord(ws, rec) && IsCalculated(ws.Work[rec].CalcState)) {
         ws.Work[rec].CalcState = Calculated::No;
         ws.RecordPropagation = -1;
     }
