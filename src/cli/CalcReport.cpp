@@ -37,7 +37,7 @@ void PrintTable(Workspace& ws, std::ostream& out) {
     const double precision = ws.DisplayPrecision;
     for (int r : ReportedRecords(ws)) {
         const WorksheetRecord& rec = ws.Work[r];
-        out << Padded(rec.Status, 12) << Padded(TrimmedName(rec.Name), 20)
+        out << Padded(rec.Status, 12) << Padded(std::string(TrimmedName(rec.Name)), 20)
             << Padded(FormatNumber(rec.Minimum, precision), w)
             << Padded(FormatNumber(rec.Average, precision), w)
             << Padded(FormatNumber(rec.Maximum, precision), w)
@@ -106,7 +106,7 @@ void PrintJson(Workspace& ws, const SensitivitiesByName& sensitivities, std::ost
     bool first = true;
     for (int r : ReportedRecords(ws)) {
         const WorksheetRecord& rec = ws.Work[r];
-        std::string name = TrimmedName(rec.Name);
+        std::string name(TrimmedName(rec.Name));
         out << (first ? "\n" : ",\n") << "  {\"name\": " << JsonString(name)
             << ", \"status\": " << JsonString(rec.Status)
             << ", \"minimum\": " << JsonNumber(rec.Minimum)
