@@ -168,7 +168,7 @@ TEST(WorksheetPicture, TextInsteadOfTheBars) {
         ws.RunBusy = c.runBusy;
         WorksheetRecord& r = SetRecord(ws, 1, "K", c.min, c.average, c.max);
         r.MaxLimit = c.maxLimit;
-        r.CalcState = static_cast<Calculated>(c.calcState);
+        r.CalcState = static_cast<tolvane::Calculated>(c.calcState);
         r.Status = c.status;
         test::ScriptedUi ui;
         WorksheetPicture p = MakeWorksheetPicture(ws, ui, 1);
