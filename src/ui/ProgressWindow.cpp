@@ -15,7 +15,7 @@
 
 namespace tolvane::ui {
 
-ProgressWindow::ProgressWindow(std::string& cancelWord, QWidget* parent)
+ProgressWindow::ProgressWindow(Cancel& cancelWord, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       cancelWord_(cancelWord) {
@@ -54,8 +54,8 @@ ProgressWindow::ProgressWindow(std::string& cancelWord, QWidget* parent)
     outer->addWidget(frame_);
     setMinimumWidth(Pixels(6800));
 
-    connect(cancel_, &QPushButton::clicked, this, [this] { cancelWord_ = "CancelRec"; });
-    connect(stop_, &QPushButton::clicked, this, [this] { cancelWord_ = "CancelIter"; });
+    connect(cancel_, &QPushButton::clicked, this, [this] { cancelWord_ = Cancel::Rec; });
+    connect(stop_, &QPushButton::clicked, this, [this] { cancelWord_ = Cancel::Iter; });
     connect(enter_, &QPushButton::clicked, this, [this] { Take(list_->currentItem()); });
     connect(list_, &QListWidget::itemDoubleClicked, this, &ProgressWindow::Take);
     connect(list_, &QListWidget::itemActivated, this, &ProgressWindow::Take);
@@ -109,12 +109,12 @@ std::optional<size_t> ProgressWindow::Pick(const QString& caption,
     list_->setFocus();
     picked_.reset();
     picking_ = true;
-    while (picking_ && !picked_ && cancelWord_.empty())
+    while (picking_ && !picked_ && cancelWord_ == Cancel::None)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     picking_ = false;
     list_->hide();
     enter_->hide();
-    if (!cancelWord_.empty()) return std::nullopt;
+    if (cancelWord_ != Cancel::None) return std::nullopt;
     return picked_;
 }
 
@@ -125,13 +125,13 @@ void ProgressWindow::Take(QListWidgetItem* item) {
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {
     // Closing the window is a Cancel; the calculation hides it when it ends.
-    cancelWord_ = "CancelRec";
+    cancelWord_ = Cancel::Rec;
     event->ignore();
 }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && cancel_->hasFocus()) {
-        cancelWord_ = "CancelRec";
+        cancelWord_ = Cancel::Rec;
         return;
     }
     QWidget::keyPressEvent(event);

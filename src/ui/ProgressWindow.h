@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "workspace/Workspace.h"
+
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -20,7 +22,7 @@ namespace tolvane::ui {
 class ProgressWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit ProgressWindow(std::string& cancelWord, QWidget* parent = nullptr);
+    explicit ProgressWindow(Cancel& cancelWord, QWidget* parent = nullptr);
 
     void SetCaption(const QString& text);
     void SetValue(int percent);
@@ -47,7 +49,7 @@ class ProgressWindow : public QWidget {
   private:
     void Take(QListWidgetItem* item);
 
-    std::string& cancelWord_;
+    Cancel& cancelWord_;
     QGroupBox* frame_;
     QProgressBar* bar_;
     QPushButton* cancel_;

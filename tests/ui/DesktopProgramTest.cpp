@@ -135,7 +135,7 @@ TEST_F(DesktopProgramTest, ALongCalculationCancelledFromTheProgressWindow) {
     EXPECT_TRUE(disabledDuringRun);
     EXPECT_EQ(answerer.seen, std::vector<std::string>{"OPTIONS: Calculations Halted"});
     EXPECT_EQ(ws.Work[1].Status, "Incomplete");
-    EXPECT_EQ(ws.Work[1].CalcState, 1);
+    EXPECT_EQ(ws.Work[1].CalcState, Calculated::No);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(program.Ui().Progress().isVisible());
 

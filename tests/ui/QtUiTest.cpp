@@ -182,9 +182,9 @@ TEST(QtUi, HiddenWindowsAreNeitherDisabledNorEnabled) {
 TEST(QtUi, TheProgressButtonsReachTheCancelWordThroughYield) {
     struct Case {
         bool stop;
-        const char* word;
+        Cancel word;
     };
-    for (const Case& c : {Case{false, "CancelRec"}, Case{true, "CancelIter"}}) {
+    for (const Case& c : {Case{false, Cancel::Rec}, Case{true, Cancel::Iter}}) {
         Workspace ws;
         QtUi ui(ws);
         ui.ShowProgress();
@@ -192,7 +192,7 @@ TEST(QtUi, TheProgressButtonsReachTheCancelWordThroughYield) {
         ProgressWindow& p = ui.Progress();
         QMetaObject::invokeMethod(c.stop ? p.StopButton() : p.CancelButton(), "click",
                                   Qt::QueuedConnection);
-        EXPECT_EQ(ws.CancelWord, "");
+        EXPECT_EQ(ws.CancelWord, Cancel::None);
         QThread::msleep(QtUi::YieldIntervalMs + 5);
         ui.Yield();
         EXPECT_EQ(ws.CancelWord, c.word);
@@ -205,7 +205,7 @@ TEST(QtUi, ClosingTheProgressWindowCancelsTheRecordAndKeepsItShown) {
     QtUi ui(ws);
     ui.ShowProgress();
     ui.Progress().close();
-    EXPECT_EQ(ws.CancelWord, "CancelRec");
+    EXPECT_EQ(ws.CancelWord, Cancel::Rec);
     EXPECT_TRUE(ui.Progress().isVisible());
 }
 

@@ -29,7 +29,7 @@ struct PictureWindow {
         r.Average = 5;
         r.Maximum = 10;
         r.ResultPeaking = 2;
-        r.CalcState = 0;
+        r.CalcState = Calculated::ByStandardCalc;
         r.Status = "OK";
         r.MinLimit = 2;
         r.MaxLimit = 8;

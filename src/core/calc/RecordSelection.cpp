@@ -1,22 +1,14 @@
 #include "calc/RecordSelection.h"
 
 #include "calc/CalcRun.h"
+#include "workspace/RecordNames.h"
 
 namespace tolvane {
-
-namespace {
-
-// The worst-case records are made by their parent's calculation, never calculated themselves.
-bool IsWorstCaseRecord(const WorksheetRecord& rec) {
-    return rec.Name.ends_with("_MIN") || rec.Name.ends_with("_MAX");
-}
-
-}  // namespace
 
 int FindRecordByName(const Workspace& ws, std::string_view name) {
     if (name.empty()) return 0;
     for (int r = 1; r <= ws.Work.Count(); ++r)
-        if (LeadingBlanksRemoved(ws.Work[r].Name) == name) return r;
+        if (TrimmedName(ws.Work[r].Name) == name) return r;
     return 0;
 }
 
@@ -24,9 +16,9 @@ int MarkAllForCalculation(Workspace& ws) {
     int marked = 0;
     for (int r = 1; r <= ws.Work.Count(); ++r) {
         WorksheetRecord& rec = ws.Work[r];
-        if (rec.Name.empty() || rec.Formula.empty() || IsWorstCaseRecord(rec)) continue;
+        if (rec.Name.empty() || rec.Formula.empty() || IsWorstCaseName(rec.Name)) continue;
         rec.Status = "Incomplete";
-        rec.CalcState = 1;
+        rec.CalcState = Calculated::No;
         ++marked;
     }
     return marked;

@@ -44,7 +44,7 @@ std::string WorkText(Workspace& ws, const WorksheetRecord& w, int col) {
         case 12:
             return Shown(ws, w.ResultPeaking);
         case 13:
-            return NumberText(w.CalcState);
+            return NumberText(static_cast<int>(w.CalcState));
         case 14:
             return Shown(ws, w.Typical);
         case 15:
@@ -158,7 +158,7 @@ void StoreWork(Workspace& ws, WorksheetRecord& w, int col, std::string_view t) {
             w.ResultPeaking = FiniteValue(t);
             break;
         case 13:
-            w.CalcState = WholeValue(t);
+            w.CalcState = static_cast<Calculated>(WholeValue(t));
             break;
         case 14:
             w.Typical = FiniteValue(t);

@@ -246,7 +246,7 @@ void WorksheetGrid::ChooseNumberFormat(NumberFormat format) {
     events_.RecordChanged(Table::Work, row_, RecordView::All);
 }
 
-NumberFormat WorksheetGrid::CheckedNumberFormat() {
+NumberFormat WorksheetGrid::CheckedNumberFormat() const {
     switch (DisplayDecimals(ws_.DisplayPrecision)) {
         case 3:
             return NumberFormat::Digits3;

@@ -34,7 +34,7 @@ class WorksheetGrid : public RecordGrid {
 
     // View menu: the format of the numbers shown; the item to check.
     void ChooseNumberFormat(NumberFormat format);
-    NumberFormat CheckedNumberFormat();
+    NumberFormat CheckedNumberFormat() const;
 
     // Another part of the program changed the Worksheet.
     void RecordChangedElsewhere(int row);

@@ -148,7 +148,7 @@ void PutUsersRecords(Workspace& ws) {
     w.Minimum = w.Average = w.Maximum = w.Typical = w.Estimate = 6;
     w.OutsideProb = 0.25;
     w.ResultPeaking = 4;
-    w.CalcState = 0;
+    w.CalcState = Calculated::ByStandardCalc;
     w.ResultsText = "user's results";
     w.SensitivityText = "@0@2@user@1@2@100@#3#@";
     w.GraphText = "user's graphs";
@@ -227,7 +227,7 @@ TEST(WorstCaseRecords, CancelledOneHoldsNothingOfTheUsersClipboard) {
     StoredRecordNotes notes(store);
     WorkCopy(s.ws, notes, 5);
     s.ui.onYield = [&] {
-        if (s.ui.yields == 10) s.ws.CancelWord = "CancelRec";
+        if (s.ui.yields == 10) s.ws.CancelWord = Cancel::Rec;
     };
     ChoiceFlags stop;
     stop.Choice1 = true;
@@ -237,7 +237,7 @@ TEST(WorstCaseRecords, CancelledOneHoldsNothingOfTheUsersClipboard) {
     ASSERT_EQ(s.ws.Work[2].Name, "r_MIN");
     const WorksheetRecord& made = s.ws.Work[2];
     EXPECT_EQ(made.Status, "Incomplete");
-    EXPECT_EQ(made.CalcState, 1);
+    EXPECT_EQ(made.CalcState, Calculated::No);
     for (double x :
          {made.Minimum, made.Average, made.Maximum, made.Typical, made.Estimate, made.OutsideProb})
         EXPECT_EQ(x, 0);
@@ -286,7 +286,7 @@ TEST_P(WorstCaseLimits, FinishedAsAPlainRecordWithTheirFormula) {
         twin.MaxLimit = c.maxLimit;
         s.ws.Work.MaxCalc();
         CalcRecords(*s.run, CalcScope::ThisRecord, 14);
-        ASSERT_EQ(twin.CalcState, 0);
+        ASSERT_EQ(twin.CalcState, Calculated::ByStandardCalc);
         EXPECT_EQ(w.MinLimit, c.minLimit);
         EXPECT_EQ(w.MaxLimit, c.maxLimit);
         EXPECT_EQ(w.SensitivityText, twin.SensitivityText);

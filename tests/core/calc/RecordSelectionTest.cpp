@@ -34,14 +34,15 @@ TEST(RecordSelection, MarksEveryCalculableRecordAndLeavesTheOthers) {
                      {"C", "", "OK"},
                      {"", "3", "OK"},
                      {"D", "4", "Incomplete"}});
-    for (int r = 1; r <= 6; ++r) s.ws.Work[r].CalcState = r == 6 ? 1 : 0;
+    for (int r = 1; r <= 6; ++r)
+        s.ws.Work[r].CalcState = r == 6 ? Calculated::No : Calculated::ByStandardCalc;
     EXPECT_EQ(MarkAllForCalculation(s.ws), 3);
     const char* statuses[] = {"Incomplete", "Incomplete", "OK", "OK", "OK", "Incomplete"};
     const int states[] = {1, 1, 0, 0, 0, 1};
     for (int r = 1; r <= 6; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(s.ws.Work[r].Status, statuses[r - 1]);
-        EXPECT_EQ(s.ws.Work[r].CalcState, states[r - 1]);
+        EXPECT_EQ(static_cast<int>(s.ws.Work[r].CalcState), states[r - 1]);
     }
 }
 

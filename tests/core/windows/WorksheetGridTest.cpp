@@ -59,7 +59,7 @@ class WorksheetGridTest : public ::testing::Test {
         WorksheetRecord& w = ws.Work[n];
         w.Name = name;
         w.Formula = formula;
-        w.CalcState = 0;
+        w.CalcState = Calculated::ByStandardCalc;
         w.Status = "OK";
         w.Minimum = 1;
         w.Average = 2;
@@ -278,7 +278,7 @@ TEST_F(WorksheetGridTest, UnbalancedFormulaIsRefusedAndNotStored) {
     Type(3, 4, "(Y*2");
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{"WORKSHEET: Unequal parentheses"});
     EXPECT_EQ(ws.Work[3].Formula, "Y");
-    EXPECT_EQ(ws.Work[3].CalcState, 0);
+    EXPECT_EQ(ws.Work[3].CalcState, Calculated::ByStandardCalc);
     EXPECT_EQ(view.box->Text, "(Y*2");
 }
 
@@ -304,9 +304,9 @@ TEST_F(WorksheetGridTest, ChangedFormulaOrNameMakesTheRecordAndItsUsersIncomplet
         grid.Click(1, c.col);
         if (c.typed) grid.BoxEdited(c.typed);
         grid.BoxKey(GridKey::Enter);
-        EXPECT_EQ(ws.Work[1].CalcState, c.changed ? 1 : 0);
-        EXPECT_EQ(ws.Work[2].CalcState, c.changed ? 1 : 0);
-        EXPECT_EQ(ws.Work[3].CalcState, 0);
+        EXPECT_EQ(ws.Work[1].CalcState, c.changed ? Calculated::No : Calculated::ByStandardCalc);
+        EXPECT_EQ(ws.Work[2].CalcState, c.changed ? Calculated::No : Calculated::ByStandardCalc);
+        EXPECT_EQ(ws.Work[3].CalcState, Calculated::ByStandardCalc);
         EXPECT_EQ(ws.Work[2].Status, c.changed ? "Incomplete" : "OK");
         EXPECT_EQ(view.Cell(2, 1), ws.Work[2].Status);
         grid.BoxKey(GridKey::Esc);
@@ -434,7 +434,7 @@ TEST_F(WorksheetGridTest, CellCopyAndPaste) {
     EXPECT_EQ(ws.Work[1].Formula, "X*2+Y");
     EXPECT_EQ(view.Cell(1, 4), "X*2+Y");
     EXPECT_FALSE(grid.BoxOpen());
-    EXPECT_EQ(ws.Work[1].CalcState, 1);
+    EXPECT_EQ(ws.Work[1].CalcState, Calculated::No);
 
     grid.SelectCell(2, 2);
     grid.GridKeyPress(GridKey::CtrlIns);
@@ -540,8 +540,8 @@ TEST_F(WorksheetGridTest, NumberFormatMenu) {
     for (const auto& c : start) {
         ws.DisplayPrecision = c.precision;
         EXPECT_EQ(grid.CheckedNumberFormat(), c.checked) << c.precision;
+        EXPECT_EQ(ws.DisplayPrecision, c.precision);  // looking does not change it
     }
-    EXPECT_EQ(ws.DisplayPrecision, 0.01);
     ws.Work[2].Maximum = 12.34567;
     struct Shown {
         NumberFormat format;
