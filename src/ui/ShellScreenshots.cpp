@@ -67,7 +67,7 @@ void ProgressShot(DesktopProgram& program, const QString& folder, QStringList& w
     ws.Work.MaxCalc();
     QTimer::singleShot(700, [&] {
         written << Save(program.Ui().Progress(), folder, "progress-mid-run.png");
-        ws.CancelWord = "CancelAll";
+        ws.CancelWord = Cancel::All;
     });
     window.SetCurrentRow(1);
     window.Command("CalcThis")->trigger();

@@ -81,7 +81,7 @@ class PictureAndNotesTest : public ::testing::Test {
 TEST_F(PictureAndNotesTest, LabelsTellTheCalculatedRecord) {
     Workspace& ws = program.Ws();
     const WorksheetRecord& r = ws.Work[row];
-    ASSERT_EQ(r.CalcState, 0);
+    ASSERT_EQ(r.CalcState, Calculated::ByStandardCalc);
     WorksheetPictureWidget* picture = window->Picture();
     EXPECT_EQ(picture->title(), "Analysis Summary for Vfull");
     auto shown = [&](const QString& prefix) {

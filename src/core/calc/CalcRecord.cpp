@@ -59,7 +59,7 @@ bool RunSearch(CalcRun& run) {
 void HoldDynamicVariables(CalcRun& run) {
     Workspace& ws = run.Ws;
     CalcArrays& c = ws.Calc;
-    if (!IsMinMaxName(run.Record().Name)) return;
+    if (!IsWorstCaseName(run.Record().Name)) return;
     for (int v = 1; v <= ws.Var.Rows() && static_cast<size_t>(v) < c.VarHeld.size(); ++v) {
         auto i = static_cast<size_t>(v);
         if (c.VarUsed[i] == 1 && ws.Var[v].Type == "Dyn") c.VarHeld[i] = 1;

@@ -11,6 +11,7 @@
 #include "workspace/FormatValue.h"
 #include "workspace/NumberText.h"
 #include "workspace/RecordClipboard.h"
+#include "workspace/RecordNames.h"
 
 namespace tolvane {
 namespace {
@@ -19,10 +20,6 @@ constexpr int NameCol = 2, FormulaCol = 4, MinLimitCol = 5, MaxLimitCol = 9;
 
 bool IsLimit(int col) {
     return col == MinLimitCol || col == MaxLimitCol;
-}
-
-bool IsWorstCaseName(std::string_view name) {
-    return name.ends_with("_MIN") || name.ends_with("_MAX");
 }
 
 std::string TrailingBlanksRemoved(std::string s) {
@@ -154,10 +151,9 @@ void WorksheetGrid::AddVariable(const std::string& term) {
 }
 
 std::string WorksheetGrid::Title(int row) {
-    const std::string& name = ws_.Work[row].Name;
-    size_t first = name.find_first_not_of(' ');
-    if (first == std::string::npos) return CellText(ws_, Table::Work, row, 0);
-    return name.substr(first);
+    std::string_view name = TrimmedName(ws_.Work[row].Name);
+    if (name.empty()) return CellText(ws_, Table::Work, row, 0);
+    return std::string(name);
 }
 
 void WorksheetGrid::WorkScreenUpdate(int row) {
@@ -176,10 +172,9 @@ void WorksheetGrid::WorkScreenUpdate(int row) {
 void WorksheetGrid::RowFollowUp(int row) {
     WorkScreenUpdate(row);
     if (!ws_.Prefs.ShowNotes) return;
-    const std::string& name = ws_.Work[row].Name;
-    size_t first = name.find_first_not_of(' ');
-    events_.FollowingCaption(
-        Window::Notes, first == std::string::npos ? "NOTES" : "NOTES for " + name.substr(first));
+    std::string_view name = TrimmedName(ws_.Work[row].Name);
+    events_.FollowingCaption(Window::Notes,
+                             name.empty() ? "NOTES" : "NOTES for " + std::string(name));
 }
 
 // Removing a limit is a limit change like any other: the Worksheet is changed and the optimum

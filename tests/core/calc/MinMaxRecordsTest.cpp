@@ -417,7 +417,7 @@ TEST_P(HeldDynamicVariables, WorstCaseRecordIsItsPlainFormula) {
         s.ws.Work.MaxCalc();
         std::filesystem::remove(folder.path / "AMP twin RAWDATA.txt");
         CalcRecords(*s.run, CalcScope::ThisRecord, 14);
-        ASSERT_NE(twin.CalcState, 1);
+        ASSERT_NE(twin.CalcState, Calculated::No);
         EXPECT_EQ(w.CalcState, twin.CalcState);
         std::vector<std::vector<Fields>> twinBlocks =
             RawDataBlocks(folder.path / "AMP twin RAWDATA.txt");

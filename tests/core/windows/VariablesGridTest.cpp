@@ -35,7 +35,7 @@ class VariablesGridTest : public ::testing::Test {
         ws.Var.MaxCalc();
         ws.Work[1].Name = "A";
         ws.Work[1].Formula = "X*2";
-        ws.Work[1].CalcState = 0;
+        ws.Work[1].CalcState = Calculated::ByStandardCalc;
         ws.Work[1].Status = "OK";
         ws.Work.MaxCalc();
         ws.WorkOpen = 1;
@@ -202,10 +202,10 @@ TEST_F(VariablesGridTest, ChangedVariableMakesItsRecordsIncomplete) {
     } cases[] = {{2, "input", false}, {4, "3", true}, {1, "X2", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        ws.Work[1].CalcState = 0;
+        ws.Work[1].CalcState = Calculated::ByStandardCalc;
         ws.Work[1].Status = "OK";
         Type(1, c.col, c.typed, GridKey::Esc);
-        EXPECT_EQ(ws.Work[1].CalcState, c.marks ? 1 : 0);
+        EXPECT_EQ(ws.Work[1].CalcState, c.marks ? Calculated::No : Calculated::ByStandardCalc);
         EXPECT_EQ(ws.Var.Saved, 0);
     }
 }
