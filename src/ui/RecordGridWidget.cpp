@@ -171,6 +171,22 @@ void RecordGridWidget::SetEditBoxHeight(int twips) {
 
 void RecordGridWidget::HideEditBox() {
     box_->hide();
+    boxPressed_ = false;
+}
+
+void RecordGridWidget::ShowUpdating(bool on) {
+    if (!box_->isVisible()) return;
+    QPalette palette = box_->palette();
+    if (on) {
+        textBeforeUpdating_ = box_->text();
+        box_->setText(FromUtf8(UpdatingText));
+        palette.setColor(QPalette::Base, Qt::yellow);
+    } else {
+        box_->setText(textBeforeUpdating_);
+        palette.setColor(QPalette::Base, Qt::white);
+    }
+    box_->setPalette(palette);
+    box_->repaint();
 }
 
 void RecordGridWidget::FocusGrid() {
@@ -196,6 +212,7 @@ void RecordGridWidget::mousePressEvent(QMouseEvent* event) {
         return;
     }
     setFocus(Qt::MouseFocusReason);
+    boxPressed_ = false;
     controller_->Click(index.row() + 1, index.column());
 }
 
@@ -283,8 +300,13 @@ bool RecordGridWidget::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             return BoxKey(static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonPress:
+            boxPressed_ = true;
+            return false;
         case QEvent::MouseButtonDblClick:
-            controller_->BoxDoubleClick();
+            // Only a double click made on the box: the click that opened the box on the grid
+            // and a second one on the box are no double click on the box.
+            if (boxPressed_) controller_->BoxDoubleClick();
             return true;
         case QEvent::FocusOut: {
             // A click into the grid is forwarded as the click it is, which leaves the cell
