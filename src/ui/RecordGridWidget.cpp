@@ -104,6 +104,7 @@ void RecordGridWidget::SetCell(int row, int col, std::string_view text) {
     cell->setText(FromUtf8(text));
     const int needed = TextHeight(row, col);
     if (needed > rowHeight(row - 1)) setRowHeight(row - 1, needed);
+    FitWord(col, cell->text());
 }
 
 void RecordGridWidget::SetCellColour(int row, int col, Rgb background) {
@@ -120,6 +121,15 @@ int RecordGridWidget::TextHeight(int row, int col) const {
                .boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, cell->text())
                .height() +
            6;
+}
+
+// A word that cannot wrap (a number, mostly) widens its column a little where this screen's
+// font is wider than the one the column widths were designed for.
+void RecordGridWidget::FitWord(int col, const QString& text) {
+    if (text.isEmpty() || text.contains(' ')) return;
+    const int designed = Pixels(kind_.Widths[static_cast<size_t>(col)]);
+    const int needed = QFontMetrics(font()).horizontalAdvance(text) + 8;
+    if (needed > columnWidth(col) && needed <= designed * 3 / 2) setColumnWidth(col, needed);
 }
 
 int RecordGridWidget::TextHeight(int row) const {

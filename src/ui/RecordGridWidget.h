@@ -63,6 +63,7 @@ class RecordGridWidget : public QTableWidget, public GridView {
     // Pixels the wrapped text of a cell, or of a whole row, needs with this screen's font.
     int TextHeight(int row, int col) const;
     int TextHeight(int row) const;
+    void FitWord(int col, const QString& text);
 
     const GridKind& kind_;
     RecordGrid* controller_ = nullptr;
