@@ -254,6 +254,12 @@ void RecordGridWidget::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_PageDown:
             controller_->SelectCell(std::min(row + page, rowCount()), col);
             return;
+        case Qt::Key_Home:
+            controller_->SelectCell(ctrl ? 1 : row, ctrl ? col : 0);
+            return;
+        case Qt::Key_End:
+            controller_->SelectCell(ctrl ? rowCount() : row, ctrl ? col : columnCount() - 1);
+            return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             controller_->GridKeyPress(GridKey::Enter);
@@ -277,7 +283,8 @@ void RecordGridWidget::keyPressEvent(QKeyEvent* event) {
         controller_->GridType(text.toStdString());
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    // The cursor moves only through the controller; other keys are the window's.
+    event->ignore();
 }
 
 bool RecordGridWidget::BoxKey(QKeyEvent* event) {

@@ -167,6 +167,14 @@ TEST(RecordGridWidget, ArrowKeysSkipTheCalculatedColumns) {
     EXPECT_EQ(g.widget.currentColumn(), 5);
     QTest::keyClick(&g.widget, Qt::Key_Down);
     EXPECT_EQ(g.widget.currentRow(), 1);
+    QTest::keyClick(&g.widget, Qt::Key_End);
+    EXPECT_EQ(g.widget.currentColumn(), 9);
+    QTest::keyClick(&g.widget, Qt::Key_Home);
+    EXPECT_EQ(g.widget.currentColumn(), 2);
+    QTest::keyClick(&g.widget, Qt::Key_Right);
+    QTest::keyClick(&g.widget, Qt::Key_Right);
+    QTest::keyClick(&g.widget, Qt::Key_Right);
+    EXPECT_EQ(g.widget.currentColumn(), 5);
     QTest::keyClicks(&g.widget, "7");
     EXPECT_TRUE(g.BoxOver(2, 5));
     EXPECT_EQ(g.widget.Box()->text(), "7");
