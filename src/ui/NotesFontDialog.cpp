@@ -23,6 +23,11 @@ NotesFontDialog::NotesFontDialog(QWidget* parent, const RtfFormat& preset) : QDi
     fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts_->setWindowFlags(Qt::Widget);
     fonts_->setCurrentFont(font);
+    // The chooser does not always find the preset's own style again (a family whose condensed
+    // faces share its name comes back oblique): until the user picks something, the preset
+    // stands.
+    preset_ = preset;
+    connect(fonts_, &QFontDialog::currentFontChanged, this, [this] { fontPicked_ = true; });
 
     colourButton_ = new QPushButton("&Colour...", this);
     connect(colourButton_, &QPushButton::clicked, this, [this] {
@@ -57,15 +62,17 @@ void NotesFontDialog::ShowColour() {
 }
 
 RtfFormat NotesFontDialog::Chosen() const {
+    RtfFormat format = preset_;
+    format.Color.reset();
+    if (colour_) format.Color = RtfColor{colour_->red(), colour_->green(), colour_->blue()};
+    if (!fontPicked_) return format;
     QFont f = fonts_->currentFont();
-    RtfFormat format;
     format.Font = f.family().toStdString();
     format.Size = f.pointSizeF();
     format.Bold = f.bold();
     format.Italic = f.italic();
     format.Underline = f.underline();
     format.Strike = f.strikeOut();
-    if (colour_) format.Color = RtfColor{colour_->red(), colour_->green(), colour_->blue()};
     return format;
 }
 

@@ -31,6 +31,8 @@ class NotesFontDialog : public QDialog {
     QFontDialog* fonts_;
     QPushButton* colourButton_;
     std::optional<QColor> colour_;
+    RtfFormat preset_;
+    bool fontPicked_ = false;  // the user chose something in the font chooser
 };
 
 }  // namespace tolvane::ui

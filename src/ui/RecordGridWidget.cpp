@@ -104,6 +104,7 @@ void RecordGridWidget::SetCell(int row, int col, std::string_view text) {
     cell->setText(FromUtf8(text));
     const int needed = TextHeight(row, col);
     if (needed > rowHeight(row - 1)) setRowHeight(row - 1, needed);
+    FitWord(col, cell->text());
 }
 
 void RecordGridWidget::SetCellColour(int row, int col, Rgb background) {
@@ -120,6 +121,15 @@ int RecordGridWidget::TextHeight(int row, int col) const {
                .boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, cell->text())
                .height() +
            6;
+}
+
+// A word that cannot wrap (a number, mostly) widens its column a little where this screen's
+// font is wider than the one the column widths were designed for.
+void RecordGridWidget::FitWord(int col, const QString& text) {
+    if (text.isEmpty() || text.contains(' ')) return;
+    const int designed = Pixels(kind_.Widths[static_cast<size_t>(col)]);
+    const int needed = QFontMetrics(font()).horizontalAdvance(text) + 8;
+    if (needed > columnWidth(col) && needed <= designed * 3 / 2) setColumnWidth(col, needed);
 }
 
 int RecordGridWidget::TextHeight(int row) const {
@@ -171,6 +181,22 @@ void RecordGridWidget::SetEditBoxHeight(int twips) {
 
 void RecordGridWidget::HideEditBox() {
     box_->hide();
+    boxPressed_ = false;
+}
+
+void RecordGridWidget::ShowUpdating(bool on) {
+    if (!box_->isVisible()) return;
+    QPalette palette = box_->palette();
+    if (on) {
+        textBeforeUpdating_ = box_->text();
+        box_->setText(FromUtf8(UpdatingText));
+        palette.setColor(QPalette::Base, Qt::yellow);
+    } else {
+        box_->setText(textBeforeUpdating_);
+        palette.setColor(QPalette::Base, Qt::white);
+    }
+    box_->setPalette(palette);
+    box_->repaint();
 }
 
 void RecordGridWidget::FocusGrid() {
@@ -196,6 +222,7 @@ void RecordGridWidget::mousePressEvent(QMouseEvent* event) {
         return;
     }
     setFocus(Qt::MouseFocusReason);
+    boxPressed_ = false;
     controller_->Click(index.row() + 1, index.column());
 }
 
@@ -227,6 +254,12 @@ void RecordGridWidget::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_PageDown:
             controller_->SelectCell(std::min(row + page, rowCount()), col);
             return;
+        case Qt::Key_Home:
+            controller_->SelectCell(ctrl ? 1 : row, ctrl ? col : 0);
+            return;
+        case Qt::Key_End:
+            controller_->SelectCell(ctrl ? rowCount() : row, ctrl ? col : columnCount() - 1);
+            return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             controller_->GridKeyPress(GridKey::Enter);
@@ -250,7 +283,8 @@ void RecordGridWidget::keyPressEvent(QKeyEvent* event) {
         controller_->GridType(text.toStdString());
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    // The cursor moves only through the controller; other keys are the window's.
+    event->ignore();
 }
 
 bool RecordGridWidget::BoxKey(QKeyEvent* event) {
@@ -283,8 +317,13 @@ bool RecordGridWidget::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             return BoxKey(static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonPress:
+            boxPressed_ = true;
+            return false;
         case QEvent::MouseButtonDblClick:
-            controller_->BoxDoubleClick();
+            // Only a double click made on the box: the click that opened the box on the grid
+            // and a second one on the box are no double click on the box.
+            if (boxPressed_) controller_->BoxDoubleClick();
             return true;
         case QEvent::FocusOut: {
             // A click into the grid is forwarded as the click it is, which leaves the cell

@@ -43,6 +43,9 @@ class RecordGridWidget : public QTableWidget, public GridView {
     std::string ClipboardText() override;
     void SetClipboardText(std::string_view text) override;
 
+    // While a status update started from this grid runs, the box says so on yellow.
+    void ShowUpdating(bool on);
+
   signals:
     // The window caption the controller asks for.
     void captionChanged(const QString& caption);
@@ -60,12 +63,15 @@ class RecordGridWidget : public QTableWidget, public GridView {
     // Pixels the wrapped text of a cell, or of a whole row, needs with this screen's font.
     int TextHeight(int row, int col) const;
     int TextHeight(int row) const;
+    void FitWord(int col, const QString& text);
 
     const GridKind& kind_;
     RecordGrid* controller_ = nullptr;
     QLineEdit* box_;
     EditBox shown_;
-    bool programmatic_ = false;  // the program itself moves the cursor or the scroll bars
+    bool programmatic_ = false;
+    bool boxPressed_ = false;     // the last press was on the box, not on the grid
+    QString textBeforeUpdating_;  // the program itself moves the cursor or the scroll bars
 };
 
 }  // namespace tolvane::ui

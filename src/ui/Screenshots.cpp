@@ -95,6 +95,15 @@ void PictureShots(CalculatedExample& ex, const QString& folder, QStringList& wri
     controller.LimitScrolled(LimitSide::Min, 30);
     controller.LimitScrolled(LimitSide::Max, 75);
     written << Save(picture, folder, "worksheet-picture-limits-adjusted.png");
+    // A record with the Dynamic variable Temp while worst-case records are made: the picture
+    // says its distribution is an approximation.
+    int dynamic = FindRecord(ex.ws, "CfT");
+    if (dynamic) {
+        ex.ws.Prefs.MakeMinMaxOn = true;
+        controller.Show(dynamic);
+        written << Save(picture, folder, "worksheet-picture-approximation.png");
+        ex.ws.Prefs.MakeMinMaxOn = false;
+    }
     int constant = FindRecord(ex.ws, "Vmid");
     if (constant) {
         controller.Show(constant);

@@ -112,7 +112,9 @@ void WorksheetPictureWidget::ShowPicture(const WorksheetPicture& picture) {
                 : QString("QLabel { color: %1; }").arg(chip.Text.name()));
     }
     // Sized at once, not at the next layout pass: a picture grabbed right away shows the word
-    // whole.
+    // whole. The width held for the word before would count in its size hint.
+    status_->setMinimumWidth(0);
+    status_->setMaximumWidth(QWIDGETSIZE_MAX);
     status_->setFixedWidth(status_->sizeHint().width());
     min_->setText(QString::fromStdString(picture.MinText));
     average_->setText(QString::fromStdString(picture.AverageText));

@@ -312,7 +312,9 @@ void WorksheetWindow::StoreCurrentNote(Document document) {
     if (document == Document::Worksheet) notesController_->Store();
 }
 
-void WorksheetWindow::Updating(Window, bool) {}
+void WorksheetWindow::Updating(Window window, bool on) {
+    if (window == Window::Worksheet) grid_->ShowUpdating(on);
+}
 
 void WorksheetWindow::ShowWindow(Window) {}
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <filesystem>
 
@@ -165,9 +167,51 @@ TEST(RecordGridWidget, ArrowKeysSkipTheCalculatedColumns) {
     EXPECT_EQ(g.widget.currentColumn(), 5);
     QTest::keyClick(&g.widget, Qt::Key_Down);
     EXPECT_EQ(g.widget.currentRow(), 1);
+    QTest::keyClick(&g.widget, Qt::Key_End);
+    EXPECT_EQ(g.widget.currentColumn(), 9);
+    QTest::keyClick(&g.widget, Qt::Key_Home);
+    EXPECT_EQ(g.widget.currentColumn(), 2);
+    QTest::keyClick(&g.widget, Qt::Key_Right);
+    QTest::keyClick(&g.widget, Qt::Key_Right);
+    QTest::keyClick(&g.widget, Qt::Key_Right);
+    EXPECT_EQ(g.widget.currentColumn(), 5);
     QTest::keyClicks(&g.widget, "7");
     EXPECT_TRUE(g.BoxOver(2, 5));
     EXPECT_EQ(g.widget.Box()->text(), "7");
+}
+
+// A double click made on the box over a limit removes the limit; the click that opened the box
+// followed by a second one on the box removes nothing.
+TEST(RecordGridWidget, DoubleClickOnALimitBox) {
+    RegulatorGrid g;
+    g.ws.Work[1].MinLimit = 4.9;
+    g.grid.ShowRow(1);
+    g.ClickCell(1, 5);
+    ASSERT_TRUE(g.BoxOver(1, 5));
+    const QPointF inside = g.widget.Box()->rect().center();
+    QMouseEvent second(QEvent::MouseButtonDblClick, inside, g.widget.Box()->mapToGlobal(inside),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.widget.Box(), &second);
+    EXPECT_EQ(g.ws.Work[1].MinLimit, 4.9);
+    EXPECT_TRUE(g.BoxOver(1, 5));
+
+    // Both clicks on the box (the widget test's double click sends only its second half).
+    QTest::mouseClick(g.widget.Box(), Qt::LeftButton, {}, inside.toPoint());
+    QTest::mouseDClick(g.widget.Box(), Qt::LeftButton, {}, inside.toPoint());
+    EXPECT_EQ(g.ws.Work[1].MinLimit, NoLowLimitValue);
+    EXPECT_EQ(g.Shown(1, 5), "");
+    EXPECT_TRUE(g.BoxOver(1, 9));
+}
+
+TEST(RecordGridWidget, TheBoxSaysUpdatingMeanwhile) {
+    RegulatorGrid g;
+    g.ClickCell(1, 4);
+    const QString formula = g.widget.Box()->text();
+    g.widget.ShowUpdating(true);
+    EXPECT_EQ(g.widget.Box()->text(), "Updating...");
+    EXPECT_EQ(g.widget.Box()->palette().color(QPalette::Base), QColor(Qt::yellow));
+    g.widget.ShowUpdating(false);
+    EXPECT_EQ(g.widget.Box()->text(), formula);
 }
 
 }  // namespace

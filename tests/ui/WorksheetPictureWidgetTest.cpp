@@ -83,6 +83,18 @@ TEST(WorksheetPictureWidget, TheUsersMoveSetsTheLimit) {
     }
 }
 
+TEST(WorksheetPictureWidget, TheStatusWordsGroundHugsItAfterALongerOne) {
+    PictureWindow w;
+    ASSERT_GT(w.widget.StatusLabel()->text().size(), 8);  // "ALERT  ... %"
+    w.ws.Work[1].MinLimit = -1;
+    w.ws.Work[1].MaxLimit = 11;
+    w.controller.Show(1);
+    ASSERT_EQ(w.widget.StatusLabel()->text(), "OK");
+    EXPECT_EQ(w.widget.StatusLabel()->width(), w.widget.StatusLabel()->sizeHint().width());
+    QFontMetrics metrics(w.widget.StatusLabel()->font());
+    EXPECT_LT(w.widget.StatusLabel()->width(), metrics.horizontalAdvance("OK") + 20);
+}
+
 TEST(WorksheetPictureWidget, AdjustersHideWithTheirLimits) {
     PictureWindow w;
     w.ws.Work[1].MinLimit = NoLowLimitValue;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -422,10 +423,10 @@ class BlockRun {
             const size_t stretch =
                 std::min<size_t>(limit, n + static_cast<size_t>(nextPercentAt_ - c.ComboDone));
             double sum = s.ResultSum, low = s.LowSeen, high = s.HighSeen;
-            int done = c.ComboDone;
+            std::int64_t done = c.ComboDone;
             if (!Yields && calm) {
                 // Nothing in the block can end the stretch: only the sums are left.
-                done += static_cast<int>(stretch - n);
+                done += static_cast<std::int64_t>(stretch - n);
                 for (; n < stretch; ++n) {
                     const double r = b.Results[i + n];
                     sum += r;

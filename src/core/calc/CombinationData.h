@@ -57,7 +57,7 @@ class CombinationData {
     int HeaderScanVar() const { return headerScanVar_; }
     double HeaderComboCount() const { return headerComboCount_; }
     int BufferCount() const { return bufferCount_; }
-    int Flushes() const { return flushes_; }
+    long long Flushes() const { return flushes_; }
     long long Entries() const { return entries_; }
 
     // Per variable, the extreme results with the variable at its lowest and highest sample,
@@ -88,7 +88,7 @@ class CombinationData {
     bool headerWritten_ = false;
     int headerScanVar_ = 0;
     double headerComboCount_ = 0;
-    int flushes_ = 0;
+    long long flushes_ = 0;
     long long entries_ = 0;
     std::vector<Buckets> perVariable_;  // indexed by variable record number
 };

@@ -23,11 +23,11 @@ namespace tolvane {
 
 enum class GridKey { Enter, Tab, Esc, F9, ShiftIns, CtrlIns };
 
-// 0 = no cell being edited, 1 = a cell is being edited, 2 = the entry left last was refused.
-enum EditStates { Idle = 0, Editing = 1, Refused = 2 };
-
 class RecordGrid {
   public:
+    // EditState: no cell being edited, a cell being edited, the entry left last was refused.
+    enum : int { Idle = 0, Editing = 1, Refused = 2 };
+
     RecordGrid(const GridKind& kind, Workspace& ws, Ui& ui, WorkspaceEvents& events,
                GridView& view);
     virtual ~RecordGrid() = default;
@@ -98,7 +98,6 @@ class RecordGrid {
     DocumentState& Doc();
     int Rows();
     void MoveCursor(int row, int col);
-    std::string TextOf(int row, int col) { return CellTextOf(row, col); }
 
     const GridKind& kind_;
     Workspace& ws_;

@@ -142,6 +142,8 @@ void WorksheetGrid::AskUndefinedTerms(int row) {
 void WorksheetGrid::AddRecord(int at, const std::string& term) {
     WorkInsertBlank(ws_, notes_, at, "  " + term);
     RedrawRows(at);
+    // The notes window keeps track of which record its note belongs to.
+    events_.RowsInserted(Table::Work, at, 1);
     MoveCursor(row_, col_);
 }
 

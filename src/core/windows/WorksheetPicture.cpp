@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calc/CalcRecord.h"
 #include "port/NoWorkspaceEvents.h"
@@ -81,6 +82,9 @@ bool FormulaHasDynamic(Workspace& ws, Ui& ui, int rec) {
     // leave the run's arrays as they were.
     CalcArrays kept = ws.Calc;
     Cancel keptCancel = ws.CancelWord;
+    // Nor may it mark records Incomplete for a status update that is under way.
+    const int keptVar = std::exchange(ws.ChangedVar, 0);
+    const int keptPropagation = std::exchange(ws.RecordPropagation, 0);
     NoWorkspaceEvents quiet;
     CalcRun run(ws, ui, quiet);
     ws.Calc.Reset(ws.VarMaxCalc());
@@ -88,6 +92,8 @@ bool FormulaHasDynamic(Workspace& ws, Ui& ui, int rec) {
     AnalyseFormula(run);
     ws.Calc = std::move(kept);
     ws.CancelWord = keptCancel;
+    ws.ChangedVar = keptVar;
+    ws.RecordPropagation = keptPropagation;
     return run.Rec.HasDynamic;
 }
 

@@ -3,6 +3,7 @@
 // calculation; the formula expansion and the special forms DER and INT read them while a
 // calculation runs. Per-variable vectors are indexed by variable record number, 0..VarCount+1.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,9 @@ struct CalcArrays {
     std::vector<double> MinAppValue;
     std::vector<double> MaxAppValue;
 
-    int CalcRec = 0;    // record being calculated
-    int ComboDone = 0;  // evaluations made so far for CalcRec
+    int CalcRec = 0;  // record being calculated
+    // Evaluations made so far for CalcRec. A search passes two billion of them in minutes.
+    std::int64_t ComboDone = 0;
 
     double SampleCount = 0;  // the count last worked out by SampleSetup
     double ComboCount = 1;   // number of combinations

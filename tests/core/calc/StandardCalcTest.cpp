@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "CalcFixture.h"
 #include "calc/CalcRecord.h"
 #include "calc/StandardCalc.h"
@@ -55,6 +59,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComputeTimeNotes,
                                            NoteCase{"clockStill", 100000, 0,
                                                     "minutes"},                        // < 1000 s
                                            NoteCase{"clockStillShort", 5000, 0, ""}),  // < 50 s
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Two variables of 65536 samples make 2^32 combinations. At the fifth evaluation the count is
+// moved on to just short of 2^31, as if two billion evaluations had been made; the evaluations
+// after it count on past 2^31 and the progress bar stands at half way. The search is cancelled
+// at the 40th evaluation.
+struct PastCase {
+    const char* label;
+    bool compiled;
+    int threads;
+};
+
+void PrintTo(const PastCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class CountsPastTwoBillion : public ::testing::TestWithParam<PastCase> {};
+
+TEST_P(CountsPastTwoBillion, ProgressAndCountGoOn) {
+    const PastCase& c = GetParam();
+    CalcSetup s({{"A", 0, 1, 65536}, {"B", 0, 1, 65536}}, {{"R", "A+B"}});
+    s.ws.FastCalcOn = c.compiled;
+    s.ws.CalcThreads = c.threads;
+    const std::int64_t jump = (std::int64_t{1} << 31) - 5;
+    std::int64_t doneAt40 = 0;
+    int progressAt40 = -1;
+    s.ui.onYield = [&] {
+        if (s.ui.yields == 5) s.ws.Calc.ComboDone = jump;
+        if (s.ui.yields == 40) {
+            doneAt40 = s.ws.Calc.ComboDone;
+            progressAt40 = s.ui.lastProgress;
+            s.ws.CancelWord = Cancel::Rec;
+        }
+    };
+    ChoiceFlags stop;
+    stop.Choice1 = true;
+    s.ui.choices.push_back(stop);
+    CalcRecord(*s.run, 1);
+
+    ASSERT_EQ(s.ws.Calc.ComboCount, std::ldexp(1.0, 32));
+    EXPECT_EQ(s.ui.yields, 40);
+    EXPECT_EQ(doneAt40, jump + 35);
+    EXPECT_GT(doneAt40, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(progressAt40, 50);
+    EXPECT_EQ(s.ws.Work[1].CalcState, Calculated::No);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountsPastTwoBillion,
+                         ::testing::Values(PastCase{"text", false, 1},
+                                           PastCase{"compiled", true, 1},
+                                           PastCase{"compiledTwoThreads", true, 2}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(StandardCalc, ShorterRunsThanElevenGetNoNote) {

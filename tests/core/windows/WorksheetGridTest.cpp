@@ -334,7 +334,8 @@ TEST_F(WorksheetGridTest, UndefinedTermsAreAddedWithoutTouchingTheUsersClipboard
     EXPECT_EQ(ws.Var[1].Name, "Q");
     EXPECT_EQ(ws.Var[1].Minimum, NoLowLimitValue);
     EXPECT_EQ(ws.Var[2].Name, "X");
-    EXPECT_EQ(events.Lines("inserted"), std::vector<std::string>{"inserted Var 1 1"});
+    EXPECT_EQ(events.Lines("inserted"),
+              (std::vector<std::string>{"inserted Work 4 1", "inserted Var 1 1"}));
 
     grid.BoxKey(GridKey::Esc);
     grid.SelectCell(6, 2);

@@ -253,6 +253,10 @@ TEST(WorksheetPicture, LooksAtTheFormulaWithoutDisturbingARun) {
     ws.Calc.VarUsed[1] = 0;
     ws.Calc.VarValue[2] = 3.25;
     ws.CancelWord = Cancel::Rec;
+    // A status update under way, propagating a change of A and of records.
+    ws.ChangedVar = 1;
+    ws.RecordPropagation = 1;
+    SetRecord(ws, 3, "Twice", 0, 10, 20).Formula = "Gain*2";
     const CalcArrays before = ws.Calc;
     test::ScriptedUi ui;
     EXPECT_TRUE(FormulaHasDynamic(ws, ui, 1));
@@ -261,6 +265,11 @@ TEST(WorksheetPicture, LooksAtTheFormulaWithoutDisturbingARun) {
     EXPECT_EQ(ws.Calc.VarUsed, before.VarUsed);
     EXPECT_EQ(ws.Calc.VarValue, before.VarValue);
     EXPECT_EQ(ws.CancelWord, Cancel::Rec);
+    EXPECT_EQ(ws.ChangedVar, 1);
+    EXPECT_EQ(ws.RecordPropagation, 1);
+    EXPECT_TRUE(FormulaHasDynamic(ws, ui, 3));
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(ws.Work[r].CalcState, tolvane::Calculated::ByStandardCalc) << r;
 }
 
 }  // namespace
