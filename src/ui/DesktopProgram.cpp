@@ -7,6 +7,7 @@
 #include "app/WindowLayout.h"
 #include "files/DocumentFiles.h"
 #include "ui/StartupWindow.h"
+#include "ui/VariablesWindow.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WorkNotesWindow.h"
 #include "ui/WorksheetWindow.h"
@@ -27,10 +28,19 @@ DesktopProgram::DesktopProgram(const QString& version)
     startup_->queryExit = [this] { return QueryExit(); };
     QObject::connect(startup_.get(), &StartupWindow::worksheetWanted, [this] { OpenWorksheet(); });
     ui_.SetWindow(Window::Startup, startup_.get());
+    // Made at once, hidden: a Worksheet loaded or started brings its library and shows it.
+    variables_ = std::make_unique<VariablesWindow>(session_, ui_);
+    events_.Listen(variables_.get());
+    ui_.SetWindow(Window::Variables, variables_.get());
+    variables_->closed = [this] {
+        startup_->show();
+        startup_->raise();
+    };
 }
 
 DesktopProgram::~DesktopProgram() {
     if (worksheet_) events_.Forget(worksheet_.get());
+    events_.Forget(variables_.get());
 }
 
 bool DesktopProgram::Start(const std::filesystem::path& programFolder) {
@@ -99,6 +109,7 @@ bool DesktopProgram::QueryExit() {
     if (!tolvane::QueryExit(session_)) return false;
     exited_ = true;
     if (worksheet_) events_.Forget(worksheet_.get());
+    events_.Forget(variables_.get());
     QCoreApplication::quit();
     return true;
 }

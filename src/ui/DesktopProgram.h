@@ -14,6 +14,7 @@
 namespace tolvane::ui {
 
 class StartupWindow;
+class VariablesWindow;
 class WorksheetWindow;
 
 class DesktopProgram {
@@ -42,6 +43,7 @@ class DesktopProgram {
     FileSession& Session() { return session_; }
     StartupWindow& Startup() { return *startup_; }
     WorksheetWindow* Worksheet() { return worksheet_.get(); }
+    VariablesWindow& Variables() { return *variables_; }
 
   private:
     bool QueryExit();
@@ -52,6 +54,7 @@ class DesktopProgram {
     FileSession session_{ws_, ui_, events_};
     std::unique_ptr<StartupWindow> startup_;
     std::unique_ptr<WorksheetWindow> worksheet_;
+    std::unique_ptr<VariablesWindow> variables_;
     bool exited_ = false;
 };
 

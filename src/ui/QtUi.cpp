@@ -136,6 +136,10 @@ std::optional<std::string> QtUi::AskFilePath(FileDialog dialog, std::string_view
 }
 
 void QtUi::Yield() {
+    // A calculation yields once per evaluation; reading the clock each time would cost more
+    // than many evaluations do.
+    if (++callsSinceCheck_ < CallsPerClockCheck) return;
+    callsSinceCheck_ = 0;
     if (sinceYield_.elapsed() < YieldIntervalMs) return;
     QCoreApplication::processEvents();
     sinceYield_.restart();

@@ -52,6 +52,8 @@ class QtUi : public Ui {
     // How often Yield lets the event loop run: often enough for Cancel to act at once, seldom
     // enough that a million evaluations do not pay a million turns.
     static constexpr int YieldIntervalMs = 20;
+    // Yields between two looks at the clock.
+    static constexpr int CallsPerClockCheck = 256;
 
   protected:
     std::optional<std::string> PromptValue(std::string_view prompt,
@@ -65,6 +67,7 @@ class QtUi : public Ui {
     std::map<Window, QPointer<QWidget>> windows_;
     std::map<Window, bool> disabled_;
     QElapsedTimer sinceYield_;
+    int callsSinceCheck_ = 0;
 };
 
 // A filter as the core writes it, "Worksheets (*.TV)|*.TV|All Files (*.*)|*.*", as Qt's

@@ -11,12 +11,15 @@
 #include "files/FileSession.h"
 #include "files/StoredRecordNotes.h"
 #include "port/NoWorkspaceEvents.h"
+#include "ui/EventFanOut.h"
 #include "ui/RecordGridWidget.h"
 #include "ui/ScreenUnits.h"
 #include "ui/ShellScreenshots.h"
 #include "ui/ValuePrompt.h"
+#include "ui/VariablesWindow.h"
 #include "ui/WorkNotesWindow.h"
 #include "ui/WorksheetPictureWidget.h"
+#include "windows/VariablesGrid.h"
 #include "windows/WorkNotesController.h"
 #include "windows/WorksheetGrid.h"
 #include "windows/WorksheetPictureController.h"
@@ -162,6 +165,26 @@ void AlertThresholdShot(const QString& folder, QStringList& written) {
     written << Save(prompt, folder, "alert-threshold-prompt.png");
 }
 
+// The Variables window with the example's library: the grid, and the edit box over a bound.
+void VariablesShots(CalculatedExample& ex, const QString& folder, QStringList& written) {
+    // A session of its own whose events reach the window, so the frame follows the cursor.
+    EventFanOut events;
+    FileSession session{ex.ws, ex.ui, events};
+    VariablesWindow window(session, ex.ui);
+    events.Listen(&window);
+    ex.ws.VarOpen = 1;
+    window.DocumentShown(Document::Variables);
+    window.GridController().SelectCell(1, 1);
+    window.resize(Pixels(7500), Pixels(5400));
+    window.FitWidthToGrid();
+    window.show();
+    written << Save(window, folder, "variables-window.png");
+    window.GridController().Click(2, 3);
+    written << Save(window, folder, "variables-window-editing.png");
+    window.GridController().BoxKey(GridKey::Esc);
+    window.hide();
+}
+
 }  // namespace
 
 QStringList WriteScreenshots(const QString& folder, const QString& examplesFolder) {
@@ -172,6 +195,7 @@ QStringList WriteScreenshots(const QString& folder, const QString& examplesFolde
     PictureShots(example, folder, written);
     NotesShot(example, folder, written);
     GridShots(example, folder, written);
+    VariablesShots(example, folder, written);
     WriteShellScreenshots(folder, examplesFolder, written);
     AlertThresholdShot(folder, written);
     written.removeAll(QString());

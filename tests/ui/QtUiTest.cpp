@@ -194,7 +194,7 @@ TEST(QtUi, TheProgressButtonsReachTheCancelWordThroughYield) {
                                   Qt::QueuedConnection);
         EXPECT_EQ(ws.CancelWord, Cancel::None);
         QThread::msleep(QtUi::YieldIntervalMs + 5);
-        ui.Yield();
+        for (int i = 0; i < QtUi::CallsPerClockCheck; ++i) ui.Yield();
         EXPECT_EQ(ws.CancelWord, c.word);
         ui.HideProgress();
     }

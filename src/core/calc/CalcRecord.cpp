@@ -1,5 +1,7 @@
 #include "calc/CalcRecord.h"
 
+#include <cctype>
+
 #include "calc/FinishRecord.h"
 #include "calc/QuickCalc.h"
 #include "calc/StandardCalc.h"
@@ -56,13 +58,27 @@ bool RunSearch(CalcRun& run) {
 // A worst-case record works its formula with each used Dynamic variable at the application
 // value of its parent's extreme, as the formula it is shown with says: those variables are held
 // there, a constant to the search, and the raw data shows the value the formula was worked with.
+// INT's running integral walks the samples of its variable one after another: a variable that
+// a formula of the Worksheet may integrate over (one with an INT that names it) keeps stepping.
+bool MayBeIntegrated(const Workspace& ws, const std::string& name) {
+    for (int r = 1; r <= ws.Work.Count(); ++r) {
+        std::string formula = ws.Work[r].Formula;
+        for (char& ch : formula)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (formula.find("INT(") == std::string::npos) continue;
+        if (SubstituteName(ws.Work[r].Formula, name, "0") != ws.Work[r].Formula) return true;
+    }
+    return false;
+}
+
 void HoldDynamicVariables(CalcRun& run) {
     Workspace& ws = run.Ws;
     CalcArrays& c = ws.Calc;
     if (!IsWorstCaseName(run.Record().Name)) return;
     for (int v = 1; v <= ws.Var.Rows() && static_cast<size_t>(v) < c.VarHeld.size(); ++v) {
         auto i = static_cast<size_t>(v);
-        if (c.VarUsed[i] == 1 && ws.Var[v].Type == "Dyn") c.VarHeld[i] = 1;
+        if (c.VarUsed[i] == 1 && ws.Var[v].Type == "Dyn" && !MayBeIntegrated(ws, ws.Var[v].Name))
+            c.VarHeld[i] = 1;
     }
 }
 

@@ -450,6 +450,40 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"onlyDynamic", {{"T", 10, 20, 3, "Dyn"}}, "T*2", false}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A Dynamic variable named in a formula with an INT keeps stepping through its samples in the
+// worst-case records, as a running integral over it needs: they are calculated as they were
+// before the held variables, T's five samples counted.
+struct IntegralCase {
+    const char* label;
+    const char* formula;
+    int evaluationsEach;  // of each worst-case record
+};
+
+void PrintTo(const IntegralCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class IntegratedDynamicVariable : public ::testing::TestWithParam<IntegralCase> {};
+
+TEST_P(IntegratedDynamicVariable, WorstCaseRecordsAreCalculated) {
+    const IntegralCase& c = GetParam();
+    CalcSetup s({{"V", 1, 2, 3}, {"T", 0, 10, 5, "Dyn"}}, {{"r", c.formula}});
+    s.ws.Prefs.MakeMinMaxOn = true;
+    for (int i = 0; i < 3; ++i) s.ui.values.push_back("0");  // the integrals' start values
+    CalcRecords(*s.run, CalcScope::ThisRecord, 1);
+    const int parentEvaluations = s.ui.yields - 2 * c.evaluationsEach;
+
+    ASSERT_EQ(Names(s.ws), (std::vector<std::string>{"r", "r_MAX", "r_MIN"}));
+    EXPECT_EQ(parentEvaluations, 3 * 5);
+    EXPECT_EQ(s.ws.Work[2].CalcState, 0);
+    EXPECT_EQ(s.ws.Work[3].CalcState, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IntegratedDynamicVariable,
+                         ::testing::Values(IntegralCase{"overTheDynamicOne", "INT(V*T,T)", 3 * 5},
+                                           IntegralCase{"overTheStaticOne", "INT(V*T,V)", 3 * 5}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST(WorstCaseRecords, UnderScanTheyAreWorkedByQuickCalc) {
     CalcSetup s({{"A", 1, 2, 5}, {"B", 3, 4, 5}, {"C", 5, 6, 5}, {"T", 10, 20, 5, "Dyn"}},
                 {{"r", "A*B*C*T"}});

@@ -1,0 +1,173 @@
+#include "ui/VariablesWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "files/FileCommands.h"
+#include "files/StoredRecordNotes.h"
+#include "render/QtColour.h"
+#include "ui/RecordGridWidget.h"
+#include "ui/ScreenUnits.h"
+#include "ui/WindowPlacement.h"
+#include "windows/GridKind.h"
+#include "windows/VariablesClose.h"
+#include "windows/VariablesGrid.h"
+
+namespace tolvane::ui {
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The settings' rectangle of the Variables window.
+constexpr int VariablesRect = 6;
+
+}  // namespace
+
+VariablesWindow::VariablesWindow(FileSession& session, Ui& ui, QWidget* parent)
+    : QMainWindow(parent), session_(session), ws_(session.ws) {
+    setWindowTitle("VARIABLES LIBRARY");
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(Pixels(50), 0, Pixels(50), Pixels(50));
+    frame_ = new QGroupBox(central);
+    frame_->setObjectName("Frame1");
+    frame_->setFixedHeight(Pixels(2080));
+    auto* frameLayout = new QVBoxLayout(frame_);
+    frameLayout->setContentsMargins(Pixels(50), Pixels(50), Pixels(50), Pixels(50));
+    // Where the selected variable's distribution is drawn.
+    auto* picture = new QWidget(frame_);
+    picture->setObjectName("Picture1");
+    picture->setFixedHeight(Pixels(1740));
+    picture->setAutoFillBackground(true);
+    QPalette palette = picture->palette();
+    palette.setColor(QPalette::Window, render::FromBgr(0xFFFF00));
+    picture->setPalette(palette);
+    picture->setToolTip(
+        "Probability distribution will appear here unless data incomplete or Min=Max ");
+    frameLayout->addWidget(picture);
+    layout->addWidget(frame_);
+    recordNotes_ = std::make_unique<StoredRecordNotes>(session.notes);
+    grid_ = new RecordGridWidget(GridKind::Variables(), central);
+    gridController_ =
+        std::make_unique<VariablesGrid>(ws_, ui, session.events, *recordNotes_, *grid_);
+    grid_->SetController(gridController_.get());
+    layout->addWidget(grid_, 1);
+    setCentralWidget(central);
+    connect(grid_, &RecordGridWidget::captionChanged, this, &QWidget::setWindowTitle);
+    BuildFileMenu();
+}
+
+VariablesWindow::~VariablesWindow() = default;
+
+QAction* VariablesWindow::Add(QMenu* menu, const char* name, const QString& caption,
+                              std::function<void(FileSession&)> command,
+                              const QKeySequence& shortcut) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+    // Every command finds the entry being typed already in its record.
+    connect(a, &QAction::triggered, this, [this, command] {
+        gridController_->CloseEditBox();
+        command(session_);
+    });
+    commands_[name] = a;
+    return a;
+}
+
+QAction* VariablesWindow::Command(const QString& name) const {
+    auto it = commands_.find(name);
+    return it == commands_.end() ? nullptr : it->second;
+}
+
+void VariablesWindow::BuildFileMenu() {
+    QMenu* m = menuBar()->addMenu("&File");
+    Add(m, "VarNew", "&New", VarNew);
+    Add(m, "VarLoad", "&Open", VarLoad);
+    Add(m, "VarSave", "&Save", VarSave);
+    Add(m, "VarBackup", "&Backup", VarBackup);
+    Add(m, "VarErase", "&Delete", VarErase);
+    m->addSeparator();
+    Add(m, "VarExit", "E&xit", [this](FileSession&) {
+        exiting_ = true;
+        close();
+        exiting_ = false;
+    });
+}
+
+void VariablesWindow::Open() {
+    ws_.VarOpen = 1;
+    PlaceWindow(*this, ws_.Prefs, VariablesRect);
+    FitWidthToGrid();
+    ws_.Var.Saved = 1;
+    VarNew(session_);
+    ws_.Var.Saved = 1;
+    show();
+}
+
+// The window is as wide as the grid's columns, with a little room beside them.
+void VariablesWindow::FitWidthToGrid() {
+    int grid = grid_->horizontalHeader()->length() +
+               grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth();
+    resize(grid + Pixels(200), height());
+}
+
+QString VariablesWindow::FrameCaption() const {
+    return frame_->title();
+}
+
+void VariablesWindow::ShowCaption() {
+    setWindowTitle(Q("VARIABLES   " + ws_.Var.FileName + "   " + ws_.Var.Stamp));
+}
+
+void VariablesWindow::RecordChanged(Table table, int row, RecordView views) {
+    if (table == Table::Var && Shows(views, RecordView::Cells)) gridController_->ShowRow(row);
+}
+
+void VariablesWindow::RowsInserted(Table table, int, int) {
+    if (table == Table::Var) gridController_->ShowDocument();
+}
+
+void VariablesWindow::RowsRemoved(Table table, int, int) {
+    if (table == Table::Var) gridController_->ShowDocument();
+}
+
+void VariablesWindow::DocumentShown(Document document) {
+    if (document != Document::Variables) return;
+    ShowCaption();
+    gridController_->ShowDocument();
+}
+
+void VariablesWindow::DocumentSaved(Document document) {
+    if (document == Document::Variables) ShowCaption();
+}
+
+void VariablesWindow::FollowingCaption(Window window, std::string_view text) {
+    if (window == Window::Variables) frame_->setTitle(Q(text));
+}
+
+void VariablesWindow::ShowWindow(Window window) {
+    if (window != Window::Variables) return;
+    show();
+    raise();
+}
+
+void VariablesWindow::closeEvent(QCloseEvent* event) {
+    gridController_->CloseEditBox();
+    VariablesCloseBy by = exiting_ ? VariablesCloseBy::ExitCommand : VariablesCloseBy::CloseBox;
+    if (!CloseVariables(session_, by)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (closed) closed();
+}
+
+}  // namespace tolvane::ui

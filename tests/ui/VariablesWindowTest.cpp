@@ -1,0 +1,64 @@
+// The Variables window on the offscreen platform: it comes with a loaded Worksheet, a bound
+// typed into its grid reaches the library, and the Worksheet records that use the variable
+// must be calculated again.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ModalAnswerer.h"
+#include "calc/RecordSelection.h"
+#include "ui/DesktopProgram.h"
+#include "ui/RecordGridWidget.h"
+#include "ui/VariablesWindow.h"
+#include "ui/WorksheetWindow.h"
+
+namespace tolvane::ui {
+namespace {
+
+int FindVariable(const Workspace& ws, const std::string& name) {
+    for (int r = 1; r <= ws.Var.Count(); ++r)
+        if (ws.Var[r].Name == name) return r;
+    return 0;
+}
+
+TEST(VariablesWindowTest, ABoundTypedInTheGridMakesTheRecordsUsingItIncomplete) {
+    QTemporaryDir programFolder;
+    DesktopProgram program{"Version test"};
+    test::ModalAnswerer answerer;
+    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
+    ASSERT_TRUE(program.OpenFile(QString(TOLVANE_EXAMPLES) + "/Regulator.TV"));
+    Workspace& ws = program.Ws();
+    VariablesWindow& window = program.Variables();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle().left(25), "VARIABLES   Regulator.VAR");
+    EXPECT_EQ(ws.VarOpen, 1);
+
+    int vout = FindRecordByName(ws, "Vout");
+    ASSERT_GE(vout, 1);
+    program.Worksheet()->SetCurrentRow(vout);
+    program.Worksheet()->Command("CalcThis")->trigger();
+    ASSERT_NE(ws.Work[vout].Status, "Incomplete");
+
+    int r1 = FindVariable(ws, "R1");
+    ASSERT_GE(r1, 1);
+    RecordGridWidget* grid = window.Grid();
+    const int minimumColumn = 3;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->CellRect(r1, minimumColumn).center());
+    ASSERT_TRUE(grid->Box()->isVisible());
+    QTest::keyClick(grid->Box(), Qt::Key_A, Qt::ControlModifier);  // typed over
+    QTest::keyClicks(grid->Box(), "230");
+    QTest::keyClick(grid->Box(), Qt::Key_Return);
+
+    EXPECT_EQ(ws.Var[r1].Minimum, 230);
+    EXPECT_EQ(ws.Var.Saved, 0);
+    EXPECT_EQ(ws.Work[vout].Status, "Incomplete");
+    EXPECT_TRUE(window.FrameCaption().contains("R1"));
+    EXPECT_TRUE(answerer.seen.empty());
+}
+
+}  // namespace
+}  // namespace tolvane::ui
