@@ -475,8 +475,8 @@ TEST_P(IntegratedDynamicVariable, WorstCaseRecordsAreCalculated) {
 
     ASSERT_EQ(Names(s.ws), (std::vector<std::string>{"r", "r_MAX", "r_MIN"}));
     EXPECT_EQ(parentEvaluations, 3 * 5);
-    EXPECT_EQ(s.ws.Work[2].CalcState, 0);
-    EXPECT_EQ(s.ws.Work[3].CalcState, 0);
+    EXPECT_EQ(s.ws.Work[2].CalcState, Calculated::ByStandardCalc);
+    EXPECT_EQ(s.ws.Work[3].CalcState, Calculated::ByStandardCalc);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IntegratedDynamicVariable,
