@@ -177,7 +177,7 @@ TEST(CalcRecords, FailedEvaluationSpeaksOnlyForOneRecord) {
 // Incomplete after one message, and an all-records run goes on with the next record.
 TEST(CalcRecords, CircularReferencesSolvedOrReported) {
     auto cycle = [](int length, const std::string& last) {
-        std::vector<CalcRecordSpec> records;
+        std::vector<CalcRecordRow> records;
         for (int k = 1; k < length; ++k)
             records.push_back({"R" + std::to_string(k), "R" + std::to_string(k + 1) + "+1"});
         records.push_back({"R" + std::to_string(length), last});
@@ -185,7 +185,7 @@ TEST(CalcRecords, CircularReferencesSolvedOrReported) {
     };
     struct Case {
         const char* label;
-        std::vector<CalcRecordSpec> records;
+        std::vector<CalcRecordRow> records;
         const char* unsolvable;  // the record named in the message; nullptr when solved
         double minimum, maximum;
     };
@@ -198,7 +198,7 @@ TEST(CalcRecords, CircularReferencesSolvedOrReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        std::vector<CalcRecordSpec> records = c.records;
+        std::vector<CalcRecordRow> records = c.records;
         // The other records of the loop carry results: only the first and the last are run.
         for (size_t k = 1; k < records.size(); ++k) records[k].status = "OK";
         records.push_back({"Next", "X*2"});

@@ -26,7 +26,7 @@ struct CalcVar {
     double peaking = 2.8;
 };
 
-struct CalcRecordSpec {
+struct CalcRecordRow {
     std::string name;
     std::string formula;
     std::string status = "Incomplete";
@@ -43,7 +43,7 @@ class CalcSetup {
     double now = 0;  // the fake clock, in seconds
     std::unique_ptr<CalcRun> run;
 
-    CalcSetup(const std::vector<CalcVar>& vars, const std::vector<CalcRecordSpec>& recs) {
+    CalcSetup(const std::vector<CalcVar>& vars, const std::vector<CalcRecordRow>& recs) {
         ws.DisplayPrecision = Precision5;
         ws.ProgramFolder = programFolder.path.string();
         ws.Prefs.StdCalcOn = 1;
@@ -62,7 +62,7 @@ class CalcSetup {
         int r = 0;
         if (static_cast<int>(recs.size()) > ws.Work.Rows())
             ws.Work.Resize(static_cast<int>(recs.size()));
-        for (const CalcRecordSpec& s : recs) {
+        for (const CalcRecordRow& s : recs) {
             WorksheetRecord& rec = ws.Work[++r];
             rec.Name = s.name;
             rec.Formula = s.formula;

@@ -368,7 +368,7 @@ TEST(CalcRecord, SkewAtTheEndsOfItsRange) {
     auto calculate = [](double skew, double minLimit, double maxLimit) {
         auto s = std::make_unique<CalcSetup>(
             std::vector<CalcVar>{{"X", 0, 10, 11, "Stat", skew}},
-            std::vector<CalcRecordSpec>{{"R", "X", "Incomplete", minLimit, maxLimit}});
+            std::vector<CalcRecordRow>{{"R", "X", "Incomplete", minLimit, maxLimit}});
         CalcRecords(*s->run, CalcScope::ThisRecord, 1);
         return s;
     };

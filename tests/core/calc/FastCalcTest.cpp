@@ -439,7 +439,7 @@ TEST(FastCalc, ThreadCountSetting) {
 // same questions, in the same order, and the same fields every way.
 struct AskingCase {
     const char* label;
-    std::vector<CalcRecordSpec> records;
+    std::vector<CalcRecordRow> records;
 };
 
 Outcome CalculateAsking(const AskingCase& c, const Way& way) {

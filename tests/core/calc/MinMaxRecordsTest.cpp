@@ -36,7 +36,7 @@ std::string NotesOf(Workspace& ws, int rec) {
 std::unique_ptr<CalcSetup> PowerSheet(const std::string& tType = "Dyn") {
     auto s =
         std::make_unique<CalcSetup>(std::vector<CalcVar>{{"V", 1, 2, 3}, {"T", 10, 20, 3, tType}},
-                                    std::vector<CalcRecordSpec>{{"r", "V*T", "Incomplete", 5, 50}});
+                                    std::vector<CalcRecordRow>{{"r", "V*T", "Incomplete", 5, 50}});
     s->ws.Work[1].Description = "Power";
     s->ws.Prefs.MakeMinMaxOn = true;
     return s;
@@ -509,7 +509,7 @@ TEST(WorstCaseRecords, UnderScanTheyAreWorkedByQuickCalc) {
 }
 
 TEST(WorstCaseRecords, RecordInTheLastRowStillGetsThem) {
-    std::vector<CalcRecordSpec> recs;
+    std::vector<CalcRecordRow> recs;
     for (int i = 1; i < 20; ++i) recs.push_back({"k" + std::to_string(i), "1", "OK"});
     recs.push_back({"r", "V*T"});
     CalcSetup s({{"V", 1, 2, 3}, {"T", 10, 20, 3, "Dyn"}}, recs);

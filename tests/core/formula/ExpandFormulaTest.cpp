@@ -14,10 +14,10 @@
 namespace tolvane {
 namespace {
 
-struct RecordSpec {
+struct RecordRow {
     std::string name, formula;
 };
-struct VariableSpec {
+struct VariableRow {
     std::string name;
     double value;
     std::string type = "Stat";
@@ -42,7 +42,7 @@ class Expansion : public ::testing::Test {
     ExpansionState st;
 
     // Fresh tables holding just these records and variables.
-    void Build(const std::vector<RecordSpec>& records, const std::vector<VariableSpec>& vars) {
+    void Build(const std::vector<RecordRow>& records, const std::vector<VariableRow>& vars) {
         ws.Work = RecordTable<WorksheetRecord>();
         ws.Var = RecordTable<VariableRecord>();
         ws.Work.Resize(std::max(MinimumRows, static_cast<int>(records.size())));
@@ -91,8 +91,8 @@ class Expansion : public ::testing::Test {
 
 TEST_F(Expansion, NamesResolveRecordThenVariableThenKeyword) {
     struct Case {
-        std::vector<RecordSpec> records;
-        std::vector<VariableSpec> vars;
+        std::vector<RecordRow> records;
+        std::vector<VariableRow> vars;
         const char* formula;
         double value;
         const char* undefined;
@@ -156,9 +156,9 @@ TEST_F(Expansion, SpecialFormsGetTheUnexpandedFormula) {
 TEST_F(Expansion, DerivativeOfARecordIsTheSlopeOfItsFormula) {
     struct Case {
         const char* label;
-        std::vector<RecordSpec> records;  // the first one is calculated
-        const char* writtenOut;           // the same term with the formulas written in
-        double slopeAt0, slopeAt5;        // at sample 0 and sample 5 of X (0..10, step 1)
+        std::vector<RecordRow> records;  // the first one is calculated
+        const char* writtenOut;          // the same term with the formulas written in
+        double slopeAt0, slopeAt5;       // at sample 0 and sample 5 of X (0..10, step 1)
     };
     const Case cases[] = {
         {"square", {{"D", "DER(R3,X)"}, {"R3", "X*X"}}, "DER(X*X,X)", 0, 10},
@@ -183,7 +183,7 @@ TEST_F(Expansion, DerivativeOfARecordIsTheSlopeOfItsFormula) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        std::vector<RecordSpec> records = c.records;
+        std::vector<RecordRow> records = c.records;
         records.push_back({"W", c.writtenOut});
         Build(records, {{"X", 0}, {"Y", 3}});
         ws.Var[1].Maximum = 10;
@@ -236,7 +236,7 @@ TEST_F(Expansion, DerivativeOfARecordFollowsTheRulesOfTheExpansion) {
 // Records naming each other so that their written-out terms double at every step: the term
 // is refused as too complex to work, not written out without end.
 TEST_F(Expansion, DerivativeTermTooLargeToWriteOutFails) {
-    std::vector<RecordSpec> records = {{"D", "DER(R1,X)"}};
+    std::vector<RecordRow> records = {{"D", "DER(R1,X)"}};
     for (int k = 1; k < 40; ++k)
         records.push_back(
             {"R" + std::to_string(k), "R" + std::to_string(k + 1) + "*R" + std::to_string(k + 1)});
@@ -393,7 +393,7 @@ TEST_F(Expansion, SelfReferenceSolvedFromTheEstimate) {
 
 TEST_F(Expansion, CircularSolveCases) {
     struct Case {
-        std::vector<RecordSpec> records;
+        std::vector<RecordRow> records;
         double estimate;  // of the record found circular
         int circular;
         double value;
@@ -480,7 +480,7 @@ TEST_F(Expansion, UnsolvableCircularReference) {
 TEST_F(Expansion, CircularEquationTooLargeToWriteOutIsUnsolvable) {
     // R1 = R2, R(k) = R(k+1) + R(k+1), R24 = R1. R2 is the record met a third time; written
     // out, its equation doubles 22 times before its own name comes back.
-    std::vector<RecordSpec> records = {{"R1", "R2"}};
+    std::vector<RecordRow> records = {{"R1", "R2"}};
     for (int k = 2; k < 24; ++k)
         records.push_back(
             {"R" + std::to_string(k), "R" + std::to_string(k + 1) + "+R" + std::to_string(k + 1)});
@@ -542,7 +542,7 @@ TEST_F(Expansion, CircularSolutionsFromAnyEstimate) {
 // away from zero, or a walk that never settles.
 TEST_F(Expansion, CircularReferencesWithoutSolution) {
     auto cycle = [](int length, const std::string& last) {
-        std::vector<RecordSpec> records;
+        std::vector<RecordRow> records;
         for (int k = 1; k < length; ++k)
             records.push_back({"R" + std::to_string(k), "R" + std::to_string(k + 1) + "+1"});
         records.push_back({"R" + std::to_string(length), last});
@@ -550,7 +550,7 @@ TEST_F(Expansion, CircularReferencesWithoutSolution) {
     };
     struct Case {
         const char* label;
-        std::vector<RecordSpec> records;
+        std::vector<RecordRow> records;
         double x;  // the variable's value
         const char* circular;
     };
@@ -581,13 +581,13 @@ TEST_F(Expansion, CircularReferencesWithoutSolution) {
 
 // A flat residual that is zero is a solution; a cycle that has one is solved however long.
 TEST_F(Expansion, CircularReferencesWithSolution) {
-    std::vector<RecordSpec> longCycle;
+    std::vector<RecordRow> longCycle;
     for (int k = 1; k < 200; ++k)
         longCycle.push_back({"R" + std::to_string(k), "R" + std::to_string(k + 1) + "+1"});
     longCycle.push_back({"R200", "R1/2"});  // R1 = R1/2 + 199
     struct Case {
         const char* label;
-        std::vector<RecordSpec> records;
+        std::vector<RecordRow> records;
         double x;
         double value;  // of record 1
     };
@@ -677,7 +677,7 @@ TEST_F(Expansion, DeepReferenceChains) {
         {50, false}, {MaxExpansionDepth - 1, false}, {MaxExpansionDepth + 50, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
-        std::vector<RecordSpec> chain;
+        std::vector<RecordRow> chain;
         for (int i = 1; i <= c.length; ++i)
             chain.push_back(
                 {"R" + std::to_string(i), i < c.length ? "R" + std::to_string(i + 1) + "+1" : "1"});
@@ -783,7 +783,7 @@ TEST_F(Expansion, RandomWorksheetsAlwaysReturn) {
     };
     int solved = 0, unsolvable = 0, failed = 0;
     for (int round = 0; round < 300; ++round) {
-        std::vector<RecordSpec> records;
+        std::vector<RecordRow> records;
         for (int r = 1; r <= 6; ++r) records.push_back({"R" + std::to_string(r), randomFormula()});
         Build(records, {{"A", 1.5}});
         SetScanOnly(round % 3 == 0);

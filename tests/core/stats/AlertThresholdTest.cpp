@@ -61,7 +61,7 @@ TEST(SetAlertThreshold, AsksAgainUntilTheAnswerIsInRange) {
 
 TEST(SetAlertThreshold, RecomputesEveryStatusAndTheCurrentPicture) {
     Workspace ws;
-    const test::VarSpec vars[] = {{"A", 0, 1, 1}};
+    const test::VarRow vars[] = {{"A", 0, 1, 1}};
     test::SetVariables(ws, vars);
     // Record 1: 0.3 % outside by its stored probability; record 2: a uniform result a quarter
     // above its max limit, whose stored probability is stale.

@@ -11,7 +11,7 @@ namespace {
 using test::SetRecord;
 using test::SetVariables;
 using test::SweepAll;
-using test::VarSpec;
+using test::VarRow;
 
 TEST(GraphVariables, SortedByNameWithoutRegardToCase) {
     struct Case {
@@ -26,11 +26,11 @@ TEST(GraphVariables, SortedByNameWithoutRegardToCase) {
     };
     for (const auto& c : cases) {
         Workspace ws;
-        const VarSpec vars[] = {{"beta", 0, 1},
-                                {"Alpha", 0, 1},
-                                {"gamma", 0, 1, 2.8, 0.5, "Dyn"},
-                                {"K", 2, 2},
-                                {"Delta", 0, 1}};
+        const VarRow vars[] = {{"beta", 0, 1},
+                               {"Alpha", 0, 1},
+                               {"gamma", 0, 1, 2.8, 0.5, "Dyn"},
+                               {"K", 2, 2},
+                               {"Delta", 0, 1}};
         SetVariables(ws, vars);
         ws.Calc.VarUsed[5] = 0;
         SetRecord(ws, 1, c.recordName, 0, 1, 2);
@@ -73,7 +73,7 @@ struct Swept {
     Workspace ws;
     GraphSweepData data;
     Swept(const char* name, int samplesA = 3) {
-        const VarSpec vars[] = {{"B", 0, 10}, {"A", 0, 10, 2.8, 0.5, "Stat", 0, samplesA}};
+        const VarRow vars[] = {{"B", 0, 10}, {"A", 0, 10, 2.8, 0.5, "Stat", 0, samplesA}};
         SetVariables(ws, vars);
         SetRecord(ws, 1, name, 0, 0, 0);
         data.Reset({0, 3, samplesA, 0});

@@ -12,14 +12,14 @@ namespace {
 
 using test::SetRecord;
 using test::SetVariables;
-using test::VarSpec;
+using test::VarRow;
 
 constexpr double NoLow = NoLowLimitValue;
 constexpr double NoHigh = NoHighLimitValue;
 
 // What a finished calculation leaves before the picture: statistics, then the status word.
 WorksheetRecord& Finished(Workspace& ws, double min, double max, double minLimit, double maxLimit) {
-    const VarSpec vars[] = {{"A", 0, 1, 1}};
+    const VarRow vars[] = {{"A", 0, 1, 1}};
     SetVariables(ws, vars);
     WorksheetRecord& r = SetRecord(ws, 1, "R", min, (min + max) / 2, max);
     r.MinLimit = minLimit;

@@ -12,7 +12,7 @@ namespace {
 
 using test::SetRecord;
 using test::SetVariables;
-using test::VarSpec;
+using test::VarRow;
 
 constexpr double NoLow = NoLowLimitValue;
 constexpr double NoHigh = NoHighLimitValue;
@@ -107,7 +107,7 @@ TEST(ResultStatistics, ResultPeakingFollowsTheDrivingVariables) {
     };
     for (const auto& c : cases) {
         Workspace ws;
-        const VarSpec vars[] = {{"A", 0, 1, c.peakA}, {"B", 0, 1, c.peakB}};
+        const VarRow vars[] = {{"A", 0, 1, c.peakA}, {"B", 0, 1, c.peakB}};
         SetVariables(ws, vars);
         WorksheetRecord& r = SetRecord(ws, 1, "R", 0, 5, 10);
         std::vector<double> raw = {0, c.rawA, c.rawB, 0};
@@ -138,7 +138,7 @@ TEST(ResultStatistics, SkewMovesTheAverageTowardsTheSkewedSide) {
     };
     for (const auto& c : cases) {
         Workspace ws;
-        const VarSpec vars[] = {{"A", 0, 1, 2.8, c.skewA}, {"B", 0, 1, 2.8, c.skewB}};
+        const VarRow vars[] = {{"A", 0, 1, 2.8, c.skewA}, {"B", 0, 1, 2.8, c.skewB}};
         SetVariables(ws, vars);
         WorksheetRecord& r = SetRecord(ws, 1, "R", 0, 4, 10);
         ResultStatistics(ws, 1, {0, c.rawA, c.rawB, 0}, true);
@@ -149,7 +149,7 @@ TEST(ResultStatistics, SkewMovesTheAverageTowardsTheSkewedSide) {
 TEST(ResultStatistics, VariablesThatDoNotCountAreLeftOut) {
     // A constant variable and one the formula does not use have no share in the peaking.
     Workspace ws;
-    const VarSpec vars[] = {{"A", 0, 1, 2.8}, {"K", 3, 3, 1}, {"U", 0, 1, 1}};
+    const VarRow vars[] = {{"A", 0, 1, 2.8}, {"K", 3, 3, 1}, {"U", 0, 1, 1}};
     SetVariables(ws, vars);
     ws.Calc.VarUsed[3] = 0;
     WorksheetRecord& r = SetRecord(ws, 1, "R", 0, 5, 10);
@@ -177,7 +177,7 @@ TEST(ResultStatistics, ProbabilityOnlyWhenTheRangeCrossesALimit) {
     };
     for (const auto& c : cases) {
         Workspace ws;
-        const VarSpec vars[] = {{"A", 0, 1, 1}};
+        const VarRow vars[] = {{"A", 0, 1, 1}};
         SetVariables(ws, vars);
         WorksheetRecord& r = SetRecord(ws, 1, "R", c.min, (c.min + c.max) / 2, c.max);
         r.MinLimit = c.minLimit;
@@ -193,7 +193,7 @@ TEST(ResultStatistics, ProbabilityOnlyWhenTheRangeCrossesALimit) {
 
 TEST(ResultStatistics, CancelledCalculationKeepsPeakingAndAverage) {
     Workspace ws;
-    const VarSpec vars[] = {{"A", 0, 1, 1, 0.1}};
+    const VarRow vars[] = {{"A", 0, 1, 1, 0.1}};
     SetVariables(ws, vars);
     WorksheetRecord& r = SetRecord(ws, 1, "R", 0, 5, 10);
     r.ResultPeaking = 3.3;
@@ -205,7 +205,7 @@ TEST(ResultStatistics, CancelledCalculationKeepsPeakingAndAverage) {
 
 TEST(SensTotal, IsOneWhenThereIsNothingToShare) {
     Workspace ws;
-    const VarSpec vars[] = {{"A", 0, 1}, {"B", 0, 1}};
+    const VarRow vars[] = {{"A", 0, 1}, {"B", 0, 1}};
     SetVariables(ws, vars);
     EXPECT_DOUBLE_EQ(SensTotal(ws, {0, 0, 0, 0}, 10), 1);
     EXPECT_DOUBLE_EQ(SensTotal(ws, {0, 3, -4, 0}, 0), 1);

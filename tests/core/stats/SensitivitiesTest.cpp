@@ -13,7 +13,7 @@ namespace {
 using test::SetRecord;
 using test::SetVariables;
 using test::SweepAll;
-using test::VarSpec;
+using test::VarRow;
 
 constexpr double NoLow = NoLowLimitValue;
 constexpr double NoHigh = NoHighLimitValue;
@@ -66,7 +66,7 @@ TEST(Sensitivities, PercentsShareOutTheResultRange) {
     };
     for (const auto& c : cases) {
         Workspace ws;
-        const VarSpec vars[] = {{"A", 0, 10}, {"B", 0, 10}};
+        const VarRow vars[] = {{"A", 0, 10}, {"B", 0, 10}};
         SetVariables(ws, vars);
         SetRecord(ws, 1, "R", 0, 0, 0);
         Finished fin = Finish(ws, 2, c.f);
@@ -83,7 +83,7 @@ TEST(Sensitivities, PercentsShareOutTheResultRange) {
 
 TEST(Sensitivities, TextOfAPlusTwoB) {
     Workspace ws;
-    const VarSpec vars[] = {{"A", 0, 10}, {"B", 0, 10}};
+    const VarRow vars[] = {{"A", 0, 10}, {"B", 0, 10}};
     SetVariables(ws, vars);
     WorksheetRecord& r = SetRecord(ws, 1, "R", 0, 0, 0);
     r.MinLimit = 0;
@@ -115,7 +115,7 @@ TEST(Sensitivities, OptimumNotApplicable) {
     };
     for (const auto& c : cases) {
         Workspace ws;
-        const VarSpec vars[] = {{"A", 0, 10, 2.8, 0.5, "Stat", c.scaleA}, {"B", 0, 10}};
+        const VarRow vars[] = {{"A", 0, 10, 2.8, 0.5, "Stat", c.scaleA}, {"B", 0, 10}};
         SetVariables(ws, vars);
         WorksheetRecord& r = SetRecord(ws, 1, "R", 0, 0, 0);
         r.MinLimit = c.minLimit;
@@ -138,7 +138,7 @@ TEST(Sensitivities, OptimumNotApplicable) {
 TEST(Sensitivities, ConstantResultFromVaryingVariables) {
     // R - R: every combination gives the same result; nothing divides zero by zero.
     Workspace ws;
-    const VarSpec vars[] = {{"A", 0, 10}, {"B", 1, 3}};
+    const VarRow vars[] = {{"A", 0, 10}, {"B", 1, 3}};
     SetVariables(ws, vars);
     WorksheetRecord& r = SetRecord(ws, 1, "R", 0, 0, 0);
     r.MinLimit = 0;
@@ -154,7 +154,7 @@ TEST(Sensitivities, ConstantResultFromVaryingVariables) {
 
 TEST(Sensitivities, ScanVariableIsListedWithoutShare) {
     Workspace ws;
-    const VarSpec vars[] = {{"A", 0, 10}, {"K", 2, 2}};
+    const VarRow vars[] = {{"A", 0, 10}, {"K", 2, 2}};
     SetVariables(ws, vars);
     WorksheetRecord& r = SetRecord(ws, 1, "R", 0, 0, 0);
     r.MinLimit = 0;
@@ -181,7 +181,7 @@ TEST(Sensitivities, ListedVariables) {
     };
     for (const auto& c : cases) {
         Workspace ws;
-        const VarSpec vars[] = {{"A", 0, 10}, {"B", 0, 10, 2.8, 0.5, c.typeB}, {"C", 4, 4}};
+        const VarRow vars[] = {{"A", 0, 10}, {"B", 0, 10, 2.8, 0.5, c.typeB}, {"C", 4, 4}};
         SetVariables(ws, vars);
         WorksheetRecord& r = SetRecord(ws, 1, c.recordName, 0, 0, 0);
         Finished fin = Finish(ws, 3, [](const auto& x) { return x[1] + 2 * x[2] + x[3]; });
@@ -199,7 +199,7 @@ TEST(Sensitivities, ListedVariables) {
 TEST(Sensitivities, NoDataGivesZeroSharesAndNoOptimum) {
     // Nothing was recorded (a missing result file): every listed variable 0 % and no optimum.
     Workspace ws;
-    const VarSpec vars[] = {{"A", 0, 10}, {"B", 0, 10}};
+    const VarRow vars[] = {{"A", 0, 10}, {"B", 0, 10}};
     SetVariables(ws, vars);
     WorksheetRecord& r = SetRecord(ws, 1, "R", 0, 5, 10);
     r.MinLimit = 0;
@@ -214,7 +214,7 @@ TEST(Sensitivities, NoDataGivesZeroSharesAndNoOptimum) {
 
 TEST(Sensitivities, NoListedVariableGivesAnEmptyText) {
     Workspace ws;
-    const VarSpec vars[] = {{"K", 3, 3}};
+    const VarRow vars[] = {{"K", 3, 3}};
     SetVariables(ws, vars);
     WorksheetRecord& r = SetRecord(ws, 1, "R", 3, 3, 3);
     r.SensitivityText = "@old@";
@@ -226,7 +226,7 @@ TEST(Sensitivities, NoListedVariableGivesAnEmptyText) {
 
 TEST(Sensitivities, AVariableSeenAtOneEndOnlyHasNoSensitivity) {
     Workspace ws;
-    const VarSpec vars[] = {{"A", 0, 10}};
+    const VarRow vars[] = {{"A", 0, 10}};
     SetVariables(ws, vars);
     SensitivityExtremes ex;
     ex.Reset(ws.Var.Rows());

@@ -60,7 +60,7 @@ TEST(SensitivityExtremes, KeepsTheExtremesAtEachEnd) {
 
 TEST(SensitivityExtremes, CombinationsAreKeptInSinglePrecision) {
     Workspace ws;
-    const test::VarSpec vars[] = {{"A", 0, 10}, {"B", 0, 10}};
+    const test::VarRow vars[] = {{"A", 0, 10}, {"B", 0, 10}};
     test::SetVariables(ws, vars);
     ws.Calc.VarUsed[2] = 0;  // B is not in the formula
     ws.Calc.VarValue[1] = 0;

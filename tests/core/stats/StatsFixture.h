@@ -10,7 +10,7 @@
 
 namespace tolvane::test {
 
-struct VarSpec {
+struct VarRow {
     const char* name;
     double min;
     double max;
@@ -23,7 +23,7 @@ struct VarSpec {
 
 // Fills variables 1..n from specs, marks them used by the formula of record 1.
 template <size_t N>
-void SetVariables(Workspace& ws, const VarSpec (&specs)[N]) {
+void SetVariables(Workspace& ws, const VarRow (&specs)[N]) {
     ws.Calc.Reset(static_cast<int>(N));
     for (size_t i = 0; i < N; ++i) {
         VariableRecord& v = ws.Var[static_cast<int>(i) + 1];

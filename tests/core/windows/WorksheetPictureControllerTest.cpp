@@ -24,7 +24,7 @@ struct PictureFixture {
 
     // A calculated record over 2..12 with optimum values, limits 4 and 10, saved.
     PictureFixture() {
-        const test::VarSpec vars[] = {{"A", 1, 6}, {"B", 1, 6}};
+        const test::VarRow vars[] = {{"A", 1, 6}, {"B", 1, 6}};
         test::SetVariables(ws, vars);
         WorksheetRecord& r = test::SetRecord(ws, 3, "Sum", 2, 7, 12);
         r.MinLimit = 4;

@@ -11,14 +11,14 @@ namespace {
 
 using test::SetRecord;
 using test::SetVariables;
-using test::VarSpec;
+using test::VarRow;
 
 constexpr double NoLow = NoLowLimitValue;
 constexpr double NoHigh = NoHighLimitValue;
 
 // A calculated record over 0..10 whose formula A+B uses two static variables.
 WorksheetRecord& Calculated(Workspace& ws, double peaking, double average = 5) {
-    const VarSpec vars[] = {{"A", 0, 5}, {"B", 0, 5}};
+    const VarRow vars[] = {{"A", 0, 5}, {"B", 0, 5}};
     SetVariables(ws, vars);
     WorksheetRecord& r = SetRecord(ws, 1, "Gain", 0, average, 10);
     r.ResultPeaking = peaking;
@@ -224,7 +224,7 @@ TEST(WorksheetPicture, ApproximationNoteForDynamicVariables) {
     };
     for (const auto& c : cases) {
         Workspace ws;
-        const VarSpec vars[] = {{"A", 0, 5, 2.8, 0.5, c.type}, {"B", 0, 5}};
+        const VarRow vars[] = {{"A", 0, 5, 2.8, 0.5, c.type}, {"B", 0, 5}};
         SetVariables(ws, vars);
         ws.Prefs.MakeMinMaxOn = c.makeMinMax;
         SetRecord(ws, 1, c.name, 0, 5, 10);
@@ -244,7 +244,7 @@ TEST(WorksheetPicture, ApproximationNoteForDynamicVariables) {
 
 TEST(WorksheetPicture, LooksAtTheFormulaWithoutDisturbingARun) {
     Workspace ws;
-    const VarSpec vars[] = {{"A", 0, 5, 2.8, 0.5, "Dyn"}, {"B", 0, 5}};
+    const VarRow vars[] = {{"A", 0, 5, 2.8, 0.5, "Dyn"}, {"B", 0, 5}};
     SetVariables(ws, vars);
     ws.Prefs.MakeMinMaxOn = true;
     SetRecord(ws, 1, "Gain", 0, 5, 10);
