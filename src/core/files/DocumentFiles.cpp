@@ -5,25 +5,9 @@
 #include "files/DocumentKind.h"
 #include "files/FileNames.h"
 #include "files/RtfPlainText.h"
+#include "workspace/Restore.h"
 
 namespace tolvane {
-
-namespace {
-
-// Raises one busy flag for the length of a scope.
-class BusyScope {
-  public:
-    explicit BusyScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-    ~BusyScope() { flag_ = old_; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-  private:
-    bool& flag_;
-    bool old_;
-};
-
-}  // namespace
 
 int CheckedCount(const FieldReader& in, int stored, int fieldsPerRecord) {
     if (stored < 0) return 0;
@@ -55,7 +39,7 @@ bool WriteDocumentBytes(FileSession& s, const std::string& path, const std::stri
 }
 
 bool LoadDocument(FileSession& s, std::string_view kind, const std::string& path) {
-    BusyScope busy(s.ws.Busy.FileLoad);
+    Restore busy(s.ws.Busy.FileLoad, true);
     int failedBefore = s.ws.LoadFailed;
     s.ws.LoadFailed = 0;
     if (kind == ".TV")

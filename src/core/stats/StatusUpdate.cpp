@@ -6,24 +6,11 @@
 #include "stats/RecordStatus.h"
 #include "workspace/RecordClipboard.h"
 #include "workspace/RecordNames.h"
+#include "workspace/Restore.h"
 
 namespace tolvane {
 
 namespace {
-
-// Restores a value when the scope ends, whichever way it ends.
-template <class T>
-class Restore {
-  public:
-    explicit Restore(T& value) : value_(value), old_(value) {}
-    ~Restore() { value_ = old_; }
-    Restore(const Restore&) = delete;
-    Restore& operator=(const Restore&) = delete;
-
-  private:
-    T& value_;
-    T old_;
-};
 
 // Sets the status word of a row and tells the windows when it changed.
 void RestatusRow(Workspace& ws, WorkspaceEvents& events, int r) {

@@ -4,23 +4,10 @@
 
 #include "windows/GridCells.h"
 #include "workspace/DateStamps.h"
+#include "workspace/Restore.h"
 
 namespace tolvane {
 namespace {
-
-// Raises a busy flag for the scope, so that the grid events fired by the program's own cursor
-// moves and cell writes do nothing.
-class BusyScope {
-  public:
-    explicit BusyScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-    ~BusyScope() { flag_ = old_; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-  private:
-    bool& flag_;
-    bool old_;
-};
 
 std::string WithoutLineEnds(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
@@ -87,7 +74,7 @@ void RecordGrid::FitRow(int row, int col, const std::string& text) {
 
 void RecordGrid::ShowRow(int row) {
     if (row < 1 || row > Rows()) return;
-    BusyScope busy(ws_.Busy.CellDisplay);
+    Restore busy(ws_.Busy.CellDisplay, true);
     heights_.resize(static_cast<size_t>(Rows()) + 2, HeaderRowHeight);
     for (int c = 0; c < kind_.Columns; ++c) {
         if (kind_.Widths[static_cast<size_t>(c)] == 0) continue;
@@ -125,7 +112,7 @@ void RecordGrid::ShowDocument() {
 }
 
 void RecordGrid::MoveCursor(int row, int col) {
-    BusyScope busy(ws_.Busy.CursorMove);
+    Restore busy(ws_.Busy.CursorMove, true);
     row_ = std::clamp(row, 1, std::max(Rows(), 1));
     col_ = std::clamp(col, 0, kind_.Columns - 1);
     view_.SetCursor(row_, col_);
@@ -161,7 +148,7 @@ bool RecordGrid::Leave() {
     if (ws_.Busy.Any()) return true;
     const int r = row_, c = col_;
     {
-        BusyScope busy(ws_.Busy.CellDisplay);
+        Restore busy(ws_.Busy.CellDisplay, true);
         view_.SetCellColour(r, c, CellColour(ws_, kind_.Of, r, c));
     }
     LeaveAny(r, c);
@@ -175,7 +162,7 @@ bool RecordGrid::Leave() {
     rowsRemoved_ = 0;
     bool accepted;
     {
-        BusyScope busy(ws_.Busy.CellValidation);
+        Restore busy(ws_.Busy.CellValidation, true);
         accepted = LeaveEntry(r, c, entry, changed);
     }
     if (!accepted) {
@@ -198,7 +185,7 @@ void RecordGrid::ShowBox() {
     if (caretPos_ > 0) caret = std::min(static_cast<size_t>(caretPos_ - 1), boxText_.size());
     caretPos_ = 0;
     {
-        BusyScope busy(ws_.Busy.CellDisplay);
+        Restore busy(ws_.Busy.CellDisplay, true);
         view_.SetCellColour(row_, col_, EditCyan);
     }
     boxOpen_ = true;
