@@ -68,4 +68,13 @@ class ScriptedUi : public Ui {
                                            std::string_view defaultText) override;
 };
 
+// The answer of a choice dialog: option 1 or 2, or 0 for closing it.
+inline ChoiceFlags Chose(int option) {
+    ChoiceFlags c;
+    c.Choice1 = option == 1;
+    c.Choice2 = option == 2;
+    c.ChoiceCancel = option == 0;
+    return c;
+}
+
 }  // namespace tolvane::test

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/windows/FakeGridView.h"
-#include "core/windows/MemoryNotes.h"
+#include "support/MemoryNotes.h"
 #include "support/RecordingEvents.h"
 #include "support/ScriptedUi.h"
 #include "windows/VariablesGrid.h"
@@ -9,18 +9,11 @@
 namespace tolvane {
 namespace {
 
+using test::Chose;
 using test::FakeGridView;
 using test::MemoryNotes;
 using test::RecordingEvents;
 using test::ScriptedUi;
-
-ChoiceFlags Chose(int option) {
-    ChoiceFlags c;
-    c.Choice1 = option == 1;
-    c.Choice2 = option == 2;
-    c.ChoiceCancel = option == 0;
-    return c;
-}
 
 // Variable X from 1 to 2 with 3 samples, used by the calculated Worksheet record A = X*2; row 2
 // is empty.

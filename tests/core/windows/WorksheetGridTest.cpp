@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/windows/FakeGridView.h"
-#include "core/windows/MemoryNotes.h"
 #include "formula/EntryRules.h"
+#include "support/MemoryNotes.h"
 #include "support/RecordingEvents.h"
 #include "support/ScriptedUi.h"
 #include "windows/WorksheetGrid.h"
@@ -11,6 +11,7 @@
 namespace tolvane {
 namespace {
 
+using test::Chose;
 using test::FakeGridView;
 using test::MemoryNotes;
 using test::RecordingEvents;
@@ -19,14 +20,6 @@ using NoteTable = RecordNotes::Table;
 
 constexpr const char* FixedToday = "12/13/2026";
 constexpr const char* Sensitivity = "@0@1@X@1.0@2.0@100.0@#1.5#@";
-
-ChoiceFlags Chose(int option) {
-    ChoiceFlags c;
-    c.Choice1 = option == 1;
-    c.Choice2 = option == 2;
-    c.ChoiceCancel = option == 0;
-    return c;
-}
 
 // Variables X (1..2) and Y (3..4); records A = X*2, B = A+Y and C = Y, all calculated, A with a
 // maximum limit of 5 and optimum values.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/MemoryNotes.h"
 #include "workspace/RecordClipboard.h"
 #include "workspace/Workspace.h"
 
@@ -12,22 +13,7 @@ namespace tolvane {
 namespace {
 
 using Table = RecordNotes::Table;
-
-// Notes kept in memory, as the notes files would keep them: a missing note is an empty one.
-class MemoryNotes : public RecordNotes {
-  public:
-    std::map<std::pair<Table, int>, std::string> notes;
-    std::string clipboard;
-
-    std::string Note(Table t, int n) const {
-        auto it = notes.find({t, n});
-        return it == notes.end() ? "" : it->second;
-    }
-    void Move(Table t, int s, int d) override { notes[{t, d}] = Note(t, s); }
-    void CopyToClipboard(Table t, int n) override { clipboard = Note(t, n); }
-    void PasteFromClipboard(Table t, int n) override { notes[{t, n}] = clipboard; }
-    void Erase(Table t, int n) override { notes[{t, n}].clear(); }
-};
+using test::MemoryNotes;
 
 WorksheetRecord FullWorkRecord(const std::string& name) {
     WorksheetRecord w;

@@ -1,5 +1,6 @@
 #pragma once
-// Record notes kept in memory, for tests that follow where notes go.
+// Record notes kept in memory, for tests that follow where notes go: a missing note is an empty
+// one, as with the notes files.
 
 #include <map>
 #include <string>
