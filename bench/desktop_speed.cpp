@@ -56,11 +56,12 @@ double CommandLineRun(const QString& file) {
     session.onLibraryMismatch = LibraryMismatch::Mark;
     if (!LoadDocument(session, ".TV", file.toStdString())) return -1;
     StandardCalcOnly(ws);
+    ws.PinWorkers = true;
     CalcRun run(ws, ui, events);
     double start = Now();
     int started = CalcRecords(run, CalcScope::ThisRecord, 1);
     double seconds = Now() - start;
-    return started == 1 && ws.Work[1].CalcState == 0 ? seconds : -1;
+    return started == 1 && ws.Work[1].CalcState == Calculated::ByStandardCalc ? seconds : -1;
 }
 
 // Seconds of Calculate > This Record in the Worksheet window.
@@ -75,7 +76,7 @@ double DesktopRun(const QString& file) {
     double start = Now();
     window.Command("CalcThis")->trigger();
     double seconds = Now() - start;
-    bool done = program.Ws().Work[1].CalcState == 0;
+    bool done = program.Ws().Work[1].CalcState == Calculated::ByStandardCalc;
     program.Ws().Work.Saved = 1;
     return done ? seconds : -1;
 }

@@ -45,6 +45,8 @@ DesktopProgram::~DesktopProgram() {
 
 bool DesktopProgram::Start(const std::filesystem::path& programFolder) {
     if (!StartUp(ws_, ui_, programFolder)) return false;
+    // Helper threads kept on processors of their own calculate faster here, as on the command line.
+    ws_.PinWorkers = true;
     PlaceWindow(*startup_, ws_.Prefs, StartupRect);
     startup_->show();
     startup_->activateWindow();
