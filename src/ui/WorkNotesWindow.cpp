@@ -14,8 +14,8 @@ namespace tolvane::ui {
 
 WorkNotesWindow::WorkNotesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle("NOTES");
-    askFont = [](QWidget* parent, const RtfFormat& preset) {
-        return NotesFontDialog::Ask(parent, preset);
+    askFont = [](QWidget* owner, const RtfFormat& preset) {
+        return NotesFontDialog::Ask(owner, preset);
     };
     box_ = new QTextEdit(this);
     box_->setAcceptRichText(true);

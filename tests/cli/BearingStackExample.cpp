@@ -89,8 +89,13 @@ ExampleWorksheet BearingStackExample() {
          {"# Solid height",
           "A wave spring pressed flat no longer springs, and a shock load then goes straight "
           "into the bearings. At least 0.28 mm is left."}},
-        {"Drag", "Bearing drag torque from the preload, 20 mm mean diameter (N mm)",
-         "Mu*Force*20/2", 0, 3},
+        {"Drag",
+         "Bearing drag torque from the preload, 20 mm mean diameter (N mm)",
+         "Mu*Force*20/2",
+         0,
+         3,
+         0,
+         {}},
     };
     return w;
 }

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MethodCase{"scan", "--method scan --scan-var R1", "Q/", 1 + 3 * 6 * 3},
                       // Without --scan-var the first of the sorted list is picked: Iadj, 2 samples.
                       MethodCase{"scan_default", "--method scan", "Q/", 1 + 2 * 6 * 3}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST(CalcMinMax, AmplifierGainGetsItsWorstCaseRecordsInOrder) {
     ExamplesCopy copy;

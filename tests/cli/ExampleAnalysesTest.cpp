@@ -203,7 +203,9 @@ void ExpectRecord(const std::string& json, const std::string& name, const Extrem
         EXPECT_EQ(word, "OK");
     else
         EXPECT_TRUE(word == "CAUTION" || word == "ALERT") << word;
-    if (*status) EXPECT_EQ(word, status);
+    if (*status) {
+        EXPECT_EQ(word, status);
+    }
 }
 
 // Calculates every record of the example (with the worst-case records of those that use a

@@ -26,7 +26,7 @@ struct ExampleRecord {
     double minLimit = NoLowLimitValue;
     double maxLimit = NoHighLimitValue;
     double estimate = 0;  // where a circular reference's iteration starts
-    ExampleNote note;
+    ExampleNote note{};
 };
 
 struct ExampleWorksheet {

@@ -257,9 +257,9 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
         FastTape& tape = s.Tapes[t];
         if (tape.Owner != identity_ || !tape.Valid) continue;
         const uint8_t* classes = tape.SlotClasses.data();
-        size_t k = 0;
-        while (k < slotCount_ && classes[k] == s.LastClasses[k]) ++k;
-        if (k < slotCount_) continue;
+        size_t same = 0;
+        while (same < slotCount_ && classes[same] == s.LastClasses[same]) ++same;
+        if (same < slotCount_) continue;
         uint64_t changed = 0;
         for (size_t k = 0; k < slotCount_; ++k) {
             double& reg = tape.Registers[slotBase + k];

@@ -178,10 +178,10 @@ int Evaluator::WorkDer(std::string& F, std::string& T, size_t at) {
     const double x = calc.VarValue[i];
     const int k = calc.VarIndex[i];
     // The term is worked at both neighbours; the variable is put back however that ends.
-    auto valueAt = [&](double at, int index, double& f) {
-        calc.VarValue[i] = at;
+    auto valueAt = [&](double point, int index, double& f) {
+        calc.VarValue[i] = point;
         calc.VarIndex[i] = index;
-        std::string copy = SubstituteName(term, varName, NumberText(at));
+        std::string copy = SubstituteName(term, varName, NumberText(point));
         int code = SubTerm(copy, TwinFor(copy, term), f);
         calc.VarValue[i] = x;
         calc.VarIndex[i] = k;

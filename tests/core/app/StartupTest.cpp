@@ -311,10 +311,12 @@ TEST_F(StartupFolder, ExitAsksAboutEachModifiedDocumentInOrder) {
         for (char d : std::string("WVE"))
             if (fs::exists(folder_ / files.at(d))) saved += d;
         EXPECT_EQ(saved, c.saved);
-        for (const auto& shown : ui.transcript)
-            if (shown.kind == "message")
+        for (const auto& shown : ui.transcript) {
+            if (shown.kind == "message") {
                 EXPECT_EQ(shown.buttons,
                           shown.text == "Exit Tolvane?" ? Buttons::YesNo : Buttons::YesNoCancel);
+            }
+        }
         // DONE ran exactly when the program ends
         EXPECT_EQ(fs::exists(folder_ / "Tv.ini"), c.exits);
         EXPECT_EQ(fs::exists(folder_ / "TVDATA.3"), !c.exits);

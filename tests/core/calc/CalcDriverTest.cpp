@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Cancel calculations for R1||"},
                       CancelCase{"thisGoOn", CalcScope::ThisRecord, 0, true, false,
                                  "Cancel calculations for R1||"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST(CalcRecords, CancelStopsAfterTheEvaluationItInterrupted) {
     CalcSetup s({{"A", 1, 3, 3}, {"B", 1, 3, 3}}, {{"R1", "A*B"}});

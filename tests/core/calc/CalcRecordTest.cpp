@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                    6,
                    false,
                    -18}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST(CalcRecord, ConstantFormulaAverageEqualsMinimumAndMaximum) {
     CalcSetup s({{"A", 1, 5, 3}}, {{"R", "10/4"}});
@@ -294,7 +294,9 @@ TEST(CalcRecord, MethodPicksTheSearch) {
         if (s.ws.Work[1].CalcState == Calculated::ByStandardCalc) ran = "standard";
         if (s.ws.Work[1].CalcState == Calculated::ByQuickCalc) ran = picked ? "scan" : "quick";
         EXPECT_EQ(ran, c.ran);
-        if (ran == "none") EXPECT_EQ(s.ws.Calc.ComboDone, 0);
+        if (ran == "none") {
+            EXPECT_EQ(s.ws.Calc.ComboDone, 0);
+        }
     }
 }
 

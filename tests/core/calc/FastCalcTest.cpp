@@ -306,7 +306,7 @@ struct CancelCase {
 
 struct CancelOutcome {
     Outcome outcome;
-    int comboDone = 0;
+    int64_t comboDone = 0;
     int yields = 0;
     std::vector<double> varValue;
     std::vector<int> varIndex;

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MakeModelSkew,
                                            ModelCase{"upperThird", -3, 1, 3, 4.0 / 6},
                                            // No range to place the average in.
                                            ModelCase{"constant", 5, 5, 5, 0.5}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& row) { return std::string(row.param.label); });
 
 TEST(MakeModel, CancelLeavesTheLibraryAlone) {
     Workspace ws;

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WhenCase{"recalculatedNoDuplicates", "Dyn", true, 2, {"r", "r_MAX", "r_MIN"}},
                       WhenCase{"staticOnly", "Stat", true, 1, {"r"}},
                       WhenCase{"optionOff", "Dyn", false, 1, {"r"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST(WorstCaseRecords, CancelledMinRecordStopsTheMaxRecord) {
     auto sheet = PowerSheet();
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                           WorkCopy(ws, n, 5);
                           VarCopy(ws, 3);
                       }}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 // A worst-case record whose calculation is cancelled keeps what it was inserted with: a blank
 // record, not the results of the record the user copied.
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorstCaseLimits,
                                            LimitsCase{"onlyMaxLimit", NoLowLimitValue, 30, false},
                                            LimitsCase{"noLimitsWithUsersRecordCopied",
                                                       NoLowLimitValue, NoHighLimitValue, true}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& row) { return std::string(row.param.label); });
 
 // A worst-case record holds its Dynamic variables at the application values of its parent's
 // extreme: it makes the evaluations, and gets the results, of a plain record whose formula is
@@ -448,7 +448,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{
             "tooFewForQuickCalcOnceHeld", {{"T", 10, 20, 5, "Dyn"}, {"V", 1, 2, 3}}, "V*T", true},
         HeldCase{"onlyDynamic", {{"T", 10, 20, 3, "Dyn"}}, "T*2", false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 // A Dynamic variable named in a formula with an INT keeps stepping through its samples in the
 // worst-case records, as a running integral over it needs: they are calculated as they were
@@ -482,7 +482,7 @@ TEST_P(IntegratedDynamicVariable, WorstCaseRecordsAreCalculated) {
 INSTANTIATE_TEST_SUITE_P(Cases, IntegratedDynamicVariable,
                          ::testing::Values(IntegralCase{"overTheDynamicOne", "INT(V*T,T)", 3 * 5},
                                            IntegralCase{"overTheStaticOne", "INT(V*T,V)", 3 * 5}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& row) { return std::string(row.param.label); });
 
 TEST(WorstCaseRecords, UnderScanTheyAreWorkedByQuickCalc) {
     CalcSetup s({{"A", 1, 2, 5}, {"B", 3, 4, 5}, {"C", 5, 6, 5}, {"T", 10, 20, 5, "Dyn"}},

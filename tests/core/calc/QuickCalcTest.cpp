@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt, 6 * 3, "", -1, 0},
         SearchCase{"scanPickAbandoned", ThreeOfFive, "R", "A+B*C", Method::Scan, std::nullopt, 0,
                    "", 1, 1}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 // Formulas that move one way over each variable: Quick-Calc's extremes are those of the
 // corners, which Standard Calc also visits. With four variables some extremes lie two ends away
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MonotonicFormulas,
                                            MonotonicCase{"quotient", "A/B*C/D"},
                                            MonotonicCase{"falling", "100-A*B-C+D"},
                                            MonotonicCase{"mixed", "B/A-C^2+D"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& row) { return std::string(row.param.label); });
 
 TEST(QuickCalc, RecordWithoutVaryingVariableGetsItsOneValue) {
     struct Case {
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NominalCase{"logGeometricMean", 1, 10, 1000, 0.5},
                       // Skew 0.3 of the way over two decades: about 3981, inside the range.
                       NominalCase{"logSkewed", 1, 1000, 100000, 0.3}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST(QuickScan, ScanVariableTakesItsSamplesFromMinimumAndIsRestored) {
     struct Case {

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   (1 + 9) + 2 * (1 + 3),
                   3}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST(RawData, ValuesAndResultsInFullPrecision) {
     ScratchFolder folder;
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"upwards", "AMP.TV", "../../etc/x", "AMP .._.._etc_x RAWDATA.txt"},
                       NameCase{"backslashAndDrive", "AMP.TV", "C:\\x\\y", "AMP C__x_y RAWDATA.txt"},
                       NameCase{"controlCharacter", "AMP.TV", "a\nb", "AMP a_b RAWDATA.txt"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST(RawData, UnopenableFileIsReportedOnceAndTheRecordsAreCalculated) {
     ScratchFolder folder;

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComputeTimeNotes,
                                            NoteCase{"clockStill", 100000, 0,
                                                     "minutes"},                        // < 1000 s
                                            NoteCase{"clockStillShort", 5000, 0, ""}),  // < 50 s
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& row) { return std::string(row.param.label); });
 
 // Two variables of 65536 samples make 2^32 combinations. At the fifth evaluation the count is
 // moved on to just short of 2^31, as if two billion evaluations had been made; the evaluations
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CountsPastTwoBillion,
                          ::testing::Values(PastCase{"text", false, 1},
                                            PastCase{"compiled", true, 1},
                                            PastCase{"compiledTwoThreads", true, 2}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& row) { return std::string(row.param.label); });
 
 TEST(StandardCalc, ShorterRunsThanElevenGetNoNote) {
     CalcSetup s({{"A", 0, 1, 10}}, {{"R", "A"}});

@@ -215,7 +215,9 @@ TEST_F(FileCommands, ReplacingAChangedWorksheetNeedsItSavedOrDeclined) {
         EXPECT_EQ(ui.transcript.front().buttons, Buttons::YesNoCancel);
         EXPECT_EQ(ws.Work[1].Name != "Typed", c.replaced);
         EXPECT_EQ(fs::exists(docs / "Kept.TV"), c.savedFile);
-        if (!c.replaced) EXPECT_EQ(ws.Work.Saved, 0) << "the changes are still unsaved";
+        if (!c.replaced) {
+            EXPECT_EQ(ws.Work.Saved, 0) << "the changes are still unsaved";
+        }
     }
 }
 

@@ -39,7 +39,7 @@ const PlainCase PlainCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RtfPlainTextCases, ::testing::ValuesIn(PlainCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RtfPlainText, EveryCharacterTakesTheGivenFont) {
     RtfDocument doc = ReadRtf(PlainTextToRtf("one\r\ntwo", "Terminal", 9));

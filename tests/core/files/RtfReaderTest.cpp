@@ -95,7 +95,7 @@ const TextCase TextCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderText, ::testing::ValuesIn(TextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct FormatCase {
     const char* name;
@@ -150,7 +150,7 @@ const FormatCase FormatCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderFormat, ::testing::ValuesIn(FormatCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RtfReader, AlignmentBelongsToTheParagraphMark) {
     RtfDocument doc = ReadRtf(Rtf("\\qc centred\\par right\\qr\\par\\pard left\\par\\qj just"));

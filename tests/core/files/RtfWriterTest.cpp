@@ -76,7 +76,7 @@ const RoundTripCase RoundTripCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RtfWriterRoundTrip, ::testing::ValuesIn(RoundTripCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RtfWriter, HeaderNamesCodePageFontsAndColours) {
     std::string rtf = WriteRtf(TwoRuns());

@@ -322,7 +322,9 @@ TEST(EntryRules, NewNamesMayNotHoldResultSeparators) {
         CheckNameSeparators(c.name, check);
         EXPECT_EQ(check.Refused(), c.caret != 0) << c.name;
         EXPECT_EQ(check.CaretPos, c.caret) << c.name;
-        if (c.caret) EXPECT_EQ(check.Message, InvalidCharacterMessage);
+        if (c.caret) {
+            EXPECT_EQ(check.Message, InvalidCharacterMessage);
+        }
     }
 }
 

@@ -72,9 +72,10 @@ TEST_F(VariablesClose, ClosesOnlyWhenSavedOrDeclined) {
         if (c.asked) asked.push_back("VARIABLES: Save Variables File?");
         EXPECT_EQ(ui.Messages(), asked);
         for (const Shown& s : ui.transcript)
-            if (s.kind == "message")
+            if (s.kind == "message") {
                 EXPECT_EQ(s.buttons,
                           c.by == By::ExitCommand ? Buttons::YesNoCancel : Buttons::YesNo);
+            }
         EXPECT_EQ(fs::exists(docs / "Closed.VAR"), c.written);
         EXPECT_EQ(ws.VarOpen, c.closes ? 0 : 1);
         EXPECT_EQ(ws.Var.Saved, c.closes ? 1 : 0);

@@ -58,7 +58,9 @@ TEST_F(VariablesGridTest, TypedBoundIsStoredByEnterOrEsc) {
         EXPECT_EQ(ws.Var[2].Minimum, 12);
         EXPECT_EQ(view.Cell(2, 3), "12.0");
         EXPECT_EQ(grid.BoxOpen(), key == GridKey::Enter);
-        if (key == GridKey::Enter) EXPECT_EQ(grid.Col(), 4);
+        if (key == GridKey::Enter) {
+            EXPECT_EQ(grid.Col(), 4);
+        }
         if (grid.BoxOpen()) grid.BoxKey(GridKey::Esc);
         EXPECT_TRUE(ui.transcript.empty());
     }
@@ -135,7 +137,9 @@ TEST_F(VariablesGridTest, ScaleAndTypeArePicked) {
         EXPECT_EQ(ui.transcript[0].text, c.col == 5 ? "Linear|Log|" : "Static|Dynamic|");
         EXPECT_EQ(view.Cell(1, c.col), c.shown);
         EXPECT_EQ(ui.Messages().empty(), c.message == nullptr);
-        if (c.message) EXPECT_EQ(ui.Messages()[0], "VARIABLES: " + std::string(c.message));
+        if (c.message) {
+            EXPECT_EQ(ui.Messages()[0], "VARIABLES: " + std::string(c.message));
+        }
         EXPECT_EQ(view.cursor, c.cursorAfter);
         grid.BoxKey(GridKey::Esc);
     }
@@ -167,7 +171,9 @@ TEST_F(VariablesGridTest, ConvertedAndReplacedEntries) {
         Type(1, c.col, c.typed);
         EXPECT_EQ(view.Cell(1, c.col), c.shown);
         EXPECT_EQ(ui.Messages().empty(), c.message == nullptr);
-        if (c.message) EXPECT_EQ(ui.Messages()[0], "VARIABLES: " + std::string(c.message));
+        if (c.message) {
+            EXPECT_EQ(ui.Messages()[0], "VARIABLES: " + std::string(c.message));
+        }
         grid.BoxKey(GridKey::Esc);
     }
     EXPECT_EQ(ws.Var[1].Samples, 5);
@@ -216,7 +222,9 @@ TEST_F(VariablesGridTest, NamesFollowTheNameRules) {
         Type(2, 1, c.typed, GridKey::Esc);
         EXPECT_EQ(ws.Var[2].Name, c.message ? "" : c.typed) << c.typed;
         EXPECT_EQ(ui.Messages().empty(), c.message == nullptr) << c.typed;
-        if (c.message) EXPECT_EQ(ui.Messages()[0], "VARIABLES: " + std::string(c.message));
+        if (c.message) {
+            EXPECT_EQ(ui.Messages()[0], "VARIABLES: " + std::string(c.message));
+        }
     }
 }
 

@@ -50,7 +50,9 @@ TEST_F(WorksheetClose, ClosesOnlyWhenSavedOrDeclined) {
         EXPECT_EQ(CloseWorksheet(session), c.closes);
         EXPECT_EQ(ui.Messages(), c.asked);
         for (const Shown& s : ui.transcript)
-            if (s.kind == "message") EXPECT_EQ(s.buttons, Buttons::YesNoCancel);
+            if (s.kind == "message") {
+                EXPECT_EQ(s.buttons, Buttons::YesNoCancel);
+            }
         EXPECT_EQ(fs::exists(docs / "Closed.TV"), c.written);
         EXPECT_EQ(ws.WorkOpen, c.closes ? 0 : 1);
         EXPECT_EQ(ws.Work.Saved, c.closes ? 1 : 0);

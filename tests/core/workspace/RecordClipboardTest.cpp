@@ -193,7 +193,7 @@ const InsertCase InsertCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorkInsertCases, ::testing::ValuesIn(InsertCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct DeleteCase {
     const char* name;
@@ -264,7 +264,7 @@ const DeleteCase DeleteCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorkDeleteCases, ::testing::ValuesIn(DeleteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RecordClipboard, OperationsOutsideTheTableChangeNothing) {
     Workspace ws;
