@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Fails when a source includes a header of a layer above its own. The core's areas, from the
-# bottom up: workspace, port, formula, stats, files, calc, app, windows; an area may include its
-# own headers and those of the areas below it, and never a Qt header. Above the core, render/
+# bottom up: workspace, port, formula, stats, files, calc, app, windows, report; an area may
+# include its own headers and those of the areas below it, and never a Qt header. Above the core, render/
 # draws with QtGui and knows nothing of the windows, ui/ may use render/ and the core, and the
 # command line uses the core only.
 set -euo pipefail
 # The tree checked is the project's own, or the one given.
 cd "${1:-$(dirname "$0")/..}"
-core_areas=(workspace port formula stats files calc app windows)
+core_areas=(workspace port formula stats files calc app windows report)
 
 rank_of() {
   local i

@@ -15,6 +15,7 @@ echo '#include <QPainter>' >"$root/src/render/Picture.h"
 refused=(
   'src/core/formula/Eval.h|#include "calc/Run.h"'
   'src/core/workspace/Records.h|#include "port/Ui.h"'
+  'src/core/windows/Grid.h|#include "report/ReportBuild.h"'
   'src/core/calc/Run.h|#include <QString>'
   'src/render/Picture.h|#include "ui/Window.h"'
   'src/cli/Main.cpp|#include "render/Picture.h"'

@@ -1,0 +1,48 @@
+#pragma once
+// The RTF of a printed document, built from top to bottom: headings, table rows with their
+// column widths, plain text, notes pasted with their own formatting, and pictures. The page
+// is US Letter with the margins of the printed documents (left 72, right 72, top 54, bottom 72
+// points).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/RtfComposer.h"
+#include "report/ChartSource.h"
+
+namespace tolvane {
+
+struct ReportCell {
+    double Width = 0;  // points
+    std::string Text;  // a '\n' is a line break inside the cell
+};
+
+class ReportDocument {
+  public:
+    // Text a document gives no font of its own is in the word processor's default font.
+    static constexpr std::string_view BodyFont = "Times New Roman";
+
+    // A bold Arial line.
+    void Heading(std::string_view text, double size);
+    // One row of a table; rows added one after another form one table.
+    void TableRow(const std::vector<ReportCell>& cells, double size, bool bold);
+    // Lines of text (separated by CR LF or LF), each a paragraph, not bold.
+    void Text(std::string_view text, double size);
+    void LineBreak();
+    // A note's paragraphs with their own fonts, sizes, colours and alignment.
+    void Note(const RtfDocument& note);
+    void Picture(const ReportPicture& picture);
+
+    int PictureCount() const { return pictures_; }
+    std::string Finish() const;
+
+  private:
+    RtfComposer rtf_;
+    int pictures_ = 0;
+};
+
+// Points as twips, the unit of RTF's sizes.
+int Twips(double points);
+
+}  // namespace tolvane
