@@ -109,6 +109,13 @@ if [ -x "$usr/bin/tolvane" ]; then
     [ -f "$usr/share/icons/hicolor/${size}x$size/apps/tolvane.png" ] || fail "no $size px icon"
   done
   [ -f "$usr/share/man/man1/tolvane.1.gz" ] || fail "no manual page for tolvane"
+  # Asked from a terminal with no display, the desktop program answers without making a window.
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/tolvane" --version 2>&1) ||
+    fail "tolvane --version failed without a display: $out"
+  [ "$out" = "tolvane $version" ] || fail "tolvane --version printed '$out'"
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/tolvane" --help 2>&1) ||
+    fail "tolvane --help failed without a display: $out"
+  [[ $out == usage:\ tolvane* ]] || fail "tolvane --help printed '$out'"
 else
   [ ! -e "$entry" ] || fail "a desktop entry is installed without the desktop program"
   echo "the desktop program is not in this build: the entry of the source tree is checked"

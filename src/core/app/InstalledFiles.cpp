@@ -65,4 +65,14 @@ std::vector<std::string> CopyMissingFiles(const fs::path& from, const fs::path& 
     return copied;
 }
 
+void ProvideInstalledFiles(Workspace& ws, const InstalledFolders& installed, bool firstRun) {
+    if (ws.ProgramFolder.empty()) return;
+    fs::path folder(ws.ProgramFolder);
+    CopyMissingFiles(installed.Docs, folder);
+    if (!firstRun || installed.Examples.empty()) return;
+    fs::path examples = folder / ExamplesFolderName;
+    CopyMissingFiles(installed.Examples, examples);
+    if (IsFolder(examples)) ws.Work.Folder = ws.Prefs.WorkFolder = examples.string();
+}
+
 }  // namespace tolvane

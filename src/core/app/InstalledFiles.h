@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "workspace/Workspace.h"
+
 namespace tolvane {
 
 struct InstalledFolders {
@@ -37,5 +39,14 @@ bool IsFirstRun(const std::filesystem::path& programFolder);
 // passed over: what could not be copied is simply not there.
 std::vector<std::string> CopyMissingFiles(const std::filesystem::path& from,
                                           const std::filesystem::path& to);
+
+// The folder of the program folder that a first run fills with the examples.
+inline constexpr const char* ExamplesFolderName = "Examples";
+
+// What the installation gives the user's program folder (ws.ProgramFolder) at each start: the
+// fixed documents it lacks and, on the first run, a copy of the examples in "Examples", where
+// the Worksheet's file dialogs then start. The copies can be calculated and saved, which the
+// installed files, owned by the system, cannot.
+void ProvideInstalledFiles(Workspace& ws, const InstalledFolders& installed, bool firstRun);
 
 }  // namespace tolvane

@@ -103,6 +103,8 @@ bool StartUp(Workspace& ws, Ui& ui, const fs::path& programFolder) {
     ws.Prefs.DisplayPrecision = KnownPrecision(ws.Prefs.DisplayPrecision);
 
     SetStartUpDefaults(ws);
+    // The Worksheet's file dialogs start where the user last kept a Worksheet.
+    ws.Work.Folder = ws.Prefs.WorkFolder;
     return true;
 }
 
@@ -114,6 +116,7 @@ void DONE(Workspace& ws) {
         DeleteRunFiles(folder);
     }
     if (ws.Prefs.LayoutSaved == 1) ws.Prefs.LayoutSaved = -1;
+    if (!ws.Work.Folder.empty()) ws.Prefs.WorkFolder = ws.Work.Folder;
     Prefs(ws);
 }
 

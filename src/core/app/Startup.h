@@ -18,7 +18,8 @@ std::filesystem::path DefaultProgramFolder();
 
 // The start-up: clears the window-open flags, creates the program folder when missing and makes
 // it current (a failure is reported and ends the start-up, returning false), reads "Tv.ini"
-// (no file: WorkFolder is the program folder) and sets the Workspace defaults.
+// (no file: WorkFolder is the program folder), sets the Workspace defaults and makes WorkFolder
+// the Worksheet's folder.
 bool StartUp(Workspace& ws, Ui& ui, const std::filesystem::path& programFolder);
 
 // The Workspace values every run begins with.
@@ -26,8 +27,8 @@ void SetStartUpDefaults(Workspace& ws);
 
 // The clean-up at shutdown: deletes the combination results files "TVDATA.*", the clipboard
 // note "BufNote.rtf" and the temporary notes "TempEqNote*.rtf" and "TempWorkNote*.rtf" in the
-// program folder, turns a LayoutSaved of 1 into -1 and writes "Tv.ini". Each step ignores its
-// own failures.
+// program folder, turns a LayoutSaved of 1 into -1, keeps the Worksheet's folder as WorkFolder
+// and writes "Tv.ini". Each step ignores its own failures.
 void DONE(Workspace& ws);
 
 // Closing the start-up window: asks whether to exit and, for each modified document, whether

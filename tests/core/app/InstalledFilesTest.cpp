@@ -129,5 +129,44 @@ TEST_F(InstalledFiles, AFirstRunHasNoSettingsFile) {
     EXPECT_FALSE(IsFirstRun(program));
 }
 
+// A new user finds the examples in the program folder's "Examples" and the Worksheet's file
+// dialogs start there; later starts only give back missing documents and leave the folder the
+// user works in alone.
+TEST_F(InstalledFiles, TheProgramFolderIsGivenTheDocumentsAndOnAFirstRunTheExamples) {
+    InstalledFolders installed{root / "share" / "examples", root / "share" / "docs"};
+    Write(installed.Examples / "Amp.TV", "worksheet");
+    Write(installed.Docs / "Welcome.doc", "welcome");
+    struct Case {
+        const char* what;
+        bool firstRun;
+        InstalledFolders from;
+        bool examplesCopied;
+        bool welcomeCopied;
+    };
+    const Case cases[] = {
+        {"first run", true, installed, true, true},
+        {"later run", false, installed, false, true},
+        {"first run without installed examples", true, {{}, installed.Docs}, false, true},
+        {"nothing installed", true, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path program = root / "home" / c.what;
+        fs::create_directories(program);
+        Workspace ws;
+        ws.ProgramFolder = program.string();
+        ws.Work.Folder = ws.Prefs.WorkFolder = (root / "designs").string();
+
+        ProvideInstalledFiles(ws, c.from, c.firstRun);
+
+        fs::path examples = program / "Examples";
+        EXPECT_EQ(fs::exists(examples / "Amp.TV"), c.examplesCopied);
+        EXPECT_EQ(fs::exists(program / "Welcome.doc"), c.welcomeCopied);
+        std::string folder = c.examplesCopied ? examples.string() : (root / "designs").string();
+        EXPECT_EQ(ws.Work.Folder, folder);
+        EXPECT_EQ(ws.Prefs.WorkFolder, folder);
+    }
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -88,6 +88,7 @@ TEST_F(StartupFolder, FirstRunCreatesTheFolderAndSetsDefaults) {
     EXPECT_EQ(fs::current_path(), fs::canonical(folder_));
     EXPECT_EQ(ws.ProgramFolder, folder_.string());
     EXPECT_EQ(ws.Prefs.WorkFolder, ws.ProgramFolder);
+    EXPECT_EQ(ws.Work.Folder, ws.ProgramFolder);
     Preferences expected;
     expected.WorkFolder = ws.ProgramFolder;
     expected.StdCalcOn = 1;  // so that Calculate calculates
@@ -120,6 +121,33 @@ TEST_F(StartupFolder, ReadsTheSettingsOfAnEarlierRun) {
     ScriptedUi ui;
     ASSERT_TRUE(StartUp(ws, ui, folder_));
     EXPECT_EQ(ws.Prefs, earlier);
+}
+
+// The Worksheet's file dialogs open where the last run kept its Worksheet: the folder a
+// Worksheet was opened from or saved into is written at the end and read at the next start.
+TEST_F(StartupFolder, TheWorksheetFolderIsKeptBetweenRuns) {
+    std::string designs = (root_ / "designs").string();
+    std::string pumps = (root_ / "pumps").string();
+    {
+        Workspace ws;
+        ScriptedUi ui;
+        ASSERT_TRUE(StartUp(ws, ui, folder_));
+        ws.Work.Folder = designs;
+        DONE(ws);
+    }
+    {
+        Workspace ws;
+        ScriptedUi ui;
+        ASSERT_TRUE(StartUp(ws, ui, folder_));
+        EXPECT_EQ(ws.Work.Folder, designs);
+        EXPECT_EQ(ws.Prefs.WorkFolder, designs);
+        ws.Work.Folder = pumps;
+        DONE(ws);
+    }
+    Workspace ws;
+    ScriptedUi ui;
+    ASSERT_TRUE(StartUp(ws, ui, folder_));
+    EXPECT_EQ(ws.Work.Folder, pumps);
 }
 
 TEST_F(StartupFolder, ADamagedPrecisionStartsAsFiveDigits) {
