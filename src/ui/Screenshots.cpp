@@ -12,6 +12,7 @@
 #include "files/StoredRecordNotes.h"
 #include "port/NoWorkspaceEvents.h"
 #include "ui/EventFanOut.h"
+#include "ui/LibraryScreenshots.h"
 #include "ui/RecordGridWidget.h"
 #include "ui/ScreenUnits.h"
 #include "ui/ShellScreenshots.h"
@@ -196,6 +197,7 @@ QStringList WriteScreenshots(const QString& folder, const QString& examplesFolde
     NotesShot(example, folder, written);
     GridShots(example, folder, written);
     VariablesShots(example, folder, written);
+    WriteLibraryScreenshots(folder, example.ui, written);
     WriteShellScreenshots(folder, examplesFolder, written);
     AlertThresholdShot(folder, written);
     written.removeAll(QString());

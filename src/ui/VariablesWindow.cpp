@@ -10,13 +10,14 @@
 
 #include "files/FileCommands.h"
 #include "files/StoredRecordNotes.h"
-#include "render/QtColour.h"
 #include "ui/RecordGridWidget.h"
 #include "ui/ScreenUnits.h"
+#include "ui/VariablesPictureWidget.h"
 #include "ui/WindowPlacement.h"
 #include "windows/GridKind.h"
 #include "windows/VariablesClose.h"
 #include "windows/VariablesGrid.h"
+#include "windows/VariablesPictureController.h"
 
 namespace tolvane::ui {
 
@@ -42,23 +43,19 @@ VariablesWindow::VariablesWindow(FileSession& session, Ui& ui, QWidget* parent)
     frame_->setFixedHeight(Pixels(2080));
     auto* frameLayout = new QVBoxLayout(frame_);
     frameLayout->setContentsMargins(Pixels(50), Pixels(50), Pixels(50), Pixels(50));
-    // Where the selected variable's distribution is drawn.
-    auto* picture = new QWidget(frame_);
-    picture->setObjectName("Picture1");
-    picture->setFixedHeight(Pixels(1740));
-    picture->setAutoFillBackground(true);
-    QPalette palette = picture->palette();
-    palette.setColor(QPalette::Window, render::FromBgr(0xFFFF00));
-    picture->setPalette(palette);
-    picture->setToolTip(
-        "Probability distribution will appear here unless data incomplete or Min=Max ");
-    frameLayout->addWidget(picture);
+    picture_ = new VariablesPictureWidget(frame_);
+    picture_->setFixedHeight(Pixels(1740));
+    picture_->frameCaption = [this](const QString& caption) { frame_->setTitle(caption); };
+    frameLayout->addWidget(picture_);
     layout->addWidget(frame_);
     recordNotes_ = std::make_unique<StoredRecordNotes>(session.notes);
     grid_ = new RecordGridWidget(GridKind::Variables(), central);
     gridController_ =
         std::make_unique<VariablesGrid>(ws_, ui, session.events, *recordNotes_, *grid_);
     grid_->SetController(gridController_.get());
+    pictureController_ = std::make_unique<VariablesPictureController>(
+        ws_, ui, session.events, *recordNotes_, *gridController_, *picture_);
+    picture_->SetController(pictureController_.get());
     layout->addWidget(grid_, 1);
     setCentralWidget(central);
     connect(grid_, &RecordGridWidget::captionChanged, this, &QWidget::setWindowTitle);
@@ -128,7 +125,10 @@ void VariablesWindow::ShowCaption() {
 }
 
 void VariablesWindow::RecordChanged(Table table, int row, RecordView views) {
-    if (table == Table::Var && Shows(views, RecordView::Cells)) gridController_->ShowRow(row);
+    if (table != Table::Var) return;
+    if (Shows(views, RecordView::Cells)) gridController_->ShowRow(row);
+    if (Shows(views, RecordView::Picture) && row == gridController_->Row())
+        pictureController_->Show(row);
 }
 
 void VariablesWindow::RowsInserted(Table table, int, int) {

@@ -17,12 +17,14 @@ class QMenu;
 
 namespace tolvane {
 class VariablesGrid;
+class VariablesPictureController;
 class StoredRecordNotes;
 }  // namespace tolvane
 
 namespace tolvane::ui {
 
 class RecordGridWidget;
+class VariablesPictureWidget;
 
 class VariablesWindow : public QMainWindow, public WorkspaceEvents {
     Q_OBJECT
@@ -40,6 +42,7 @@ class VariablesWindow : public QMainWindow, public WorkspaceEvents {
     QAction* Command(const QString& name) const;
     RecordGridWidget* Grid() const { return grid_; }
     VariablesGrid& GridController() const { return *gridController_; }
+    VariablesPictureWidget* Picture() const { return picture_; }
     QString FrameCaption() const;
 
     std::function<void()> closed;  // after the window has closed
@@ -68,8 +71,10 @@ class VariablesWindow : public QMainWindow, public WorkspaceEvents {
     Workspace& ws_;
     QGroupBox* frame_;
     RecordGridWidget* grid_;
+    VariablesPictureWidget* picture_;
     std::unique_ptr<StoredRecordNotes> recordNotes_;
     std::unique_ptr<VariablesGrid> gridController_;
+    std::unique_ptr<VariablesPictureController> pictureController_;
     std::map<QString, QAction*> commands_;
     bool exiting_ = false;  // the close was asked for by File > Exit
 };

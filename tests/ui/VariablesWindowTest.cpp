@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,8 +14,10 @@
 #include "calc/RecordSelection.h"
 #include "ui/DesktopProgram.h"
 #include "ui/RecordGridWidget.h"
+#include "ui/VariablesPictureWidget.h"
 #include "ui/VariablesWindow.h"
 #include "ui/WorksheetWindow.h"
+#include "workspace/FormatValue.h"
 
 namespace tolvane::ui {
 namespace {
@@ -57,6 +61,41 @@ TEST(VariablesWindowTest, ABoundTypedInTheGridMakesTheRecordsUsingItIncomplete) 
     EXPECT_EQ(ws.Var.Saved, 0);
     EXPECT_EQ(ws.Work[vout].Status, "Incomplete");
     EXPECT_TRUE(window.FrameCaption().contains("R1"));
+    EXPECT_TRUE(answerer.seen.empty());
+}
+
+TEST(VariablesWindowTest, ThePeakingBarReshapesTheSelectedVariable) {
+    QTemporaryDir programFolder;
+    DesktopProgram program{"Version test"};
+    test::ModalAnswerer answerer;
+    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
+    ASSERT_TRUE(program.OpenFile(QString(TOLVANE_EXAMPLES) + "/Regulator.TV"));
+    Workspace& ws = program.Ws();
+    VariablesWindow& window = program.Variables();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int vout = FindRecordByName(ws, "Vout");
+    program.Worksheet()->SetCurrentRow(vout);
+    program.Worksheet()->Command("CalcThis")->trigger();
+    ASSERT_NE(ws.Work[vout].Status, "Incomplete");
+
+    int r1 = FindVariable(ws, "R1");
+    ASSERT_GE(r1, 1);
+    RecordGridWidget* grid = window.Grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(r1, 1).center());
+    VariablesPictureWidget* picture = window.Picture();
+    EXPECT_EQ(window.FrameCaption(), "Data for Variable R1");
+    const QString stdDevBefore = picture->Label("VarStd")->text();
+    const double peaking = ws.Var[r1].Peaking;
+    picture->PeakingBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+
+    EXPECT_DOUBLE_EQ(ws.Var[r1].Peaking, peaking + 1);
+    EXPECT_EQ(picture->Label("VarWt")->text().toStdString(),
+              "Peaking = " + FormatNumber(peaking + 1, ws.DisplayPrecision));
+    // A more peaked distribution is narrower.
+    EXPECT_NE(picture->Label("VarStd")->text(), stdDevBefore);
+    EXPECT_EQ(ws.Var.Saved, 0);
+    EXPECT_EQ(ws.Work[vout].Status, "Incomplete");
+    EXPECT_EQ(grid->currentColumn(), 7);
     EXPECT_TRUE(answerer.seen.empty());
 }
 

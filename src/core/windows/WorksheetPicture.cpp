@@ -7,6 +7,7 @@
 #include "calc/CalcRecord.h"
 #include "port/NoWorkspaceEvents.h"
 #include "stats/RecordDistribution.h"
+#include "windows/BarRects.h"
 #include "workspace/FormatValue.h"
 #include "workspace/RecordNames.h"
 #include "workspace/Workspace.h"
@@ -20,15 +21,8 @@ int Round(double x) {
 }
 
 std::array<TwipsRect, DistributionBarCount> BarRects(const DistributionBarsResult& bars) {
-    std::array<TwipsRect, DistributionBarCount> rects{};
-    for (int j = 0; j < DistributionBarCount; ++j) {
-        double h = picture::TallestBar * bars.Bars[static_cast<size_t>(j)] / bars.Tallest;
-        int height = std::isfinite(h) ? std::max(picture::LowestBar, Round(h)) : picture::LowestBar;
-        height = std::min(height, picture::TallestBar);
-        rects[static_cast<size_t>(j)] = {picture::FirstBarLeft + j * picture::BarWidth,
-                                         picture::BaseLine - height, picture::BarWidth, height};
-    }
-    return rects;
+    return DistributionBarRects(bars, {picture::FirstBarLeft, picture::BarWidth, picture::BaseLine,
+                                       picture::TallestBar, picture::LowestBar});
 }
 
 // The marker's centre is x, kept within half a bar of either end of the bars so that a limit

@@ -1,0 +1,80 @@
+#include "ui/LibraryScreenshots.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "files/FileSession.h"
+#include "ui/EventFanOut.h"
+#include "ui/ScreenUnits.h"
+#include "ui/VariablesWindow.h"
+#include "windows/VariablesGrid.h"
+#include "workspace/Workspace.h"
+
+namespace tolvane::ui {
+
+namespace {
+
+QString Save(QWidget& widget, const QString& folder, const QString& name) {
+    QString file = QDir(folder).absoluteFilePath(name);
+    return widget.grab().save(file) ? file : QString();
+}
+
+struct LibraryVariable {
+    const char* name;
+    const char* description;
+    double min, max;
+    int scale;
+    double peaking, skew;
+};
+
+void FillLibrary(Workspace& ws) {
+    const LibraryVariable vars[] = {
+        {"Vin", "Supply voltage (V)", 4.5, 5.5, 0, 2.8, 0.5},
+        {"Rload", "Load resistance, decades (ohm)", 10, 1000, 1, 2.8, 0.5},
+        {"Tamb", "Ambient temperature, mostly warm (C)", -20, 70, 0, 4, 0.8},
+        {"Gain", "Amplifier gain, low side likely", 90, 110, 0, 6, 0.25},
+        {"Vref", "Reference voltage (V)", 2.5, 2.5, 0, 2.8, 0.5},
+    };
+    int row = 0;
+    for (const auto& v : vars) {
+        VariableRecord& r = ws.Var[++row];
+        r.Name = v.name;
+        r.Description = v.description;
+        r.Minimum = v.min;
+        r.Maximum = v.max;
+        r.Scale = v.scale;
+        r.Samples = 3;
+        r.Peaking = v.peaking;
+        r.Skew = v.skew;
+    }
+    ws.Var.MaxCalc();
+}
+
+}  // namespace
+
+void WriteLibraryScreenshots(const QString& folder, Ui& ui, QStringList& written) {
+    QTemporaryDir programFolder;
+    Workspace ws;
+    ws.ProgramFolder = programFolder.path().toStdString();
+    EventFanOut events;
+    FileSession session{ws, ui, events};
+    VariablesWindow window(session, ui);
+    events.Listen(&window);
+    ws.VarOpen = 1;
+    FillLibrary(ws);
+    ws.Var.FileName = "Bench.VAR";
+    window.DocumentShown(Document::Variables);
+    window.resize(Pixels(7500), Pixels(5400));
+    window.FitWidthToGrid();
+    window.show();
+    const std::pair<int, const char*> shots[] = {{2, "variables-window-log.png"},
+                                                 {3, "variables-window-skewed.png"},
+                                                 {5, "variables-window-constant.png"}};
+    for (const auto& [row, file] : shots) {
+        window.GridController().SelectCell(row, 1);
+        written << Save(window, folder, file);
+    }
+    window.hide();
+}
+
+}  // namespace tolvane::ui

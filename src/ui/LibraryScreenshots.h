@@ -1,0 +1,16 @@
+#pragma once
+// The pictures of the library windows for review: the Variables window over a library with
+// linear, logarithmic and skewed variables and a constant.
+
+#include <QString>
+#include <QStringList>
+
+namespace tolvane {
+class Ui;
+}
+
+namespace tolvane::ui {
+
+void WriteLibraryScreenshots(const QString& folder, Ui& ui, QStringList& written);
+
+}  // namespace tolvane::ui
