@@ -1,0 +1,39 @@
+#pragma once
+// The Graph window: shows one of the graphs stored with the record selected in the Worksheet,
+// chosen by its slider, or says that there is none to show.
+
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+class Workspace;
+class GraphView;
+struct GraphWindowState;
+
+class GraphController {
+  public:
+    GraphController(Workspace& ws, GraphView& view);
+
+    // Shows record row's graphs (a row outside the table: "not available").
+    void Update(int row);
+    // The user moved the slider to graph `value`.
+    void SliderMoved(int value);
+
+    int Row() const { return row_; }
+    int Count() const { return static_cast<int>(names_.empty() ? 0 : names_.size() - 1); }
+    int SliderValue() const { return slider_; }
+    // The variable of graph n (1..Count()); empty for any other n.
+    std::string Name(int n) const;
+
+  private:
+    void NotAvailable(GraphWindowState& state);
+
+    Workspace& ws_;
+    GraphView& view_;
+    int row_ = 0;
+    int slider_ = 1;
+    std::vector<std::string> names_;  // index 0 unused
+};
+
+}  // namespace tolvane
