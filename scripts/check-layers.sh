@@ -3,7 +3,8 @@
 # bottom up: workspace, port, formula, stats, files, calc, app, windows, report; an area may
 # include its own headers and those of the areas below it, and never a Qt header. Above the core, render/
 # draws with QtGui and knows nothing of the windows, ui/ may use render/ and the core, and the
-# command line uses the core only.
+# command line uses the core only, except for its charts/ (built only with the desktop program),
+# which draw the report's charts with render/.
 set -euo pipefail
 # The tree checked is the project's own, or the one given.
 cd "${1:-$(dirname "$0")/..}"
@@ -50,7 +51,10 @@ while IFS= read -r f; do
   [ -n "$f" ] && check_file "$f" "$top" "render ui" yes
 done < <(sources src/ui)
 while IFS= read -r f; do
-  [ -n "$f" ] && check_file "$f" "$top" "cli" no
+  case $f in
+    src/cli/charts/*) check_file "$f" "$top" "render cli" yes ;;
+    ?*) check_file "$f" "$top" "cli" no ;;
+  esac
 done < <(sources src/cli)
 
 # A folder under src/core that is not in the list above would escape the check.

@@ -1,14 +1,12 @@
 #include "ShowCommand.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <ostream>
-#include <random>
 #include <string_view>
 
 #include "CliUi.h"
 #include "DocumentListing.h"
+#include "ScratchFolder.h"
 #include "files/DiskFiles.h"
 #include "files/DocumentFiles.h"
 #include "files/DocumentKind.h"
@@ -25,29 +23,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view ShowUsage =
     "usage: tolvane-cli show FILE.TV|FILE.VAR|FILE.EQ [--json]\n";
-
-// Loading a document writes its notes as temporary files into the program's folder; the
-// command keeps them in a folder of its own and removes it afterwards.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::random_device rd;
-        path_ = fs::temp_directory_path() /
-                ("tolvane-show-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-        std::error_code ec;
-        fs::create_directories(path_, ec);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    std::string String() const { return path_.string(); }
-
-  private:
-    fs::path path_;
-};
 
 // The kind the file's magic names; a file without a known magic is taken for the kind its
 // extension names, so that the load says what is wrong with it in that kind's own words.
@@ -97,7 +72,7 @@ int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << ShowUsage;
         return 2;
     }
-    ScratchFolder scratch;
+    ScratchFolder scratch("tolvane-show-");
     Workspace ws;
     ws.ProgramFolder = scratch.String();
     CliUi ui(err);

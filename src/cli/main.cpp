@@ -7,6 +7,7 @@
 
 #include "CalcCommand.h"
 #include "EvalCommand.h"
+#include "ReportCommand.h"
 #include "ShowCommand.h"
 
 namespace {
@@ -30,6 +31,12 @@ constexpr std::string_view Usage =
     "                     Variables Library), each status as the program shows it after\n"
     "                     loading, as tables or as one JSON object; the kind of document\n"
     "                     is told by the file's first field\n"
+    "  report FILE.TV|FILE.VAR|FILE.EQ [--kind work|var|eq]\n"
+    "       [--mode summary|record NAME|all] [--probabilities] [--sensitivities]\n"
+    "       [--graphs] [--precision 3|5|9] [-o OUT]\n"
+    "                     print a document as the desktop program's File > Print does:\n"
+    "                     an RTF document (opened by word processors under its .doc\n"
+    "                     name) in the Worksheet's folder, or OUT; prints its path\n"
     "  --version          print the version\n"
     "  --help             print this text\n";
 
@@ -52,6 +59,8 @@ int main(int argc, char** argv) {
     }
     if (args[0] == "calc")
         return tolvane::cli::RunCalcCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (args[0] == "report")
+        return tolvane::cli::RunReportCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (args[0] == "show")
         return tolvane::cli::RunShowCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     std::cerr << "tolvane-cli: unknown command '" << args[0] << "'\n" << Usage;

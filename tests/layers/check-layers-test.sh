@@ -5,11 +5,12 @@ set -euo pipefail
 check=$1
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-mkdir -p "$root"/src/core/{workspace,port,formula,calc} "$root"/src/{render,ui,cli}
+mkdir -p "$root"/src/core/{workspace,port,formula,calc} "$root"/src/{render,ui,cli/charts}
 echo '#include "workspace/Records.h"' >"$root/src/core/formula/Eval.h"
 echo '#include "formula/Eval.h"' >"$root/src/core/calc/Run.h"
 echo '#include "render/Picture.h"' >"$root/src/ui/Window.h"
 echo '#include <QPainter>' >"$root/src/render/Picture.h"
+printf '#include <QImage>\n#include "render/Picture.h"\n' >"$root/src/cli/charts/Charts.cpp"
 "$check" "$root" >/dev/null || { echo "a clean tree was refused"; exit 1; }
 
 refused=(
@@ -20,6 +21,7 @@ refused=(
   'src/render/Picture.h|#include "ui/Window.h"'
   'src/cli/Main.cpp|#include "render/Picture.h"'
   'src/cli/Main.cpp|#include <QCoreApplication>'
+  'src/cli/charts/Charts.cpp|#include "ui/Window.h"'
   'src/core/shell/Start.h|// an area nobody ranked'
 )
 for row in "${refused[@]}"; do

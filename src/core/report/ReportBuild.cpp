@@ -107,7 +107,7 @@ bool BuildVariables(Build& b) {
     std::vector<ReportCell> row;
     for (size_t c = 0; c < std::size(Widths); ++c)
         row.push_back({Widths[c], std::string(Headings[c])});
-    b.doc.TableRow(row, 8, true);
+    b.doc.TableRow(row, 8, true, true);
     for (int i = 1; i <= count; ++i) {
         if (!Step(b, i * 100.0 / count, i, count)) return false;
         const VariableRecord& v = ws.Var[i];
@@ -152,7 +152,7 @@ void WorkTable(Build& b, int i) {
         headings.push_back({Widths[c], std::string(Headings[c])});
         row.push_back({Widths[c], values[c]});
     }
-    b.doc.TableRow(headings, 10, true);
+    b.doc.TableRow(headings, 10, true, true);
     b.doc.TableRow(row, 10, false);
 }
 

@@ -43,8 +43,10 @@ void ReportDocument::Heading(std::string_view text, double size) {
     rtf_.Paragraph(Line(text, "Arial", size, true));
 }
 
-void ReportDocument::TableRow(const std::vector<ReportCell>& cells, double size, bool bold) {
-    std::string row = "\\trowd\\trgaph54\\trleft0";
+void ReportDocument::TableRow(const std::vector<ReportCell>& cells, double size, bool bold,
+                              bool keepWithNext) {
+    std::string row = "\\trowd\\trgaph54\\trleft0\\trkeep";
+    if (keepWithNext) row += "\\trkeepfollow";
     int right = 0;
     for (const ReportCell& cell : cells) {
         right += Twips(cell.Width);
@@ -53,7 +55,7 @@ void ReportDocument::TableRow(const std::vector<ReportCell>& cells, double size,
     row += "\r\n";
     rtf_.Raw(row);
     for (const ReportCell& cell : cells) {
-        rtf_.Raw("\\pard\\intbl\\ql ");
+        rtf_.Raw(keepWithNext ? "\\pard\\intbl\\keepn\\ql " : "\\pard\\intbl\\ql ");
         rtf_.Runs(Line(cell.Text, BodyFont, size, bold));
         rtf_.Raw("\\cell\r\n");
     }

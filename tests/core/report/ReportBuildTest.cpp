@@ -103,6 +103,7 @@ TEST_F(WorksheetReport, SummaryHasEachRecordsTableResultsAndNoCharts) {
     for (size_t r = 0; r < doc.Rows.size(); ++r) {
         EXPECT_EQ(doc.Rows[r].Edges, WorkEdges) << "row " << r;
         bool heading = r % 2 == 0;
+        EXPECT_EQ(doc.Rows[r].KeptWithNext, heading) << "row " << r;
         if (heading) {
             EXPECT_EQ(doc.Rows[r].Texts, WorkHeadings);
         }

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "ReportRtf.h"
 #include "files/NotesStore.h"
 #include "report/ChartSource.h"
 #include "report/ReportBuild.h"
 #include "stats/GraphText.h"
+#include "support/ReportRtf.h"
 #include "support/ScriptedUi.h"
 #include "workspace/Workspace.h"
 

@@ -13,6 +13,7 @@ struct TableRowRead {
     std::vector<int> Edges;  // \cellx: each cell's right edge in twips
     std::vector<std::string> Texts;
     std::vector<std::string> Controls;  // each cell's run controls, e.g. "\f1\fs20\b"
+    bool KeptWithNext = false;          // never left alone at the foot of a page
 };
 
 struct PictureRead {

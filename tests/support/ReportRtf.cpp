@@ -1,4 +1,4 @@
-#include "ReportRtf.h"
+#include "support/ReportRtf.h"
 
 #include <cstdlib>
 
@@ -34,12 +34,13 @@ TableRowRead ReadRow(const std::string& row) {
     TableRowRead read;
     for (size_t p = row.find("\\cellx"); p != std::string::npos; p = row.find("\\cellx", p + 1))
         read.Edges.push_back(std::atoi(row.c_str() + p + 6));
-    const std::string start = "\\pard\\intbl\\ql ";
+    read.KeptWithNext = row.find("\\trkeepfollow") != std::string::npos;
+    const std::string start = "\\pard\\intbl";
     for (size_t p = row.find(start); p != std::string::npos; p = row.find(start, p + 1)) {
+        size_t text = row.find("\\ql ", p) + 4;
         size_t end = row.find("\\cell\r\n", p);
         std::string controls;
-        read.Texts.push_back(
-            CellText(row.substr(p + start.size(), end - p - start.size()), controls));
+        read.Texts.push_back(CellText(row.substr(text, end - text), controls));
         read.Controls.push_back(controls);
     }
     return read;
