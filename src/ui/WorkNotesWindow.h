@@ -15,12 +15,14 @@ class WorkNotesController;
 
 namespace tolvane::ui {
 
+class NoteBox;
+
 class WorkNotesWindow : public QWidget, public NotesView {
     Q_OBJECT
   public:
     explicit WorkNotesWindow(QWidget* parent = nullptr);
 
-    void SetController(tolvane::WorkNotesController* controller) { controller_ = controller; }
+    void SetController(tolvane::WorkNotesController* controller);
     // The Worksheet's View > Notes check mark.
     std::function<void(bool)> menuChecked;
     // The font dialog; tests replace it.
@@ -35,15 +37,14 @@ class WorkNotesWindow : public QWidget, public NotesView {
     std::optional<RtfFormat> AskFont(const RtfFormat& preset) override;
     void FormatSelection(const RtfFormat& format) override;
 
-    QTextEdit* Box() const { return box_; }
+    QTextEdit* Box() const;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     tolvane::WorkNotesController* controller_ = nullptr;
-    QTextEdit* box_;
+    NoteBox* box_;
 };
 
 }  // namespace tolvane::ui

@@ -1,17 +1,13 @@
 #include "windows/WorkNotesController.h"
 
-#include "files/NotesStore.h"
-#include "files/RtfReader.h"
-#include "files/RtfWriter.h"
 #include "windows/NotesView.h"
-#include "workspace/DateStamps.h"
 #include "workspace/RecordNames.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {
 
 WorkNotesController::WorkNotesController(Workspace& ws, const NotesStore& store, NotesView& view)
-    : today([] { return GeneralDate(Now()); }), ws_(ws), store_(store), view_(view) {}
+    : ws_(ws), view_(view), box_(ws, store, NoteKind::Work, view) {}
 
 void WorkNotesController::Toggle(int currentRow) {
     // The check mark decides, not the preference: a start-up with the notes window wanted sets
@@ -34,45 +30,13 @@ void WorkNotesController::Toggle(int currentRow) {
 }
 
 void WorkNotesController::Follow(int row) {
-    Store();
-    Load(row);
+    box_.Follow(row);
+    ShowCaption();
 }
 
 void WorkNotesController::DocumentShown(int row) {
-    changed_ = false;
-    Load(row);
-}
-
-void WorkNotesController::RowsInserted(int at, int count) {
-    if (row_ >= at) row_ += count;
-}
-
-void WorkNotesController::RowsRemoved(int at, int count) {
-    if (row_ >= at + count) {
-        row_ -= count;
-    } else if (row_ >= at) {
-        row_ = 0;  // the record is gone, and its note with it
-        changed_ = false;
-    }
-}
-
-void WorkNotesController::Store() {
-    if (!changed_) return;
-    if (row_ >= 1 && row_ <= ws_.Work.Rows())
-        store_.WriteTemp(NoteKind::Work, row_, WriteRtf(view_.Note()));
-    changed_ = false;
-}
-
-void WorkNotesController::BoxChanged() {
-    if (loading_) return;
-    changed_ = true;
-    // Whatever made the change (typing, a paste with the mouse, a dropped text, the fonts
-    // command), the Worksheet now holds something unsaved.
-    MarkWorksheetChanged();
-}
-
-void WorkNotesController::BoxTouched() {
-    MarkWorksheetChanged();
+    box_.DocumentShown(row);
+    ShowCaption();
 }
 
 void WorkNotesController::Closed() {
@@ -85,28 +49,11 @@ void WorkNotesController::Closed() {
     ws_.NotesOpen = 0;
 }
 
-void WorkNotesController::Fonts() {
-    std::optional<RtfFormat> chosen = view_.AskFont(view_.SelectionFormat());
-    if (!chosen) return;
-    view_.FormatSelection(*chosen);
-    BoxChanged();
-}
-
-void WorkNotesController::Load(int row) {
-    bool valid = row >= 1 && row <= ws_.Work.Rows();
-    loading_ = true;
-    view_.SetNote(valid ? ReadRtf(store_.ReadTemp(NoteKind::Work, row)) : RtfDocument{});
-    loading_ = false;
-    changed_ = false;
-    row_ = valid ? row : 0;
-    std::string name = valid ? ws_.Work[row].Name : std::string();
+void WorkNotesController::ShowCaption() {
+    const int row = box_.BoxRow();
+    std::string name = row >= 1 ? ws_.Work[row].Name : std::string();
     std::string_view shown = TrimmedName(name);
     view_.SetCaption(shown.empty() ? std::string("NOTES") : "NOTES for " + std::string(shown));
-}
-
-void WorkNotesController::MarkWorksheetChanged() {
-    ws_.Work.Saved = 0;
-    ws_.Work.Stamp = today();
 }
 
 }  // namespace tolvane

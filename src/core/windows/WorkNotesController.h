@@ -1,13 +1,12 @@
 #pragma once
-// The worksheet notes window: its box always holds the note of the record under the Worksheet's
-// cursor, whether or not the window is shown, and an edit goes back only to the record it was
-// made for. Loading a note is not an edit; storing writes the box only when the user changed it.
-//
-// Whoever moves, copies or deletes records calls Store() first (the clipboard and the record
-// moves read the notes files), and Follow(row) afterwards.
+// The worksheet notes window: its note box follows the record under the Worksheet's cursor,
+// whether or not the window is shown; the window's caption names that record, and View > Notes
+// shows and hides it.
 
 #include <functional>
 #include <string>
+
+#include "windows/NoteBoxController.h"
 
 namespace tolvane {
 
@@ -21,45 +20,38 @@ class WorkNotesController {
 
     // View > Notes: shows the window with the note of currentRow, or hides it.
     void Toggle(int currentRow);
-    // The cursor is on row, or the records moved under it: the box takes row's note, after an
-    // edit not yet stored went to the record it belongs to.
+    // See NoteBoxController; the caption follows the box's record.
     void Follow(int row);
-    // Another document was loaded or made new: edits of the one before are gone with it.
     void DocumentShown(int row);
-    // Records were put in or taken out above the box's record: its edit follows the record.
-    void RowsInserted(int at, int count);
-    void RowsRemoved(int at, int count);
-
-    // The box's note goes to its record's temporary note when the user changed it.
-    void Store();
+    void RowsInserted(int at, int count) { box_.RowsInserted(at, count); }
+    void RowsRemoved(int at, int count) { box_.RowsRemoved(at, count); }
+    void Store() { box_.Store(); }
 
     // Events of the box and the window.
-    void BoxChanged();  // any change of the contents, the controller's own loads included
-    void BoxTouched();  // a click or a key in the box
-    void EscPressed() { Store(); }
-    void FocusLost() { Store(); }
+    void BoxChanged() { box_.BoxChanged(); }
+    void BoxTouched() { box_.BoxTouched(); }
+    void EscPressed() { box_.EscPressed(); }
+    void FocusLost() { box_.FocusLost(); }
     void Closed();  // the close box
 
     // Edit > Fonts for Worksheet Notes.
-    void Fonts();
+    void Fonts() { box_.Fonts(); }
 
-    int BoxRow() const { return row_; }
-    bool Changed() const { return changed_; }
-
-    // The date stamp a change gives the Worksheet; tests fix it.
-    std::function<std::string()> today;
+    int BoxRow() const { return box_.BoxRow(); }
+    bool Changed() const { return box_.Changed(); }
+    NoteBoxController& Box() { return box_; }
 
   private:
-    void Load(int row);
-    void MarkWorksheetChanged();
+    void ShowCaption();
 
     Workspace& ws_;
-    const NotesStore& store_;
     NotesView& view_;
-    int row_ = 0;  // the record whose note the box holds; 0: none
-    bool changed_ = false;
-    bool loading_ = false;
+    NoteBoxController box_;
     bool checked_ = false;  // View > Notes carries its check mark: the window is shown
+
+  public:
+    // The date stamp a change gives the Worksheet; tests fix it.
+    std::function<std::string()>& today = box_.today;
 };
 
 }  // namespace tolvane
