@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "app/WindowLayout.h"
 #include "files/DocumentFiles.h"
+#include "ui/EquationsWindow.h"
 #include "ui/StartupWindow.h"
 #include "ui/VariablesWindow.h"
 #include "ui/WindowPlacement.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int StartupRect = 4;
 constexpr int WorksheetRect = 7;
 constexpr int NotesRect = 9;
+constexpr int EquationsRect = 3;
+constexpr int VariablesRect = 6;
 
 }  // namespace
 
@@ -36,11 +39,19 @@ DesktopProgram::DesktopProgram(const QString& version)
         startup_->show();
         startup_->raise();
     };
+    equations_ = std::make_unique<EquationsWindow>(session_, ui_);
+    events_.Listen(equations_.get());
+    ui_.SetWindow(Window::Equations, equations_.get());
+    equations_->closed = [this] {
+        startup_->show();
+        startup_->raise();
+    };
 }
 
 DesktopProgram::~DesktopProgram() {
     if (worksheet_) events_.Forget(worksheet_.get());
     events_.Forget(variables_.get());
+    events_.Forget(equations_.get());
 }
 
 bool DesktopProgram::Start(const std::filesystem::path& programFolder) {
@@ -70,11 +81,36 @@ void DesktopProgram::OpenWorksheet() {
         };
         worksheet_->minimizeAll = [this] { MinimizeAll(); };
         worksheet_->saveWindowSettings = [this] { SaveWindowSettings(); };
+        worksheet_->showVariables = [this] { OpenVariables(); };
+        worksheet_->showEquations = [this] { OpenEquations(); };
         PlaceWindow(*worksheet_->Notes(), ws_.Prefs, NotesRect);
     }
     worksheet_->Open();
     if (ws_.Prefs.ShowNotes == 1) worksheet_->Command("WorkNotes")->trigger();
     worksheet_->activateWindow();
+}
+
+void DesktopProgram::OpenVariables() {
+    // The window keeps its library while closed (a Worksheet's library among them); an empty
+    // one is simply started afresh.
+    if (ws_.Var.Count() == 0 && ws_.Var.Saved == 1) {
+        variables_->Open();
+    } else {
+        ws_.VarOpen = 1;
+        variables_->show();
+    }
+    variables_->raise();
+    variables_->activateWindow();
+}
+
+void DesktopProgram::OpenEquations() {
+    if (ws_.EqOpen == 1 && equations_->isVisible()) {
+        equations_->raise();
+        equations_->activateWindow();
+        return;
+    }
+    equations_->Open();
+    equations_->activateWindow();
 }
 
 bool DesktopProgram::OpenFile(const QString& path) {
@@ -104,6 +140,8 @@ void DesktopProgram::SaveWindowSettings() {
         add(WorksheetRect, ws_.WorkOpen == 1, worksheet_.get());
         add(NotesRect, ws_.NotesOpen == 1, worksheet_->Notes());
     }
+    add(VariablesRect, ws_.VarOpen == 1, variables_.get());
+    add(EquationsRect, ws_.EqOpen == 1, equations_.get());
     WindowSet(ws_, ui_, windows);
 }
 
@@ -112,6 +150,7 @@ bool DesktopProgram::QueryExit() {
     exited_ = true;
     if (worksheet_) events_.Forget(worksheet_.get());
     events_.Forget(variables_.get());
+    events_.Forget(equations_.get());
     QCoreApplication::quit();
     return true;
 }

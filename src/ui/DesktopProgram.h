@@ -13,6 +13,7 @@
 
 namespace tolvane::ui {
 
+class EquationsWindow;
 class StartupWindow;
 class VariablesWindow;
 class WorksheetWindow;
@@ -28,6 +29,10 @@ class DesktopProgram {
 
     // The start-up window's WorkSheet button.
     void OpenWorksheet();
+    // The library windows: shown again as they were left, or opened (the Equations window with
+    // a new library, as every opening of it starts one).
+    void OpenVariables();
+    void OpenEquations();
     // The Worksheet window with the file loaded (a file opened from the desktop).
     bool OpenFile(const QString& path);
 
@@ -44,6 +49,7 @@ class DesktopProgram {
     StartupWindow& Startup() { return *startup_; }
     WorksheetWindow* Worksheet() { return worksheet_.get(); }
     VariablesWindow& Variables() { return *variables_; }
+    EquationsWindow& Equations() { return *equations_; }
 
   private:
     bool QueryExit();
@@ -55,6 +61,7 @@ class DesktopProgram {
     std::unique_ptr<StartupWindow> startup_;
     std::unique_ptr<WorksheetWindow> worksheet_;
     std::unique_ptr<VariablesWindow> variables_;
+    std::unique_ptr<EquationsWindow> equations_;
     bool exited_ = false;
 };
 

@@ -4,9 +4,12 @@
 #include <QTemporaryDir>
 
 #include "files/FileSession.h"
+#include "ui/EquationsWindow.h"
 #include "ui/EventFanOut.h"
+#include "ui/NoteBox.h"
 #include "ui/ScreenUnits.h"
 #include "ui/VariablesWindow.h"
+#include "windows/EquationsGrid.h"
 #include "windows/VariablesGrid.h"
 #include "workspace/Workspace.h"
 
@@ -50,6 +53,52 @@ void FillLibrary(Workspace& ws) {
     ws.Var.MaxCalc();
 }
 
+void FillEquations(FileSession& session) {
+    Workspace& ws = session.ws;
+    const char* const equations[][3] = {
+        {"Gain", "Non-inverting amplifier gain", "1+Rf/Rg"},
+        {"Fc", "RC low-pass corner frequency (Hz)", "1/(2*PI*R*C)"},
+        {"Vdiv", "Divider output (V)", "Vin*Rb/(Ra+Rb)"},
+        {"Pmax", "Larger of the two dissipations (W)", "IF(P1>P2,P1,P2)"},
+    };
+    int row = 0;
+    for (const auto& e : equations) {
+        EquationRecord& r = ws.Eq[++row];
+        r.Name = e[0];
+        r.Description = e[1];
+        r.Formula = e[2];
+    }
+    ws.Eq.MaxCalc();
+    session.notes.WriteTemp(
+        NoteKind::Eq, 1,
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red192\\green0\\blue0;}"
+        "\\f0\\fs20 {\\b Gain} of the non-inverting stage, {\\i set by the feedback "
+        "divider}.\\par Both resistors' tolerances count: use {\\cf1 0.1% parts} for a "
+        "gain within 0.2%.\\par}");
+}
+
+void EquationsShots(const QString& folder, Ui& ui, QStringList& written) {
+    QTemporaryDir programFolder;
+    Workspace ws;
+    ws.ProgramFolder = programFolder.path().toStdString();
+    EventFanOut events;
+    FileSession session{ws, ui, events};
+    EquationsWindow window(session, ui);
+    events.Listen(&window);
+    ws.EqOpen = 1;
+    FillEquations(session);
+    ws.Eq.FileName = "Circuits.EQ";
+    window.DocumentShown(Document::Equations);
+    window.resize(Pixels(7500), Pixels(5400));
+    window.FitWidthToGrid();
+    window.show();
+    written << Save(window, folder, "equations-window.png");
+    window.GridController().Click(4, 3);
+    written << Save(window, folder, "equations-window-editing.png");
+    window.GridController().BoxKey(GridKey::Esc);
+    window.hide();
+}
+
 }  // namespace
 
 void WriteLibraryScreenshots(const QString& folder, Ui& ui, QStringList& written) {
@@ -75,6 +124,7 @@ void WriteLibraryScreenshots(const QString& folder, Ui& ui, QStringList& written
         written << Save(window, folder, file);
     }
     window.hide();
+    EquationsShots(folder, ui, written);
 }
 
 }  // namespace tolvane::ui

@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of the library windows for review: the Variables window over a library with
-// linear, logarithmic and skewed variables and a constant.
+// linear, logarithmic and skewed variables and a constant, and the Equations window with a
+// formatted note.
 
 #include <QString>
 #include <QStringList>

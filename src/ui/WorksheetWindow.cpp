@@ -167,6 +167,13 @@ void WorksheetWindow::BuildEditMenu() {
 void WorksheetWindow::BuildViewMenu() {
     QMenu* m = menuBar()->addMenu("&View");
     AddChecked(m, "WorkNotes", "&Notes", [this] { notesController_->Toggle(CurrentRow()); });
+    // The two libraries' windows, which the start-up window is not always at hand to open.
+    Add(m, "WorkShowVar", "&Variables Library", [this] {
+        if (showVariables) showVariables();
+    });
+    Add(m, "WorkShowEq", "&Equations Library", [this] {
+        if (showEquations) showEquations();
+    });
     m->addSeparator();
     QMenu* format = m->addMenu("&Format Displayed/Printed Numbers");
     auto* group = new QActionGroup(this);

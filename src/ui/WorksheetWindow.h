@@ -54,6 +54,8 @@ class WorksheetWindow : public QMainWindow, public WorkspaceEvents {
     // What the program does around the window.
     std::function<void()> closed;                       // after the window has closed
     std::function<void()> minimizeAll;                  // View > Minimize All Windows
+    std::function<void()> showVariables;                // View > Variables Library
+    std::function<void()> showEquations;                // View > Equations Library
     std::function<void()> saveWindowSettings;           // View > Window Preferences
     std::function<void(const QString&)> statusChanged;  // for the tests: the status line
 

@@ -1,16 +1,12 @@
 #pragma once
-// Closing the Variables window. File > Exit offers a changed library for saving with Yes, No
-// and Cancel; the close box with Yes and No. Cancel, a save dialog left without a name and a
-// failed save keep the window open with its changes, whichever way the close was asked for.
+// Closing the Variables window (see CloseLibrary). The library stays in memory.
 
-#include "files/FileSession.h"
+#include "windows/LibraryClose.h"
 
 namespace tolvane {
 
-enum class VariablesCloseBy { ExitCommand, CloseBox };
+using VariablesCloseBy = LibraryCloseBy;
 
-// Returns whether the window closes. When it does, the library counts as closed (VarOpen 0);
-// it stays in memory.
 bool CloseVariables(FileSession& s, VariablesCloseBy by);
 
 }  // namespace tolvane
