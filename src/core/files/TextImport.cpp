@@ -17,46 +17,24 @@ namespace tolvane {
 
 namespace {
 
-// The fields of a text file by the document files' rules (a comma or a line end ends a field,
-// blanks before a field are skipped, a field that opens with a quote runs to the next quote),
-// except that tabs are part of a field: they are what separates the columns.
-class ImportFields {
-  public:
-    explicit ImportFields(std::string_view bytes) : data_(bytes) {}
-
-    bool AtEnd() const { return pos_ >= data_.size(); }
-
-    std::string Next() {
-        while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
-        std::string field;
-        if (pos_ < data_.size() && data_[pos_] == '"') {
-            size_t close = data_.find('"', pos_ + 1);
-            if (close == std::string_view::npos) close = data_.size();
-            field.assign(data_.substr(pos_ + 1, close - pos_ - 1));
-            pos_ = std::min(close + 1, data_.size());
-            while (pos_ < data_.size() && !IsSeparator(data_[pos_])) ++pos_;
-        } else {
-            size_t start = pos_;
-            while (pos_ < data_.size() && !IsSeparator(data_[pos_])) ++pos_;
-            field.assign(data_.substr(start, pos_ - start));
-            while (!field.empty() && field.back() == ' ') field.pop_back();
-        }
-        EndField();
-        return Cp1252ToUtf8(field);
+// The lines of a text file, whichever of CR LF, LF or CR ends them, converted to UTF-8.
+std::vector<std::string> ImportLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = bytes.size();
+        lines.push_back(Cp1252ToUtf8(bytes.substr(start, end - start)));
+        start = end;
+        if (start < bytes.size() && bytes[start] == '\r') ++start;
+        if (start < bytes.size() && bytes[start] == '\n') ++start;
     }
+    return lines;
+}
 
-  private:
-    static bool IsSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
-
-    void EndField() {
-        if (pos_ >= data_.size()) return;
-        char c = data_[pos_++];
-        if (c == '\r' && pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
-    }
-
-    std::string_view data_;
-    size_t pos_ = 0;
-};
+bool IsBlankLine(const std::string& line) {
+    return line.find_first_not_of(" \t") == std::string::npos;
+}
 
 std::vector<size_t> TabPositions(const std::string& text) {
     std::vector<size_t> tabs;
@@ -106,20 +84,51 @@ void FillWorkRecord(WorksheetRecord& r, const std::string& line, const std::vect
     r.Formula = line.substr(t.back() + 1);
 }
 
-// Joins fields, each after one blank, until the text holds enough tabs to make a record, and
-// hands every such text on. What is left at the end of the file makes no record.
-void ReadRecords(std::string_view bytes, size_t tabsNeeded,
-                 const std::function<void(const std::string&, const std::vector<size_t>&)>& take) {
-    ImportFields fields(bytes);
-    std::string line;
-    while (!fields.AtEnd()) {
-        line += ' ';
-        line += fields.Next();
-        std::vector<size_t> tabs = TabPositions(line);
-        if (tabs.size() < tabsNeeded) continue;
-        take(line, tabs);
-        line.clear();
+struct ImportReport {
+    int records = 0;
+    std::vector<std::pair<int, size_t>> skipped;  // line number, columns found
+};
+
+// Every line with enough tab-separated columns is one record, whatever else it holds (commas,
+// quotes and blanks belong to the columns). A shorter line is skipped and reported; an empty
+// one is passed over.
+ImportReport ReadRecords(
+    std::string_view bytes, size_t tabsNeeded,
+    const std::function<void(const std::string&, const std::vector<size_t>&)>& take) {
+    ImportReport report;
+    std::vector<std::string> lines = ImportLines(bytes);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (IsBlankLine(lines[i])) continue;
+        std::vector<size_t> tabs = TabPositions(lines[i]);
+        if (tabs.size() < tabsNeeded) {
+            report.skipped.emplace_back(static_cast<int>(i + 1), tabs.size() + 1);
+            continue;
+        }
+        take(lines[i], tabs);
+        ++report.records;
     }
+    return report;
+}
+
+// What the user is told after an import, so that nothing is lost unnoticed.
+std::string ImportSummary(const std::string& file, const ImportReport& report,
+                          size_t columnsNeeded) {
+    std::string text =
+        report.records == 1 ? "1 record was" : NumberText(report.records) + " records were";
+    text += " imported from " + file + ".";
+    if (report.skipped.empty()) return text;
+    text += "\r\n\r\nThese lines were skipped, having fewer than " +
+            NumberText(static_cast<double>(columnsNeeded)) + " tab-separated columns:";
+    constexpr size_t Listed = 10;
+    for (size_t i = 0; i < report.skipped.size() && i < Listed; ++i) {
+        const auto& [line, columns] = report.skipped[i];
+        text += "\r\nline " + NumberText(line) + ": " + NumberText(static_cast<double>(columns)) +
+                (columns == 1 ? " column" : " columns");
+    }
+    if (report.skipped.size() > Listed)
+        text += "\r\nand " + NumberText(static_cast<double>(report.skipped.size() - Listed)) +
+                " more lines";
+    return text;
 }
 
 // The open dialog of both imports; an empty answer ends the command.
@@ -158,15 +167,17 @@ void VarImport(FileSession& s) {
     OpeningScope opening(s.ws);
     auto& var = s.ws.Var;
     int count = LastUsedRecord(var);
-    ReadRecords(bytes, 8, [&](const std::string& line, const std::vector<size_t>& tabs) {
-        var.Resize(var.Rows() + 1);
-        ++count;
-        var.Init(count);
-        var.SetCount(count);
-        FillVariable(var[count], line, tabs);
-    });
+    ImportReport report =
+        ReadRecords(bytes, 8, [&](const std::string& line, const std::vector<size_t>& tabs) {
+            var.Resize(var.Rows() + 1);
+            ++count;
+            var.Init(count);
+            var.SetCount(count);
+            FillVariable(var[count], line, tabs);
+        });
     var.Saved = 0;
     s.events.DocumentShown(Document::Variables);
+    s.ui.Message("VARIABLES", ImportSummary(s.ws.LastFileName, report, 9), Buttons::OK, Icon::None);
 }
 
 void WorkImport(FileSession& s) {
@@ -178,15 +189,17 @@ void WorkImport(FileSession& s) {
     OpeningScope opening(s.ws);
     auto& work = s.ws.Work;
     int count = LastUsedRecord(work);
-    ReadRecords(bytes, 2, [&](const std::string& line, const std::vector<size_t>& tabs) {
-        work.Resize(work.Rows() + 1);
-        ++count;
-        work.Init(count);
-        work.SetCount(count);
-        FillWorkRecord(work[count], line, tabs);
-    });
+    ImportReport report =
+        ReadRecords(bytes, 2, [&](const std::string& line, const std::vector<size_t>& tabs) {
+            work.Resize(work.Rows() + 1);
+            ++count;
+            work.Init(count);
+            work.SetCount(count);
+            FillWorkRecord(work[count], line, tabs);
+        });
     work.Saved = 0;
     s.events.DocumentShown(Document::Worksheet);
+    s.ui.Message("WORKSHEET", ImportSummary(s.ws.LastFileName, report, 3), Buttons::OK, Icon::None);
 }
 
 }  // namespace tolvane

@@ -1,6 +1,8 @@
 #pragma once
 // Import Text File: a tab-delimited text file, such as a spreadsheet saves, adds one record
-// per line to the Variables Library (nine columns) or the Worksheet (three columns).
+// per line to the Variables Library (nine columns) or the Worksheet (three columns). Only tabs
+// separate the columns; a line with too few of them is skipped, and a message after the import
+// tells how many records were read and which lines were skipped.
 
 #include <string_view>
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ TEST_F(TextImport, VariablesImportNineColumns) {
     ui.paths.push_back(ImportData("vars.txt"));
     VarImport(session);
 
-    ASSERT_EQ(ui.transcript.size(), 2u);
+    ASSERT_EQ(ui.transcript.size(), 3u);
     EXPECT_EQ(ui.transcript[0].title, "VARIABLES");
     EXPECT_EQ(ui.transcript[0].text,
               "A text file formatted with nine columns (Excel tab delimited), will be imported"
@@ -42,13 +43,11 @@ TEST_F(TextImport, VariablesImportNineColumns) {
 
     const VarRow rows[] = {
         {"R1", "Load resistor", 1000, 1100, 0, 3, 2.8, 0.5, "Stat"},
-        // A comma inside a line ends a field; the pieces are joined by a blank.
-        {"C1", "Filter ceramic", 1e-9, 2.2e-9, 1, 4, 3, 0.25, "Dyn"},
-        // Too few tabs on the first line: it is joined with the next one.
-        {"L1", "Choke", 1, 2, 0, 5, 2.8, 0.5, "Stat"},
+        {"C1", "Filter, ceramic", 1e-9, 2.2e-9, 1, 4, 3, 0.25, "Dyn"},
         {"T", "Ambient \u00b0C", -40, 85, 1, 2, 2.8, 0.5, "Stat"},
+        {"Q", "\"Quoted\" part, 10%", 1, 2, 0, 2, 2.8, 0.5, "Stat"},
     };
-    EXPECT_EQ(ws.Var.Count(), 5) << "the last line never reaches eight tabs";
+    EXPECT_EQ(ws.Var.Count(), 5);
     EXPECT_EQ(ws.Var.Rows(), 24) << "one row more per record";
     for (int i = 0; i < 4; ++i) {
         const VariableRecord& v = ws.Var[2 + i];
@@ -64,6 +63,12 @@ TEST_F(TextImport, VariablesImportNineColumns) {
         EXPECT_EQ(v.Skew, e.skew);
         EXPECT_EQ(v.Type, e.type);
     }
+    // A line split in two is not glued together: both halves are reported, the blank line is
+    // passed over.
+    EXPECT_EQ(ui.Messages()[1],
+              "VARIABLES: 4 records were imported from vars.txt.\r\n\r\nThese lines were "
+              "skipped, having fewer than 9 tab-separated columns:\r\nline 3: 6 columns\r\n"
+              "line 4: 4 columns\r\nline 7: 4 columns");
     EXPECT_EQ(ws.Var[1].Name, "Own");
     EXPECT_EQ(ws.Var.Saved, 0);
 }
@@ -86,11 +91,13 @@ TEST_F(TextImport, WorksheetImportThreeColumns) {
         {"Gain", "Stage gain", "R2/R1"},
         {"Vout", "Output\tvoltage", "Gain*Vin"},  // four columns: the middle two describe
         {"", "no name", "Vin*2"},
-        {"Split", "joined across lines", "A+B"},
+        // Commas and quotes belong to their column: a formula keeps all its arguments.
+        {"Pmax", "Larger of \"both\", in W", "IF(P1>P2,P1,P2)"},
+        {"Ang", "Angle", "ATAN2(Y, X)"},
     };
-    EXPECT_EQ(ws.Work.Count(), 4);
-    EXPECT_EQ(ws.Work.Rows(), 24);
-    for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(ws.Work.Count(), 5);
+    EXPECT_EQ(ws.Work.Rows(), 25);
+    for (int i = 0; i < 5; ++i) {
         const WorksheetRecord& r = ws.Work[1 + i];
         SCOPED_TRACE(rows[i].formula);
         EXPECT_EQ(r.Name, rows[i].name);
@@ -100,7 +107,27 @@ TEST_F(TextImport, WorksheetImportThreeColumns) {
         EXPECT_EQ(r.CalcState, Calculated::No);
         EXPECT_EQ(r.MinLimit, NoLowLimitValue);
     }
+    EXPECT_EQ(ui.Messages().back(),
+              "WORKSHEET: 5 records were imported from work.txt.\r\n\r\nThese lines were "
+              "skipped, having fewer than 3 tab-separated columns:\r\nline 4: 2 columns\r\n"
+              "line 5: 2 columns\r\nline 6: 1 column");
     EXPECT_EQ(ws.Work.Saved, 0);
+}
+
+TEST_F(TextImport, TheMessageListsTenSkippedLinesAndCountsTheRest) {
+    std::string text = "Only\tone\tR1*2\n";
+    for (int i = 0; i < 12; ++i) text += "short\n";
+    std::ofstream(Doc("many.txt"), std::ios::binary) << text;
+    ui.paths.push_back(Doc("many.txt"));
+    WorkImport(session);
+    std::string expected =
+        "WORKSHEET: 1 record was imported from many.txt.\r\n\r\nThese lines were skipped, "
+        "having fewer than 3 tab-separated columns:";
+    for (int line = 2; line <= 11; ++line)
+        expected += "\r\nline " + std::to_string(line) + ": 1 column";
+    expected += "\r\nand 2 more lines";
+    EXPECT_EQ(ui.Messages().back(), expected);
+    EXPECT_EQ(ws.Work.Count(), 1);
 }
 
 TEST_F(TextImport, ImportCancelledAtTheMessageOrTheDialogChangesNothing) {
