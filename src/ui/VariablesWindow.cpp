@@ -10,6 +10,7 @@
 
 #include "files/FileCommands.h"
 #include "files/StoredRecordNotes.h"
+#include "ui/DesktopReports.h"
 #include "ui/RecordGridWidget.h"
 #include "ui/ScreenUnits.h"
 #include "ui/VariablesPictureWidget.h"
@@ -91,6 +92,7 @@ void VariablesWindow::BuildFileMenu() {
     Add(m, "VarSave", "&Save", VarSave);
     Add(m, "VarBackup", "&Backup", VarBackup);
     Add(m, "VarErase", "&Delete", VarErase);
+    Add(m, "VarPrint", "&Print", [](FileSession& s) { PrintLibrary(s, ReportKind::Var); });
     m->addSeparator();
     Add(m, "VarExit", "E&xit", [this](FileSession&) {
         exiting_ = true;

@@ -14,6 +14,7 @@
 #include "files/StoredRecordNotes.h"
 #include "files/TextImport.h"
 #include "stats/StatusUpdate.h"
+#include "ui/DesktopReports.h"
 #include "ui/QtUi.h"
 #include "ui/RecordGridWidget.h"
 #include "ui/ScreenUnits.h"
@@ -132,6 +133,15 @@ void WorksheetWindow::BuildFileMenu() {
     AddChecked(m, "SaveDataText", "&Export Text File",
                [this] { ws_.Prefs.RawDataOn = ws_.Prefs.RawDataOn ? 0 : 1; });
     Add(m, "WorkImport", "&Import Text File", [this] { Run(WorkImport); });
+    m->addSeparator();
+    Add(m, "WorkPrint", "&Print", [this] {
+        notesController_->Store();
+        gridController_->CloseEditBox();
+        int row = CurrentRow();
+        PrintWorksheet(session_, row);
+        SetCurrentRow(row);
+        grid_->FocusGrid();
+    });
     m->addSeparator();
     Add(m, "WorkExit", "E&xit", [this] { close(); });
 }

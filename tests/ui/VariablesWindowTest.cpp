@@ -99,5 +99,20 @@ TEST(VariablesWindowTest, ThePeakingBarReshapesTheSelectedVariable) {
     EXPECT_TRUE(answerer.seen.empty());
 }
 
+TEST(VariablesWindowTest, PrintNamesItsDocument) {
+    QTemporaryDir programFolder;
+    DesktopProgram program{"Version test"};
+    test::ModalAnswerer answerer;
+    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
+    ASSERT_TRUE(program.OpenFile(QString(TOLVANE_EXAMPLES) + "/Regulator.TV"));
+    // The answerer leaves the message with Esc: Cancel, and no document is made.
+    program.Variables().Command("VarPrint")->trigger();
+    EXPECT_EQ(answerer.seen,
+              std::vector<std::string>{"TV REPORT: A Word document will be prepared with file name "
+                                       "Regulator Analysis Variables and saved to the current "
+                                       "Worksheet directory."});
+    EXPECT_EQ(program.Variables().Command("VarPrint")->text(), "&Print");
+}
+
 }  // namespace
 }  // namespace tolvane::ui

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ TEST_F(WorksheetWindowTest, MenusHaveTheirCaptionsAndShortcuts) {
         {"WorkAppendFile", "&Append", ""},
         {"SaveDataText", "&Export Text File", ""},
         {"WorkImport", "&Import Text File", ""},
+        {"WorkPrint", "&Print", ""},
         {"WorkExit", "E&xit", ""},
         {"WorkCut", "Cut Record", "Ctrl+X"},
         {"WorkCopy", "Copy Record", "Ctrl+C"},
@@ -118,6 +120,20 @@ TEST_F(WorksheetWindowTest, ExitWithAChangedWorksheetCancelledKeepsTheWindow) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(program.Ws().WorkOpen, 0);
     EXPECT_TRUE(program.Startup().isVisible());
+}
+
+TEST_F(WorksheetWindowTest, PrintNamesItsDocumentAndCancelledWritesNone) {
+    WorksheetWindow& w = Open();
+    program.Ws().Work.FileName = "Pump.TV";
+    program.Ws().Work.Folder = programFolder.path().toStdString();
+    // The answerer leaves the first question with Esc: Cancel.
+    w.Command("WorkPrint")->trigger();
+    EXPECT_EQ(answerer.seen, std::vector<std::string>{
+                                 "TV REPORT: A Word document will be prepared with file name Pump "
+                                 "Analysis Worksheet and saved to the current Worksheet "
+                                 "directory."});
+    EXPECT_FALSE(QFile::exists(programFolder.filePath("Pump Analysis Worksheet.doc")));
+    EXPECT_EQ(program.Ws().RunBusy, 0);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "ui/DesktopReports.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "files/FileSession.h"
+#include "render/RenderedCharts.h"
+
+namespace tolvane::ui {
+
+bool OpenWithDesktop(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+void PrintWorksheet(FileSession& session, int row) {
+    std::optional<ReportRequest> request = AskWorksheetReport(session.ws, session.ui, row);
+    if (!request) return;
+    render::RenderedCharts charts(session.ui);
+    PrintReport(session.ws, session.ui, session.notes, charts, *request, OpenWithDesktop);
+}
+
+void PrintLibrary(FileSession& session, ReportKind kind) {
+    if (!AskLibraryReport(session.ws, session.ui, kind)) return;
+    ReportRequest request;
+    request.Kind = kind;
+    render::RenderedCharts charts(session.ui);
+    PrintReport(session.ws, session.ui, session.notes, charts, request, OpenWithDesktop);
+}
+
+}  // namespace tolvane::ui
