@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "files/FileCommands.h"
+#include "files/StoredRecordNotes.h"
 #include "ui/NoteBox.h"
 #include "ui/RecordGridWidget.h"
 #include "ui/ScreenUnits.h"
@@ -48,6 +49,7 @@ EquationsWindow::EquationsWindow(FileSession& session, Ui& ui, QWidget* parent)
     notes_->setFixedHeight(Pixels(1740));
     frameLayout->addWidget(notes_);
     layout->addWidget(frame_);
+    recordNotes_ = std::make_unique<StoredRecordNotes>(session.notes);
     grid_ = new RecordGridWidget(GridKind::Equations(), central);
     gridController_ = std::make_unique<EquationsGrid>(ws_, ui, session.events, *grid_);
     grid_->SetController(gridController_.get());
@@ -102,8 +104,20 @@ void EquationsWindow::BuildMenus() {
         exiting_ = false;
     });
     QMenu* e = menuBar()->addMenu("&Edit");
+    // The note being written goes with its equation.
+    auto records = [this](void (EquationsGrid::*command)(RecordNotes&)) {
+        return [this, command] {
+            notesController_->Store();
+            ((*gridController_).*command)(*recordNotes_);
+        };
+    };
+    Add(e, "EqCut", "Cut Record", records(&EquationsGrid::CutRecord), QKeySequence("Ctrl+X"));
+    Add(e, "EqCopy", "Copy Record", records(&EquationsGrid::CopyRecord), QKeySequence("Ctrl+C"));
+    Add(e, "EqInsert", "Insert Record", records(&EquationsGrid::InsertRecord),
+        QKeySequence("Ctrl+V"));
     QAction* hint = e->addAction("Use Ctrl-Ins/Shift-Ins to Copy/Paste Cells");
     hint->setObjectName("EditMessage");
+    hint->setEnabled(false);
     e->addSeparator();
     Add(e, "EqFonts", "&Fonts for Equation Notes", [this] { notesController_->Fonts(); });
 }

@@ -19,6 +19,7 @@ class QMenu;
 namespace tolvane {
 class EquationsGrid;
 class NoteBoxController;
+class StoredRecordNotes;
 }  // namespace tolvane
 
 namespace tolvane::ui {
@@ -74,6 +75,7 @@ class EquationsWindow : public QMainWindow, public WorkspaceEvents {
     QGroupBox* frame_;
     NoteBox* notes_;
     RecordGridWidget* grid_;
+    std::unique_ptr<StoredRecordNotes> recordNotes_;
     std::unique_ptr<EquationsGrid> gridController_;
     std::unique_ptr<NoteBoxController> notesController_;
     std::map<QString, QAction*> commands_;

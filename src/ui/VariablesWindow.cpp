@@ -99,6 +99,19 @@ void VariablesWindow::BuildFileMenu() {
         close();
         exiting_ = false;
     });
+    QMenu* e = menuBar()->addMenu("&Edit");
+    Add(
+        e, "VarCut", "Cut Record", [this](FileSession&) { gridController_->CutRecord(); },
+        QKeySequence("Ctrl+X"));
+    Add(
+        e, "VarCopy", "Copy Record", [this](FileSession&) { gridController_->CopyRecord(); },
+        QKeySequence("Ctrl+C"));
+    Add(
+        e, "VarInsert", "Insert Record", [this](FileSession&) { gridController_->InsertRecord(); },
+        QKeySequence("Ctrl+V"));
+    QAction* hint = e->addAction("Use Ctrl-Ins/Shift-Ins to Copy/Paste Cells");
+    hint->setObjectName("EditMessage");
+    hint->setEnabled(false);
 }
 
 void VariablesWindow::Open() {

@@ -64,5 +64,50 @@ TEST(EquationsWindowTest, ANoteWrittenAfterCtrlNStaysWithItsEquation) {
     EXPECT_EQ(ws.Eq[1].Description, "Stage gain");
 }
 
+TEST(EquationsWindowTest, AnEquationCopiedToTheWorksheetTakesItsFormattedNote) {
+    QTemporaryDir programFolder;
+    DesktopProgram program{"Version test"};
+    test::ModalAnswerer answerer;
+    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
+    program.OpenWorksheet();
+    WorksheetWindow* worksheet = program.Worksheet();
+    worksheet->Command("WorkShowEq")->trigger();
+    EquationsWindow& window = program.Equations();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Workspace& ws = program.Ws();
+
+    RecordGridWidget* grid = window.Grid();
+    TypeCell(grid, 1, 1, "Pmax");
+    TypeCell(grid, 1, 2, "Larger dissipation");
+    TypeCell(grid, 1, 3, "IF(P1>P2,P1,P2)");
+    EXPECT_EQ(ws.Eq[1].Formula, "IF(P1>P2,P1,P2)");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 1).center());
+    QTest::keyClick(grid->Box(), Qt::Key_N, Qt::ControlModifier);
+    NoteBox* note = window.Notes();
+    QTest::keyClicks(note, "Watts");
+    note->selectAll();
+    note->askFont = [](QWidget*, const RtfFormat& preset) {
+        RtfFormat bold = preset;
+        bold.Bold = true;
+        return std::optional<RtfFormat>(bold);
+    };
+    window.Command("EqFonts")->trigger();
+    window.Command("EqCopy")->trigger();
+
+    worksheet->SetCurrentRow(1);
+    worksheet->Command("WorkInsert")->trigger();
+    const WorksheetRecord& r = ws.Work[1];
+    EXPECT_EQ(r.Name, "Pmax");
+    EXPECT_EQ(r.Description, "Larger dissipation");
+    EXPECT_EQ(r.Formula, "IF(P1>P2,P1,P2)");
+    EXPECT_EQ(r.Status, "Incomplete");
+    RtfDocument copied = ReadRtf(program.Session().notes.ReadTemp(NoteKind::Work, 1));
+    EXPECT_EQ(copied.PlainText(), "Watts");
+    ASSERT_FALSE(copied.Paragraphs.empty());
+    ASSERT_FALSE(copied.Paragraphs[0].Runs.empty());
+    EXPECT_TRUE(copied.Paragraphs[0].Runs[0].Format.Bold);
+    EXPECT_TRUE(answerer.seen.empty());
+}
+
 }  // namespace
 }  // namespace tolvane::ui

@@ -3,6 +3,7 @@
 #include "formula/EntryRules.h"
 #include "windows/GridCells.h"
 #include "workspace/NumberText.h"
+#include "workspace/RecordClipboard.h"
 
 namespace tolvane {
 
@@ -43,6 +44,33 @@ void EquationsGrid::ShowNotesCaption(int row) {
     events_.FollowingCaption(Window::Equations, "Notes for Equation " +
                                                     (name.empty() ? NumberText(row) : name) +
                                                     "  (press CTL-N or click to edit)");
+}
+
+void EquationsGrid::CopyRecord(RecordNotes& notes) {
+    CloseEditBox();
+    EqCopy(ws_, notes, row_);
+}
+
+void EquationsGrid::CutRecord(RecordNotes& notes) {
+    CloseEditBox();
+    if (editState_ != Idle) return;
+    EqCut(ws_, notes, row_);
+    AfterRecordMove();
+}
+
+void EquationsGrid::InsertRecord(RecordNotes& notes) {
+    CloseEditBox();
+    if (editState_ != Idle) return;
+    EqInsert(ws_, notes, row_);
+    AfterRecordMove();
+}
+
+// The notes box shows the note of the record now under the cursor, not the one it held.
+void EquationsGrid::AfterRecordMove() {
+    MarkChanged();
+    RedrawRows(row_);
+    MoveCursor(row_, col_);
+    RowFollowUp(row_);
 }
 
 void EquationsGrid::RowFollowUp(int row) {

@@ -4,12 +4,20 @@
 // notes frame follows the record under the cursor.
 
 #include "windows/RecordGrid.h"
+#include "workspace/RecordNotes.h"
 
 namespace tolvane {
 
 class EquationsGrid : public RecordGrid {
   public:
     EquationsGrid(Workspace& ws, Ui& ui, WorkspaceEvents& events, GridView& view);
+
+    // Edit > Cut Record, Copy Record, Insert Record on the record under the cursor, with its
+    // note. The clipboard's text part and note are the Worksheet's too: a copied equation can
+    // be inserted as a Worksheet record. The notes box's edit must be stored before.
+    void CopyRecord(RecordNotes& notes);
+    void CutRecord(RecordNotes& notes);
+    void InsertRecord(RecordNotes& notes);
 
   protected:
     bool LeaveEntry(int row, int col, std::string& entry, bool changed) override;
@@ -18,6 +26,7 @@ class EquationsGrid : public RecordGrid {
 
   private:
     void ShowNotesCaption(int row);
+    void AfterRecordMove();
 };
 
 }  // namespace tolvane

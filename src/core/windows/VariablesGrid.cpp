@@ -4,6 +4,7 @@
 #include "windows/GridCells.h"
 #include "workspace/FormatValue.h"
 #include "workspace/NumberText.h"
+#include "workspace/RecordClipboard.h"
 
 namespace tolvane {
 namespace {
@@ -102,17 +103,52 @@ bool VariablesGrid::LeaveEntry(int row, int col, std::string& entry, bool change
     return true;
 }
 
-// The Worksheet records that use the variable are marked while it still has its former name.
+// The Worksheet records that use the variable are marked while it still has its former name;
+// a new name is looked for afterwards too, as the records using it now get this variable.
 void VariablesGrid::Commit(int row, int col, const std::string& text) {
     ws_.Var.Saved = 0;
-    if (ws_.WorkOpen && col != DescriptionCol) {
-        StatusUpdater updater(ws_, ui_, events_, notes_);
-        int workRow = 0;
-        updater.VariableChanged(row, workRow);
-    }
+    if (col != DescriptionCol) MarkUsers(row);
     StoreCell(ws_, Table::Var, row, col, text);
+    if (col == NameCol) MarkUsers(row);
     ShowRow(row);
     events_.RecordChanged(Table::Var, row, RecordView::Cells | RecordView::Picture);
+}
+
+void VariablesGrid::MarkUsers(int row) {
+    if (!ws_.WorkOpen || ws_.Var[row].Name.empty()) return;
+    StatusUpdater updater(ws_, ui_, events_, notes_);
+    int workRow = 0;
+    updater.VariableChanged(row, workRow);
+}
+
+void VariablesGrid::CopyRecord() {
+    CloseEditBox();
+    VarCopy(ws_, row_);
+}
+
+void VariablesGrid::CutRecord() {
+    CloseEditBox();
+    if (editState_ != Idle) return;
+    MarkUsers(row_);
+    VarCut(ws_, row_);
+    AfterRecordMove();
+}
+
+// A name the Library already has takes over the formulas that use it when it comes first, and
+// a new name gives an undefined term its value: either way those records need calculating.
+void VariablesGrid::InsertRecord() {
+    CloseEditBox();
+    if (editState_ != Idle) return;
+    VarInsert(ws_, row_);
+    MarkUsers(row_);
+    AfterRecordMove();
+}
+
+void VariablesGrid::AfterRecordMove() {
+    MarkChanged();
+    RedrawRows(row_);
+    MoveCursor(row_, col_);
+    RowFollowUp(row_);
 }
 
 void VariablesGrid::RowFollowUp(int row) {

@@ -16,6 +16,13 @@ class VariablesGrid : public RecordGrid {
     VariablesGrid(Workspace& ws, Ui& ui, WorkspaceEvents& events, RecordNotes& notes,
                   GridView& view);
 
+    // Edit > Cut Record, Copy Record, Insert Record on the record under the cursor. A cut
+    // variable and an inserted one change what the Worksheet's formulas use: the records that
+    // use the name become Incomplete (a cut variable is looked for while it is still there).
+    void CopyRecord();
+    void CutRecord();
+    void InsertRecord();
+
   protected:
     bool LeaveEntry(int row, int col, std::string& entry, bool changed) override;
     void RowFollowUp(int row) override;
@@ -25,6 +32,8 @@ class VariablesGrid : public RecordGrid {
   private:
     bool Converted(int row, int col, std::string& s, bool changed, EntryCheck& check);
     void Commit(int row, int col, const std::string& text);
+    void MarkUsers(int row);
+    void AfterRecordMove();
 
     RecordNotes& notes_;
     VariableRecord opened_;  // the record when the box opened

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/windows/FakeGridView.h"
+#include "support/MemoryNotes.h"
 #include "support/RecordingEvents.h"
 #include "support/ScriptedUi.h"
 #include "windows/EquationsGrid.h"
+#include "workspace/RecordClipboard.h"
 
 namespace tolvane {
 namespace {
@@ -88,6 +90,55 @@ TEST_F(EquationsGridTest, NotesFrameFollowsTheRecord) {
     EXPECT_EQ(events.Lines("caption").back(),
               "caption Equations: Notes for Equation Att  (press CTL-N or click to edit)");
     EXPECT_EQ(ws.Eq.Saved, 0);
+}
+
+TEST_F(EquationsGridTest, ACopiedEquationBecomesAWorksheetRecordWithItsNote) {
+    test::MemoryNotes notes;
+    notes.notes[{RecordNotes::Table::Eq, 1}] = "gain note";
+    ws.Work[1].Name = "Old";
+    ws.Work[1].Status = "OK";
+    ws.Work.MaxCalc();
+    grid.SelectCell(1, 2);
+    grid.CopyRecord(notes);
+    WorkInsert(ws, notes, 1);
+    const WorksheetRecord& r = ws.Work[1];
+    EXPECT_EQ(r.Name, "Gain");
+    EXPECT_EQ(r.Description, "voltage gain");
+    EXPECT_EQ(r.Formula, "1+R2/R1");
+    EXPECT_EQ(r.Status, "Incomplete");
+    EXPECT_EQ(r.MinLimit, NoLowLimitValue);
+    EXPECT_EQ(r.MaxLimit, NoHighLimitValue);
+    EXPECT_EQ(r.Maximum, 0);
+    EXPECT_EQ(notes.Note(RecordNotes::Table::Work, 1), "gain note");
+    EXPECT_EQ(ws.Work[2].Name, "Old");
+    EXPECT_EQ(ws.Eq.Saved, 1) << "a copy changes nothing in the library";
+}
+
+TEST_F(EquationsGridTest, CutAndInsertMoveTheEquationsWithTheirNotes) {
+    test::MemoryNotes notes;
+    ws.Eq[2] = {"Fc", "corner", "1/(2*PI*R*C)"};
+    ws.Eq.MaxCalc();
+    notes.notes[{RecordNotes::Table::Eq, 1}] = "gain note";
+    notes.notes[{RecordNotes::Table::Eq, 2}] = "corner note";
+    grid.ShowDocument();
+    grid.SelectCell(1, 1);
+    events.lines.clear();
+    grid.CutRecord(notes);
+    EXPECT_EQ(ws.Eq[1].Name, "Fc");
+    EXPECT_EQ(view.Cell(1, 1), "Fc");
+    EXPECT_EQ(notes.Note(RecordNotes::Table::Eq, 1), "corner note");
+    EXPECT_EQ(ws.Eq.Saved, 0);
+    // The notes box and its frame follow the equation now under the cursor.
+    EXPECT_EQ(events.Lines("changed").back(), "changed Eq 1 Notes");
+    EXPECT_EQ(events.Lines("caption").back(),
+              "caption Equations: Notes for Equation Fc  (press CTL-N or click to edit)");
+
+    grid.SelectCell(2, 1);
+    grid.InsertRecord(notes);
+    EXPECT_EQ(ws.Eq[2].Name, "Gain");
+    EXPECT_EQ(ws.Eq[2].Formula, "1+R2/R1");
+    EXPECT_EQ(notes.Note(RecordNotes::Table::Eq, 2), "gain note");
+    EXPECT_EQ(ws.Eq[1].Name, "Fc");
 }
 
 }  // namespace

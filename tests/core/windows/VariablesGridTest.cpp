@@ -241,3 +241,118 @@ TEST_F(VariablesGridTest, RowChangeCaptionsTheDistribution) {
 
 }  // namespace
 }  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// The record commands over a library of X (used by A = X*2) and Y (used by nobody), with a
+// calculated Worksheet record for each: what each leaves in the library and which records need
+// calculating again.
+struct RecordCommandsLibrary {
+    Workspace ws;
+    ScriptedUi ui;
+    RecordingEvents events;
+    MemoryNotes notes;
+    FakeGridView view;
+    VariablesGrid grid{ws, ui, events, notes, view};
+
+    RecordCommandsLibrary() {
+        grid.Today = [] { return std::string("12/13/2026"); };
+        const std::pair<const char*, double> vars[] = {{"X", 1}, {"Y", 5}};
+        const std::pair<const char*, const char*> records[] = {{"A", "X*2"}, {"B", "3"}};
+        for (int i = 0; i < 2; ++i) {
+            ws.Var[i + 1].Name = vars[i].first;
+            ws.Var[i + 1].Minimum = vars[i].second;
+            ws.Var[i + 1].Maximum = vars[i].second + 1;
+            ws.Work[i + 1].Name = records[i].first;
+            ws.Work[i + 1].Formula = records[i].second;
+            ws.Work[i + 1].CalcState = Calculated::ByStandardCalc;
+            ws.Work[i + 1].Status = "OK";
+        }
+        ws.Var.MaxCalc();
+        ws.Work.MaxCalc();
+        ws.WorkOpen = 1;
+        grid.ShowDocument();
+        ws.Var.Saved = 1;
+    }
+    bool Incomplete(int record) const { return ws.Work[record].CalcState == Calculated::No; }
+};
+
+TEST(VariablesRecordCommands, CutCopyAndInsertMarkOnlyTheRecordsUsingTheName) {
+    struct Row {
+        const char* what;
+        int copyFrom;  // 0: nothing copied
+        const char* renameCopy;
+        bool cut;  // cut the record at `at` instead of inserting there
+        int at;
+        bool aIncomplete;
+        const char* firstName;  // variable 1 afterwards
+    } rows[] = {
+        {"cut of a used variable", 0, nullptr, true, 1, true, "Y"},
+        {"cut of an unused variable", 0, nullptr, true, 2, false, "X"},
+        {"insert of a duplicate name before it", 2, "X", false, 1, true, "X"},
+        {"insert of a duplicate name after it", 2, "X", false, 3, false, "X"},
+        {"insert of another name", 2, "Z", false, 1, false, "Z"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        RecordCommandsLibrary lib;
+        if (r.copyFrom) {
+            lib.grid.SelectCell(r.copyFrom, 1);
+            lib.grid.CopyRecord();
+            lib.ws.Clipboard.Variable.Name = r.renameCopy;
+        }
+        lib.grid.SelectCell(r.at, 1);
+        lib.events.lines.clear();
+        if (r.cut)
+            lib.grid.CutRecord();
+        else
+            lib.grid.InsertRecord();
+        EXPECT_EQ(lib.Incomplete(1), r.aIncomplete);
+        EXPECT_FALSE(lib.Incomplete(2));
+        EXPECT_EQ(lib.ws.Var[1].Name, r.firstName);
+        EXPECT_EQ(lib.view.Cell(1, 1), r.firstName);
+        EXPECT_EQ(lib.ws.Var.Saved, 0);
+        // The picture and the frame follow the record now under the cursor.
+        ASSERT_FALSE(lib.events.Lines("changed Var").empty());
+        EXPECT_EQ(lib.events.Lines("changed Var").back(),
+                  "changed Var " + std::to_string(r.at) + " Picture");
+    }
+}
+
+TEST(VariablesRecordCommands, CutThenInsertPutsTheVariableBackWhole) {
+    RecordCommandsLibrary lib;
+    VariableRecord& x = lib.ws.Var[1];
+    x.Peaking = 4;
+    x.Skew = 0.3;
+    x.Scale = 1;
+    x.Samples = 5;
+    const VariableRecord before = x;
+    lib.grid.SelectCell(1, 1);
+    lib.grid.CutRecord();
+    EXPECT_EQ(lib.ws.Var[1].Name, "Y");
+    lib.grid.SelectCell(2, 1);
+    lib.grid.InsertRecord();
+    const VariableRecord& back = lib.ws.Var[2];
+    EXPECT_EQ(back.Name, before.Name);
+    EXPECT_EQ(back.Minimum, before.Minimum);
+    EXPECT_EQ(back.Maximum, before.Maximum);
+    EXPECT_EQ(back.Scale, before.Scale);
+    EXPECT_EQ(back.Samples, before.Samples);
+    EXPECT_EQ(back.Peaking, before.Peaking);
+    EXPECT_EQ(back.Skew, before.Skew);
+    EXPECT_EQ(lib.ws.Var[1].Name, "Y");
+}
+
+TEST(VariablesRecordCommands, ARenameMarksTheRecordsOfTheOldName) {
+    RecordCommandsLibrary lib;
+    lib.grid.Click(1, 1);
+    lib.grid.BoxEdited("Xnew");
+    lib.grid.BoxKey(GridKey::Enter);
+    EXPECT_EQ(lib.ws.Var[1].Name, "Xnew");
+    EXPECT_TRUE(lib.Incomplete(1));
+    EXPECT_FALSE(lib.Incomplete(2));
+}
+
+}  // namespace
+}  // namespace tolvane
