@@ -271,7 +271,7 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
         if (ReplayTape(tape, value, changed)) {
             ++s.Replayed;
             s.LastTape = t;
-            return {FastOutcome::Value, value, -1};
+            return {FastOutcome::Value, value, EvalCode::NoFault};
         }
     }
 
@@ -299,8 +299,8 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
         AppendRounded(top, s.LastRounded[t.Slot], static_cast<int32_t>(slotBase + t.Slot));
     }
     double value = 0;
-    int code = RunTokens(s, 0, value, &rec);
-    if (code == FastNoFault && rec.Valid) {
+    EvalCode code = RunTokens(s, 0, value, &rec);
+    if (code == EvalCode::NoFault && rec.Valid) {
         rec.Registers.resize(rec.Base + rec.Steps.size());
         rec.Fresh = false;  // the run filled the tokens, not the registers of its steps
         TraceUses(rec, slotBase, slotCount_);
@@ -308,8 +308,8 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
         std::swap(s.Tapes[s.NextTape], rec);
         s.NextTape = (s.NextTape + 1) % s.Tapes.size();
     }
-    if (code == FastNoFault) return {FastOutcome::Value, value, -1};
-    if (code == FastFallBack) return {};
+    if (code == EvalCode::NoFault) return {FastOutcome::Value, value, EvalCode::NoFault};
+    if (code == EvalCode::FallBack) return {};
     return {FastOutcome::Failed, 0, code};
 }
 
@@ -485,8 +485,8 @@ std::string CompiledFormula::ExpandedText(std::span<const double> values) const 
     return ExpandSlots(expanded_, values);
 }
 
-std::string CompiledFormula::MarkerText(std::span<const double> values, int code) const {
-    return "%" + ExpandedText(values) + " " + std::to_string(code);
+std::string CompiledFormula::MarkerText(std::span<const double> values, EvalCode code) const {
+    return "%" + ExpandedText(values) + " " + MarkerCode(code);
 }
 
 }  // namespace tolvane

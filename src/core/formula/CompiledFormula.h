@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formula/EvalCode.h"
+
 namespace tolvane {
 
 enum class FastKind : uint8_t {
@@ -105,8 +107,8 @@ enum class FastOutcome { Value, Failed, FallBack };
 
 struct FastResult {
     FastOutcome Outcome = FastOutcome::FallBack;
-    double Value = 0;  // the result (0 when Failed, as EvalFormula returns)
-    int Code = -1;     // Failed: the error code of the marker
+    double Value = 0;                   // the result (0 when Failed, as EvalFormula returns)
+    EvalCode Code = EvalCode::NoFault;  // Failed: why
 };
 
 // Where row r of a slot's values is: Values[r * Stride] (Stride 0: the same value in every row).
@@ -228,7 +230,7 @@ class CompiledFormula {
 
     // The text EvalFormula would be given for these values, and its error marker.
     std::string ExpandedText(std::span<const double> values) const;
-    std::string MarkerText(std::span<const double> values, int code) const;
+    std::string MarkerText(std::span<const double> values, EvalCode code) const;
 
   private:
     // Works row r of the slots alone, with Evaluate.

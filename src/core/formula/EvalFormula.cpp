@@ -49,18 +49,18 @@ double EvalFormula(FormulaContext& ctx, std::string& text, std::string_view twin
     std::string T(twin);
     double value = 0;
     long pieces = 0;
-    int code = Evaluator(ctx, 0, pieces).Run(F, T, value);
-    if (code == NoFault) return value;
-    text = "%" + text + " " + std::to_string(code);
+    EvalCode code = Evaluator(ctx, 0, pieces).Run(F, T, value);
+    if (code == EvalCode::NoFault) return value;
+    text = "%" + text + " " + MarkerCode(code);
     return 0;
 }
 
-int Evaluator::SubTerm(std::string_view piece, std::string_view twin, double& value) {
+EvalCode Evaluator::SubTerm(std::string_view piece, std::string_view twin, double& value) {
     std::string F(piece);
     std::string T(twin);
-    int code = Evaluator(ctx_, depth_ + 1, pieces_).Run(F, T, value);
-    if (code == NoFault) return NoFault;
-    return code == TooComplex ? TooComplex : 9;
+    EvalCode code = Evaluator(ctx_, depth_ + 1, pieces_).Run(F, T, value);
+    if (code == EvalCode::NoFault) return EvalCode::NoFault;
+    return code == EvalCode::TooComplex ? EvalCode::TooComplex : EvalCode::CannotWork;
 }
 
 namespace {
@@ -106,81 +106,83 @@ void SignFolding(std::string& F) {
 
 }  // namespace
 
-int Evaluator::Run(std::string& F, std::string& T, double& value) {
-    if (F.empty()) return 1;
+EvalCode Evaluator::Run(std::string& F, std::string& T, double& value) {
+    if (F.empty()) return EvalCode::Refused;
     if (depth_ > MaxEvalDepth || F.size() > MaxFormulaLength || ++pieces_ > MaxPiecesWorked)
-        return TooComplex;
-    if (int code = SpecialForms(F, T); code != NoFault) return code;
-    if (F.find_first_of("<>=,") != std::string::npos) return 9;
+        return EvalCode::TooComplex;
+    if (EvalCode code = SpecialForms(F, T); code != EvalCode::NoFault) return code;
+    if (F.find_first_of("<>=,") != std::string::npos) return EvalCode::CannotWork;
 
     for (const Constant& c : ConstantTable) ReplaceAll(F, c.Name, c.ValueText);
-    if (F.size() > MaxFormulaLength) return TooComplex;  // the constants' texts are long
-    if (std::count(F.begin(), F.end(), '(') != std::count(F.begin(), F.end(), ')')) return 1;
-    if (F.find('%') != std::string::npos) return 2;
-    if (int code = Parentheses(F); code != NoFault) return code;
+    if (F.size() > MaxFormulaLength) return EvalCode::TooComplex;  // the constants' texts are long
+    if (std::count(F.begin(), F.end(), '(') != std::count(F.begin(), F.end(), ')'))
+        return EvalCode::Refused;
+    if (F.find('%') != std::string::npos) return EvalCode::MarkerLeft;
+    if (EvalCode code = Parentheses(F); code != EvalCode::NoFault) return code;
 
-    if (!ReadNumber(F, value)) return 0;
-    if (IsPlainNumber(F, value)) return NoFault;
+    if (!ReadNumber(F, value)) return EvalCode::ArithmeticFault;
+    if (IsPlainNumber(F, value)) return EvalCode::NoFault;
 
-    if (int code = Functions(F); code != NoFault) return code;
-    if (F.size() > MaxFormulaLength) return TooComplex;  // "SIN" can become 17 characters
+    if (EvalCode code = Functions(F); code != EvalCode::NoFault) return code;
+    if (F.size() > MaxFormulaLength) return EvalCode::TooComplex;  // "SIN" can become 17 characters
     for (auto step : {&Evaluator::Factorials, &Evaluator::Powers}) {
-        if (int code = (this->*step)(F); code != NoFault) return code;
+        if (EvalCode code = (this->*step)(F); code != EvalCode::NoFault) return code;
     }
     SignFolding(F);
     for (auto step : {&Evaluator::MultiplyDivide, &Evaluator::AddSubtract}) {
-        if (int code = (this->*step)(F); code != NoFault) return code;
+        if (EvalCode code = (this->*step)(F); code != EvalCode::NoFault) return code;
     }
-    return ReadNumber(F, value) ? NoFault : 0;
+    return ReadNumber(F, value) ? EvalCode::NoFault : EvalCode::ArithmeticFault;
 }
 
-int Evaluator::Parentheses(std::string& F) {
+EvalCode Evaluator::Parentheses(std::string& F) {
     // Everything before the last worked parenthesis is numbers and operators by now.
     for (size_t open = F.find('('); open != std::string::npos; open = F.find('(', open)) {
         size_t close = MatchingParenthesis(F, open);
-        if (close == NoPosition) return 1;  // "1)+(2": equal counts, no match
+        if (close == NoPosition) return EvalCode::Refused;  // "1)+(2": equal counts, no match
         std::string_view inner = std::string_view(F).substr(open + 1, close - open - 1);
         double value = 0;
-        if (!ReadNumber(inner, value)) return 0;
+        if (!ReadNumber(inner, value)) return EvalCode::ArithmeticFault;
         if (!IsPlainNumber(inner, value)) {
-            if (inner.find('%') != std::string_view::npos) return 3;
-            if (int code = SubTerm(inner, TwinFor(inner, inner), value); code != NoFault)
+            if (inner.find('%') != std::string_view::npos) return EvalCode::MarkerInParentheses;
+            if (EvalCode code = SubTerm(inner, TwinFor(inner, inner), value);
+                code != EvalCode::NoFault)
                 return code;
         }
         SpliceNumber(F, open, close + 1, value);
     }
-    return NoFault;
+    return EvalCode::NoFault;
 }
 
-int Evaluator::Functions(std::string& F) {
+EvalCode Evaluator::Functions(std::string& F) {
     for (size_t row = 0; row < FunctionTable.size(); ++row) {
         std::string_view name = FunctionTable[row];
         // A result is a number, so no name can start before the last one worked.
         for (size_t at = F.find(name); at != std::string::npos; at = F.find(name, at)) {
             size_t argument = at + name.size();
             RightOperand x = ReadRightOperand(std::string_view(F).substr(argument));
-            if (!std::isfinite(x.Value)) return 0;
+            if (!std::isfinite(x.Value)) return EvalCode::ArithmeticFault;
             FunctionResult r = ApplyFunction(static_cast<int>(row) + 1, x.Value);
             if (!r.Ok()) return r.Code;
             SpliceNumber(F, at, argument + x.Length, r.Value);
         }
     }
-    return NoFault;
+    return EvalCode::NoFault;
 }
 
-int Evaluator::Factorials(std::string& F) {
+EvalCode Evaluator::Factorials(std::string& F) {
     for (size_t bang = F.find('!'); bang != std::string::npos; bang = F.find('!', bang)) {
         size_t first = bang;
         while (first > 0 && IsDigitChar(F[first - 1])) --first;
-        if (bang - first >= 5) return 4;
+        if (bang - first >= 5) return EvalCode::FactorialDigits;
         double n = NumberValue(std::string_view(F).substr(first, bang - first));
-        if (n < 0 || n > 170) return 5;
+        if (n < 0 || n > 170) return EvalCode::FactorialTooLarge;
         double product = Factorial(ctx_.UserUi, n);
-        if (product < 0) return 1;
+        if (product < 0) return EvalCode::Refused;
         SpliceNumber(F, first, bang + 1, product);
         bang = first;
     }
-    return NoFault;
+    return EvalCode::NoFault;
 }
 
 namespace {
@@ -211,52 +213,53 @@ bool ToInt32(double x, int64_t& out) {
 }
 
 // The value of a op b for * / \, or the error code.
-int MultiplyOrDivide(char op, double a, double b, double& result) {
+EvalCode MultiplyOrDivide(char op, double a, double b, double& result) {
     if (op == '*') {
         result = a * b;
     } else if (op == '/') {
-        if (b == 0) return 9;
+        if (b == 0) return EvalCode::CannotWork;
         result = a / b;
     } else {
-        if (b == 0) return 9;
+        if (b == 0) return EvalCode::CannotWork;
         int64_t ia = 0, ib = 0;
-        if (!ToInt32(a, ia) || !ToInt32(b, ib) || ib == 0) return 0;
+        if (!ToInt32(a, ia) || !ToInt32(b, ib) || ib == 0) return EvalCode::ArithmeticFault;
         int64_t q = ia / ib;  // truncates toward zero
-        if (q < INT32_MIN || q > INT32_MAX) return 0;
+        if (q < INT32_MIN || q > INT32_MAX) return EvalCode::ArithmeticFault;
         result = static_cast<double>(q);
     }
-    return std::isfinite(result) ? NoFault : 0;
+    return std::isfinite(result) ? EvalCode::NoFault : EvalCode::ArithmeticFault;
 }
 
 }  // namespace
 
-int Evaluator::Powers(std::string& F) {
+EvalCode Evaluator::Powers(std::string& F) {
     for (size_t op = F.find('^'); op != std::string::npos; op = F.find('^', op)) {
-        if (op == 0) return 7;
+        if (op == 0) return EvalCode::PowerAtStart;
         Operands o;
-        if (!ReadOperands(F, op, o)) return 0;
-        if (o.Left < 0 && o.Right > 0 && o.Right < 1) return 9;
+        if (!ReadOperands(F, op, o)) return EvalCode::ArithmeticFault;
+        if (o.Left < 0 && o.Right > 0 && o.Right < 1) return EvalCode::CannotWork;
         double result = std::pow(o.Left, o.Right);
-        if (!std::isfinite(result)) return 0;
+        if (!std::isfinite(result)) return EvalCode::ArithmeticFault;
         SpliceNumber(F, o.Start, o.End, result);
         op = o.Start;
     }
-    return NoFault;
+    return EvalCode::NoFault;
 }
 
-int Evaluator::MultiplyDivide(std::string& F) {
+EvalCode Evaluator::MultiplyDivide(std::string& F) {
     for (size_t op = F.find_first_of("*/\\"); op != std::string::npos && op + 1 < F.size();
          op = F.find_first_of("*/\\", op)) {
-        if (op == 0) return 9;
+        if (op == 0) return EvalCode::CannotWork;
         Operands o;
-        if (!ReadOperands(F, op, o)) return 0;
+        if (!ReadOperands(F, op, o)) return EvalCode::ArithmeticFault;
         double result = 0;
-        if (int code = MultiplyOrDivide(F[op], o.Left, o.Right, result); code != NoFault)
+        if (EvalCode code = MultiplyOrDivide(F[op], o.Left, o.Right, result);
+            code != EvalCode::NoFault)
             return code;
         SpliceNumber(F, o.Start, o.End, result);
         op = o.Start;
     }
-    return NoFault;
+    return EvalCode::NoFault;
 }
 
 namespace {
@@ -273,7 +276,7 @@ size_t FirstAddOperator(std::string_view F, char sign, size_t from) {
 
 }  // namespace
 
-int Evaluator::AddSubtract(std::string& F) {
+EvalCode Evaluator::AddSubtract(std::string& F) {
     // Each step that works takes away an operator, or leaves a negative result behind text that
     // is no number ("X-4"), which the next step would write back unchanged forever.
     size_t budget = 2 * static_cast<size_t>(std::count_if(
@@ -282,15 +285,16 @@ int Evaluator::AddSubtract(std::string& F) {
     size_t from = 1;
     while (true) {
         size_t op = std::min(FirstAddOperator(F, '+', from), FirstAddOperator(F, '-', from));
-        if (op == std::string::npos || op + 1 == F.size()) return NoFault;
-        if (budget-- == 0) return 9;
+        if (op == std::string::npos || op + 1 == F.size()) return EvalCode::NoFault;
+        if (budget-- == 0) return EvalCode::CannotWork;
         Operands o;
-        if (!ReadOperands(F, op, o)) return 0;
+        if (!ReadOperands(F, op, o)) return EvalCode::ArithmeticFault;
         double result = F[op] == '+' ? o.Left + o.Right : o.Left - o.Right;
-        if (!std::isfinite(result)) return 0;
+        if (!std::isfinite(result)) return EvalCode::ArithmeticFault;
         char buf[NumberTextMax];
         std::string_view written(buf, NumberTextTo(buf, result));
-        if (std::string_view(F).substr(o.Start, o.End - o.Start) == written) return 9;
+        if (std::string_view(F).substr(o.Start, o.End - o.Start) == written)
+            return EvalCode::CannotWork;
         F.replace(o.Start, o.End - o.Start, written);
         from = o.Start;
     }

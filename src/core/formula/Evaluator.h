@@ -5,21 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "formula/EvalCode.h"
 #include "formula/EvalFormula.h"
 
 namespace tolvane {
 
-inline constexpr int NoFault = -1;
-inline constexpr int TooComplex = 6;  // too deep or too large to work
-
-// Deeper nesting than this (parentheses and special forms inside each other) fails with code 6
+// Deeper nesting than this (parentheses and special forms inside each other) fails as TooComplex
 // instead of running the stack out.
 inline constexpr int MaxEvalDepth = 200;
 // Every step rewrites the text, so the work grows with the square of its length; longer texts
-// fail with code 6 instead of running for minutes.
+// fail as TooComplex instead of running for minutes.
 inline constexpr size_t MaxFormulaLength = 100000;
 // DER works its term twice, so DER nested in DER doubles the work at every level; past this
-// many pieces worked for one formula it fails with code 6 instead of running for ever.
+// many pieces worked for one formula it fails as TooComplex instead of running for ever.
 inline constexpr long MaxPiecesWorked = 250000;
 
 class Evaluator {
@@ -28,26 +26,26 @@ class Evaluator {
     Evaluator(FormulaContext& ctx, int depth, long& pieces)
         : ctx_(ctx), depth_(depth), pieces_(pieces) {}
 
-    // Works F with its twin T. Returns NoFault and the value, or the error code.
-    int Run(std::string& F, std::string& T, double& value);
+    // Works F with its twin T. Returns NoFault and the value, or why it failed.
+    EvalCode Run(std::string& F, std::string& T, double& value);
 
-    // Evaluates a piece of the formula on its own. A failing piece gives 9 (or 6 when it was
-    // too complex, so the caller can say so).
-    int SubTerm(std::string_view piece, std::string_view twin, double& value);
+    // Evaluates a piece of the formula on its own. A failing piece gives CannotWork (or
+    // TooComplex, so the caller can say so).
+    EvalCode SubTerm(std::string_view piece, std::string_view twin, double& value);
 
   private:
-    int SpecialForms(std::string& F, std::string& T);
-    int WorkIf(std::string& F, size_t at);
-    int WorkAtan2(std::string& F, size_t at);
-    int WorkDer(std::string& F, std::string& T, size_t at);
-    int WorkInt(std::string& F, std::string& T, size_t at);
+    EvalCode SpecialForms(std::string& F, std::string& T);
+    EvalCode WorkIf(std::string& F, size_t at);
+    EvalCode WorkAtan2(std::string& F, size_t at);
+    EvalCode WorkDer(std::string& F, std::string& T, size_t at);
+    EvalCode WorkInt(std::string& F, std::string& T, size_t at);
 
-    int Parentheses(std::string& F);
-    int Functions(std::string& F);
-    int Factorials(std::string& F);
-    int Powers(std::string& F);
-    int MultiplyDivide(std::string& F);
-    int AddSubtract(std::string& F);
+    EvalCode Parentheses(std::string& F);
+    EvalCode Functions(std::string& F);
+    EvalCode Factorials(std::string& F);
+    EvalCode Powers(std::string& F);
+    EvalCode MultiplyDivide(std::string& F);
+    EvalCode AddSubtract(std::string& F);
 
     FormulaContext& ctx_;
     int depth_;

@@ -194,27 +194,27 @@ class Run {
     Run(FastScratch& s, int depth, FastTape* tape)
         : s_(s), depth_(depth), t_(s.Levels[static_cast<size_t>(depth)]), tape_(tape) {}
 
-    int Work(double& value);
+    EvalCode Work(double& value);
     FastOperand Result() const { return result_; }
 
   private:
-    int SubTerm(size_t from, size_t to, double& value, FastOperand& operand);
+    EvalCode SubTerm(size_t from, size_t to, double& value, FastOperand& operand);
     // Splices x in place of t[from, to), recording the step that made it.
     void Put(size_t from, size_t to, double x, FastStepKind kind, FastOperand a, FastOperand b = {},
              uint8_t row = 0);
     void Spoil() {
         if (tape_) tape_->Valid = false;
     }
-    int SpecialForms();
-    int WorkIf(size_t at);
-    int WorkAtan2(size_t at);
-    int Parentheses();
-    int Functions();
-    int Factorials();
-    int Powers();
-    int SignFolding();
-    int MultiplyDivide();
-    int AddSubtract();
+    EvalCode SpecialForms();
+    EvalCode WorkIf(size_t at);
+    EvalCode WorkAtan2(size_t at);
+    EvalCode Parentheses();
+    EvalCode Functions();
+    EvalCode Factorials();
+    EvalCode Powers();
+    EvalCode SignFolding();
+    EvalCode MultiplyDivide();
+    EvalCode AddSubtract();
 
     FastScratch& s_;
     int depth_;
@@ -234,20 +234,20 @@ void Run::Put(size_t from, size_t to, double x, FastStepKind kind, FastOperand a
     Splice(t_, from, to, r, reg);
 }
 
-int Run::SubTerm(size_t from, size_t to, double& value, FastOperand& operand) {
-    if (static_cast<size_t>(depth_ + 1) >= s_.Levels.size()) return FastFallBack;
+EvalCode Run::SubTerm(size_t from, size_t to, double& value, FastOperand& operand) {
+    if (static_cast<size_t>(depth_ + 1) >= s_.Levels.size()) return EvalCode::FallBack;
     Tokens& sub = s_.Levels[static_cast<size_t>(depth_) + 1];
     sub.assign(t_.begin() + static_cast<long>(from), t_.begin() + static_cast<long>(to));
     Run inner(s_, depth_ + 1, tape_);
-    int code = inner.Work(value);
+    EvalCode code = inner.Work(value);
     operand = inner.Result();
-    if (code == FastNoFault || code == FastFallBack) return code;
-    return code == TooComplex ? TooComplex : 9;
+    if (code == EvalCode::NoFault || code == EvalCode::FallBack) return code;
+    return code == EvalCode::TooComplex ? EvalCode::TooComplex : EvalCode::CannotWork;
 }
 
-int Run::Work(double& value) {
-    if (t_.empty()) return 1;
-    if (depth_ > MaxEvalDepth) return TooComplex;
+EvalCode Run::Work(double& value) {
+    if (t_.empty()) return EvalCode::Refused;
+    if (depth_ > MaxEvalDepth) return EvalCode::TooComplex;
     // A step whose operator is nowhere in the text does nothing; most texts hold few kinds.
     uint32_t kinds = 0;
     auto scan = [&] {
@@ -257,53 +257,53 @@ int Run::Work(double& value) {
     auto holds = [&kinds](FastKind k) { return (kinds & (1u << static_cast<unsigned>(k))) != 0; };
     scan();
     if (holds(FastKind::IfOpen) || holds(FastKind::Atan2Open)) {
-        if (int code = SpecialForms(); code != FastNoFault) return code;
+        if (EvalCode code = SpecialForms(); code != EvalCode::NoFault) return code;
         scan();
     }
     if (holds(FastKind::Comma) || holds(FastKind::Less) || holds(FastKind::Greater) ||
         holds(FastKind::Equal))
-        return 9;
+        return EvalCode::CannotWork;
     if (holds(FastKind::Open) || holds(FastKind::Close)) {
         long balance = 0;
         for (const FastToken& k : t_)
             balance += k.Kind == FastKind::Open ? 1 : (k.Kind == FastKind::Close ? -1 : 0);
-        if (balance != 0) return 1;
-        if (int code = Parentheses(); code != FastNoFault) return code;
+        if (balance != 0) return EvalCode::Refused;
+        if (EvalCode code = Parentheses(); code != EvalCode::NoFault) return code;
     }
-    if (!std::isfinite(LeadingValue(t_, 0, t_.size()))) return 0;
+    if (!std::isfinite(LeadingValue(t_, 0, t_.size()))) return EvalCode::ArithmeticFault;
     scan();
     if (holds(FastKind::Function))
-        if (int code = Functions(); code != FastNoFault) return code;
+        if (EvalCode code = Functions(); code != EvalCode::NoFault) return code;
     if (holds(FastKind::Factorial))
-        if (int code = Factorials(); code != FastNoFault) return code;
+        if (EvalCode code = Factorials(); code != EvalCode::NoFault) return code;
     if (holds(FastKind::Power))
-        if (int code = Powers(); code != FastNoFault) return code;
+        if (EvalCode code = Powers(); code != EvalCode::NoFault) return code;
     scan();  // the results written so far may have brought signs
     if (holds(FastKind::Plus) || holds(FastKind::Minus)) {
-        if (int code = SignFolding(); code != FastNoFault) return code;
+        if (EvalCode code = SignFolding(); code != EvalCode::NoFault) return code;
     }
     if (holds(FastKind::Multiply) || holds(FastKind::Divide) || holds(FastKind::IntDivide))
-        if (int code = MultiplyDivide(); code != FastNoFault) return code;
+        if (EvalCode code = MultiplyDivide(); code != EvalCode::NoFault) return code;
     if (holds(FastKind::Plus) || holds(FastKind::Minus))
-        if (int code = AddSubtract(); code != FastNoFault) return code;
+        if (EvalCode code = AddSubtract(); code != EvalCode::NoFault) return code;
     value = LeadingValue(t_, 0, t_.size());
     result_ = LeadingOperand(t_, 0, t_.size());
-    return std::isfinite(value) ? FastNoFault : 0;
+    return std::isfinite(value) ? EvalCode::NoFault : EvalCode::ArithmeticFault;
 }
 
-int Run::SpecialForms() {
+EvalCode Run::SpecialForms() {
     for (size_t at = FindLast(t_, FastKind::IfOpen); at != None;
          at = FindLast(t_, FastKind::IfOpen))
-        if (int code = WorkIf(at); code != FastNoFault) return code;
+        if (EvalCode code = WorkIf(at); code != EvalCode::NoFault) return code;
     for (size_t at = FindLast(t_, FastKind::Atan2Open); at != None;
          at = FindLast(t_, FastKind::Atan2Open))
-        if (int code = WorkAtan2(at); code != FastNoFault) return code;
-    return FastNoFault;
+        if (EvalCode code = WorkAtan2(at); code != EvalCode::NoFault) return code;
+    return EvalCode::NoFault;
 }
 
-int Run::WorkIf(size_t at) {
+EvalCode Run::WorkIf(size_t at) {
     size_t close = Matching(t_, at);
-    if (close == None) return 9;
+    if (close == None) return EvalCode::CannotWork;
     size_t first = at + 1;
     size_t compare = None;
     for (FastKind k : {FastKind::Greater, FastKind::Less, FastKind::Equal}) {
@@ -313,15 +313,16 @@ int Run::WorkIf(size_t at) {
             break;
         }
     }
-    if (compare == None) return 9;
+    if (compare == None) return EvalCode::CannotWork;
     double a = 0, b = 0;
     FastOperand aOp, bOp, chosenOp;
-    if (int code = SubTerm(first, compare, a, aOp); code != FastNoFault) return code;
+    if (EvalCode code = SubTerm(first, compare, a, aOp); code != EvalCode::NoFault) return code;
     size_t comma1 = DepthZeroComma(t_, first, close, compare + 1 - first);
-    if (comma1 == None) return 9;
-    if (int code = SubTerm(compare + 1, comma1, b, bOp); code != FastNoFault) return code;
+    if (comma1 == None) return EvalCode::CannotWork;
+    if (EvalCode code = SubTerm(compare + 1, comma1, b, bOp); code != EvalCode::NoFault)
+        return code;
     size_t comma2 = DepthZeroComma(t_, first, close, comma1 + 1 - first);
-    if (comma2 == None) return 9;
+    if (comma2 == None) return EvalCode::CannotWork;
     FastKind op = t_[compare].Kind;
     bool firstChosen = op == FastKind::Greater ? a > b : (op == FastKind::Less ? a < b : a == b);
     if (tape_ && tape_->Valid) {
@@ -330,62 +331,62 @@ int Run::WorkIf(size_t at) {
         tape_->Steps.push_back(compareStep);
     }
     double result = 0;
-    int code = firstChosen ? SubTerm(comma1 + 1, comma2, result, chosenOp)
-                           : SubTerm(comma2 + 1, close, result, chosenOp);
-    if (code != FastNoFault) return code;
+    EvalCode code = firstChosen ? SubTerm(comma1 + 1, comma2, result, chosenOp)
+                                : SubTerm(comma2 + 1, close, result, chosenOp);
+    if (code != EvalCode::NoFault) return code;
     Put(at, close + 1, result, FastStepKind::Round, chosenOp);
-    return FastNoFault;
+    return EvalCode::NoFault;
 }
 
-int Run::WorkAtan2(size_t at) {
+EvalCode Run::WorkAtan2(size_t at) {
     size_t close = Matching(t_, at);
-    if (close == None) return 9;
+    if (close == None) return EvalCode::CannotWork;
     size_t first = at + 1;
     size_t comma = DepthZeroComma(t_, first, close, 0);
-    if (comma == None) return 9;
+    if (comma == None) return EvalCode::CannotWork;
     double x = 0, y = 0;
     FastOperand xOp, yOp;
-    if (int code = SubTerm(first, comma, x, xOp); code != FastNoFault) return code;
-    if (int code = SubTerm(comma + 1, close, y, yOp); code != FastNoFault) return code;
+    if (EvalCode code = SubTerm(first, comma, x, xOp); code != EvalCode::NoFault) return code;
+    if (EvalCode code = SubTerm(comma + 1, close, y, yOp); code != EvalCode::NoFault) return code;
     double result = 0;
-    if (!Atan2(x, y, result)) return 0;
+    if (!Atan2(x, y, result)) return EvalCode::ArithmeticFault;
     Put(at, close + 1, result, FastStepKind::Atan2, xOp, yOp);
-    return FastNoFault;
+    return EvalCode::NoFault;
 }
 
-int Run::Parentheses() {
+EvalCode Run::Parentheses() {
     for (size_t open = Find(t_, FastKind::Open); open != None;
          open = Find(t_, FastKind::Open, open)) {
         size_t close = Matching(t_, open);
-        if (close == None) return 1;
+        if (close == None) return EvalCode::Refused;
         double value = LeadingValue(t_, open + 1, close);
         FastOperand operand = LeadingOperand(t_, open + 1, close);
-        if (!std::isfinite(value)) return 0;
+        if (!std::isfinite(value)) return EvalCode::ArithmeticFault;
         size_t length = close - open - 1;
         bool bareNumber = (length == 1 && IsNumber(t_[open + 1])) ||
                           (length == 2 && IsSign(t_[open + 1]) && IsNumber(t_[open + 2]));
         // A sign and a number need no sub-term: its steps would leave them as they are.
         if (!bareNumber) {
-            if (int code = SubTerm(open + 1, close, value, operand); code != FastNoFault)
+            if (EvalCode code = SubTerm(open + 1, close, value, operand); code != EvalCode::NoFault)
                 return code;
         }
         Put(open, close + 1, value, FastStepKind::Round, operand);
     }
-    return FastNoFault;
+    return EvalCode::NoFault;
 }
 
-int Run::Functions() {
+EvalCode Run::Functions() {
     for (uint8_t row = 1; row <= 30; ++row) {
         for (size_t at = 0; at < t_.size(); ++at) {
             if (t_[at].Kind != FastKind::Function || t_[at].Row != row) continue;
             Right x = ReadRight(t_, at + 1);
-            if (!std::isfinite(x.Value)) return 0;
+            if (!std::isfinite(x.Value)) return EvalCode::ArithmeticFault;
             FunctionResult r = ApplyFunction(row, x.Value);
             if (!r.Ok()) return r.Code;
             Put(at, x.End, r.Value, FastStepKind::Function, x.Operand, {}, row);
         }
     }
-    return FastNoFault;
+    return EvalCode::NoFault;
 }
 
 // The digits that stand right before "!" in the text of number n.
@@ -408,45 +409,45 @@ size_t DigitsBeforeBang(const FastToken& n, bool& allDigits) {
     return count;
 }
 
-int Run::Factorials() {
+EvalCode Run::Factorials() {
     for (size_t bang = Find(t_, FastKind::Factorial); bang != None;
          bang = Find(t_, FastKind::Factorial, bang)) {
         // Without digits before it the text evaluator shows its message for 0!.
-        if (bang == 0 || !IsNumber(t_[bang - 1])) return FastFallBack;
+        if (bang == 0 || !IsNumber(t_[bang - 1])) return EvalCode::FallBack;
         bool allDigits = false;
         size_t digits = DigitsBeforeBang(t_[bang - 1], allDigits);
-        if (digits >= 5) return 4;
+        if (digits >= 5) return EvalCode::FactorialDigits;
         // "2.5!" works the 5 alone and writes 120 after "2.": the number changes its reading.
-        if (!allDigits) return FastFallBack;
+        if (!allDigits) return EvalCode::FallBack;
         double n = t_[bang - 1].Value;
-        if (n > 170) return 5;
+        if (n > 170) return EvalCode::FactorialTooLarge;
         double whole = RoundHalfEven(n);
-        if (whole < 1) return FastFallBack;
+        if (whole < 1) return EvalCode::FallBack;
         double product = whole;
         for (double k = whole - 1; k >= 1; --k) product *= k;
         Spoil();  // the number of digits decides, not just the sign
         Splice(t_, bang - 1, bang + 1, Round15(product), -1);
         bang -= 1;
     }
-    return FastNoFault;
+    return EvalCode::NoFault;
 }
 
-int Run::Powers() {
+EvalCode Run::Powers() {
     for (size_t op = Find(t_, FastKind::Power); op != None; op = Find(t_, FastKind::Power, op)) {
-        if (op == 0) return 7;
+        if (op == 0) return EvalCode::PowerAtStart;
         size_t start = LeftStart(t_, op);
         double left = LeadingValue(t_, start, op);
-        if (!std::isfinite(left)) return 0;
+        if (!std::isfinite(left)) return EvalCode::ArithmeticFault;
         Right right = ReadRight(t_, op + 1);
-        if (!std::isfinite(right.Value)) return 0;
-        if (left < 0 && right.Value > 0 && right.Value < 1) return 9;
+        if (!std::isfinite(right.Value)) return EvalCode::ArithmeticFault;
+        if (left < 0 && right.Value > 0 && right.Value < 1) return EvalCode::CannotWork;
         double result = std::pow(left, right.Value);
-        if (!std::isfinite(result)) return 0;
+        if (!std::isfinite(result)) return EvalCode::ArithmeticFault;
         Put(start, right.End, result, FastStepKind::Power, LeadingOperand(t_, start, op),
             right.Operand);
         op = start;
     }
-    return FastNoFault;
+    return EvalCode::NoFault;
 }
 
 // The folding of one run of signs: "++" to "+ ", else "-+" to "- ", else "--" to "+ ", until
@@ -468,14 +469,14 @@ size_t FoldRun(char* c, size_t n) {
     return static_cast<size_t>(std::remove(c, c + n, ' ') - c);
 }
 
-int Run::SignFolding() {
+EvalCode Run::SignFolding() {
     char run[64];
     for (size_t i = 0; i + 1 < t_.size(); ++i) {
         if (!IsSign(t_[i]) || !IsSign(t_[i + 1])) continue;
         size_t end = i;
         while (end < t_.size() && IsSign(t_[end])) ++end;
         size_t n = end - i;
-        if (n > sizeof run) return FastFallBack;
+        if (n > sizeof run) return EvalCode::FallBack;
         for (size_t j = 0; j < n; ++j) run[j] = t_[i + j].Kind == FastKind::Plus ? '+' : '-';
         size_t kept = FoldRun(run, n);
         for (size_t j = 0; j < kept; ++j)
@@ -483,46 +484,48 @@ int Run::SignFolding() {
         t_.erase(t_.begin() + static_cast<long>(i + kept), t_.begin() + static_cast<long>(end));
         i += kept;
     }
-    return FastNoFault;
+    return EvalCode::NoFault;
 }
 
 }  // namespace
 
-int MultiplyOrDivide(FastKind op, double a, double b, double& result) {
+EvalCode MultiplyOrDivide(FastKind op, double a, double b, double& result) {
     if (op == FastKind::Multiply) {
         result = a * b;
     } else if (op == FastKind::Divide) {
-        if (b == 0) return 9;
+        if (b == 0) return EvalCode::CannotWork;
         result = a / b;
     } else {
-        if (b == 0) return 9;
+        if (b == 0) return EvalCode::CannotWork;
         double ra = RoundHalfEven(a), rb = RoundHalfEven(b);
-        if (!(ra >= -2147483648.0 && ra <= 2147483647.0)) return 0;
-        if (!(rb >= -2147483648.0 && rb <= 2147483647.0) || rb == 0) return 0;
+        if (!(ra >= -2147483648.0 && ra <= 2147483647.0)) return EvalCode::ArithmeticFault;
+        if (!(rb >= -2147483648.0 && rb <= 2147483647.0) || rb == 0)
+            return EvalCode::ArithmeticFault;
         int64_t q = static_cast<int64_t>(ra) / static_cast<int64_t>(rb);
-        if (q < INT32_MIN || q > INT32_MAX) return 0;
+        if (q < INT32_MIN || q > INT32_MAX) return EvalCode::ArithmeticFault;
         result = static_cast<double>(q);
     }
-    return std::isfinite(result) ? FastNoFault : 0;
+    return std::isfinite(result) ? EvalCode::NoFault : EvalCode::ArithmeticFault;
 }
 
 namespace {
 
-int Run::MultiplyDivide() {
+EvalCode Run::MultiplyDivide() {
     while (true) {
         size_t op = None;
         for (size_t i = 0; i < t_.size() && op == None; ++i)
             if (IsMultiplyDivide(t_[i].Kind)) op = i;
-        if (op == None || op + 1 == t_.size()) return FastNoFault;  // a last operator is ignored
-        if (op == 0) return 9;
+        if (op == None || op + 1 == t_.size())
+            return EvalCode::NoFault;  // a last operator is ignored
+        if (op == 0) return EvalCode::CannotWork;
         size_t start = LeftStart(t_, op);
         double left = LeadingValue(t_, start, op);
-        if (!std::isfinite(left)) return 0;
+        if (!std::isfinite(left)) return EvalCode::ArithmeticFault;
         Right right = ReadRight(t_, op + 1);
-        if (!std::isfinite(right.Value)) return 0;
+        if (!std::isfinite(right.Value)) return EvalCode::ArithmeticFault;
         double result = 0;
-        if (int code = MultiplyOrDivide(t_[op].Kind, left, right.Value, result);
-            code != FastNoFault)
+        if (EvalCode code = MultiplyOrDivide(t_[op].Kind, left, right.Value, result);
+            code != EvalCode::NoFault)
             return code;
         FastStepKind kind = t_[op].Kind == FastKind::Multiply ? FastStepKind::Multiply
                             : t_[op].Kind == FastKind::Divide ? FastStepKind::Divide
@@ -531,7 +534,7 @@ int Run::MultiplyDivide() {
     }
 }
 
-int Run::AddSubtract() {
+EvalCode Run::AddSubtract() {
     size_t signs = 0;
     for (const FastToken& k : t_) signs += IsSign(k) || (IsNumber(k) && HasExponentSign(k));
     size_t budget = 2 * signs + 2;
@@ -540,16 +543,16 @@ int Run::AddSubtract() {
         size_t op = None;
         for (size_t i = std::max<size_t>(from, 1); i < t_.size() && op == None; ++i)
             if (IsSign(t_[i])) op = i;
-        if (op == None || op + 1 == t_.size()) return FastNoFault;
-        if (budget-- == 0) return 9;
+        if (op == None || op + 1 == t_.size()) return EvalCode::NoFault;
+        if (budget-- == 0) return EvalCode::CannotWork;
         size_t start = LeftStart(t_, op);
         double left = LeadingValue(t_, start, op);
-        if (!std::isfinite(left)) return 0;
+        if (!std::isfinite(left)) return EvalCode::ArithmeticFault;
         Right right = ReadRight(t_, op + 1);
-        if (!std::isfinite(right.Value)) return 0;
+        if (!std::isfinite(right.Value)) return EvalCode::ArithmeticFault;
         double result = t_[op].Kind == FastKind::Plus ? left + right.Value : left - right.Value;
-        if (!std::isfinite(result)) return 0;
-        if (ReadsAs(t_, start, right.End, result)) return 9;  // no progress
+        if (!std::isfinite(result)) return EvalCode::ArithmeticFault;
+        if (ReadsAs(t_, start, right.End, result)) return EvalCode::CannotWork;  // no progress
         // Whether "-5" is written back as it stood depends on the value itself.
         if (start == op && t_[op].Kind == FastKind::Minus && right.End == op + 2) Spoil();
         bool add = t_[op].Kind == FastKind::Plus;
@@ -573,9 +576,9 @@ void AppendRounded(std::vector<FastToken>& out, double x, int32_t reg) {
     }
 }
 
-int RunTokens(FastScratch& scratch, int depth, double& value, FastTape* tape) {
+EvalCode RunTokens(FastScratch& scratch, int depth, double& value, FastTape* tape) {
     Run run(scratch, depth, tape);
-    int code = run.Work(value);
+    EvalCode code = run.Work(value);
     if (tape) tape->Result = run.Result();
     return code;
 }

@@ -6,20 +6,17 @@
 #include <cmath>
 
 #include "formula/CompiledFormula.h"
+#include "formula/EvalCode.h"
 #include "formula/Round15.h"
 #include "formula/SpecialFunctions.h"
 
 namespace tolvane {
 
-// Codes besides the error codes of the marker.
-inline constexpr int FastNoFault = -1;
-inline constexpr int FastFallBack = -2;
-
-// Works scratch.Levels[depth] as EvalFormula works its text. Returns FastNoFault and the value,
-// an error code, or FastFallBack.
+// Works scratch.Levels[depth] as EvalFormula works its text. Returns NoFault and the value,
+// why it failed, or FallBack.
 // When `tape` is given, the run is recorded into it (it stays Valid only when the run can be
 // replayed).
-int RunTokens(FastScratch& scratch, int depth, double& value, FastTape* tape);
+EvalCode RunTokens(FastScratch& scratch, int depth, double& value, FastTape* tape);
 
 // Replays scratch.Tape with the slot values already in its registers. False when a value or a
 // comparison takes another course than when it was recorded, or anything fails: the tokens must
@@ -38,8 +35,8 @@ inline uint64_t SlotBit(size_t k) {
 // The four-quadrant angle as ATAN2 works it; false when y / x overflows.
 bool Atan2(double x, double y, double& result);
 
-// *, / and \ on two numbers; FastNoFault or the error code.
-int MultiplyOrDivide(FastKind op, double a, double b, double& result);
+// *, / and \ on two numbers; NoFault or why it failed.
+EvalCode MultiplyOrDivide(FastKind op, double a, double b, double& result);
 
 // The arithmetic of a recorded step (not Round or Compare) on its operands, before the
 // rounding; false where a replay cannot go on: the run that recorded the step did not meet
@@ -53,7 +50,7 @@ inline bool StepArithmetic(FastStepKind kind, uint8_t row, double a, double b, d
             x = a / b;
             return b != 0;
         case FastStepKind::IntDivide:
-            return MultiplyOrDivide(FastKind::IntDivide, a, b, x) == FastNoFault;
+            return MultiplyOrDivide(FastKind::IntDivide, a, b, x) == EvalCode::NoFault;
         case FastStepKind::Add:
             x = a + b;
             return true;

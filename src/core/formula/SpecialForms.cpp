@@ -77,70 +77,75 @@ void ReplacePiece(std::string& text, const FormPiece& piece, double value) {
 
 }  // namespace
 
-int Evaluator::SpecialForms(std::string& F, std::string& T) {
+EvalCode Evaluator::SpecialForms(std::string& F, std::string& T) {
     for (size_t at = T.find("DER("); at != std::string::npos; at = T.find("DER("))
-        if (int code = WorkDer(F, T, at); code != NoFault) return code;
+        if (EvalCode code = WorkDer(F, T, at); code != EvalCode::NoFault) return code;
     for (size_t at = T.find("INT("); at != std::string::npos; at = T.find("INT("))
-        if (int code = WorkInt(F, T, at); code != NoFault) return code;
+        if (EvalCode code = WorkInt(F, T, at); code != EvalCode::NoFault) return code;
     for (size_t at = F.rfind("IF("); at != std::string::npos; at = F.rfind("IF("))
-        if (int code = WorkIf(F, at); code != NoFault) return code;
+        if (EvalCode code = WorkIf(F, at); code != EvalCode::NoFault) return code;
     for (size_t at = F.rfind("ATAN2("); at != std::string::npos; at = F.rfind("ATAN2("))
-        if (int code = WorkAtan2(F, at); code != NoFault) return code;
-    return NoFault;
+        if (EvalCode code = WorkAtan2(F, at); code != EvalCode::NoFault) return code;
+    return EvalCode::NoFault;
 }
 
-int Evaluator::WorkIf(std::string& F, size_t at) {
+EvalCode Evaluator::WorkIf(std::string& F, size_t at) {
     FormPiece piece;
-    if (!FindPiece(F, at, 3, piece)) return 9;
+    if (!FindPiece(F, at, 3, piece)) return EvalCode::CannotWork;
     std::string_view inside = piece.InsideOf(F);
     size_t compare = inside.find('>');
     if (compare == NoPosition) compare = inside.find('<');
     if (compare == NoPosition) compare = inside.find('=');
-    if (compare == NoPosition) return 9;
+    if (compare == NoPosition) return EvalCode::CannotWork;
     std::string_view term1 = inside.substr(0, compare);
     double a = 0, b = 0;
-    if (int code = SubTerm(term1, TwinFor(term1, term1), a); code != NoFault) return code;
+    if (EvalCode code = SubTerm(term1, TwinFor(term1, term1), a); code != EvalCode::NoFault)
+        return code;
     size_t comma1 = DepthZeroComma(inside, compare + 1);
-    if (comma1 == NoPosition) return 9;
+    if (comma1 == NoPosition) return EvalCode::CannotWork;
     std::string_view term2 = inside.substr(compare + 1, comma1 - compare - 1);
-    if (int code = SubTerm(term2, TwinFor(term2, term2), b); code != NoFault) return code;
+    if (EvalCode code = SubTerm(term2, TwinFor(term2, term2), b); code != EvalCode::NoFault)
+        return code;
     size_t comma2 = DepthZeroComma(inside, comma1 + 1);
-    if (comma2 == NoPosition) return 9;
+    if (comma2 == NoPosition) return EvalCode::CannotWork;
     char op = inside[compare];
     bool first = op == '>' ? a > b : (op == '<' ? a < b : a == b);
     std::string_view chosen =
         first ? inside.substr(comma1 + 1, comma2 - comma1 - 1) : inside.substr(comma2 + 1);
     double result = 0;
-    if (int code = SubTerm(chosen, TwinFor(chosen, chosen), result); code != NoFault) return code;
+    if (EvalCode code = SubTerm(chosen, TwinFor(chosen, chosen), result); code != EvalCode::NoFault)
+        return code;
     ReplacePiece(F, piece, result);
-    return NoFault;
+    return EvalCode::NoFault;
 }
 
-int Evaluator::WorkAtan2(std::string& F, size_t at) {
+EvalCode Evaluator::WorkAtan2(std::string& F, size_t at) {
     FormPiece piece;
-    if (!FindPiece(F, at, 6, piece)) return 9;
+    if (!FindPiece(F, at, 6, piece)) return EvalCode::CannotWork;
     std::string_view inside = piece.InsideOf(F);
     size_t comma = DepthZeroComma(inside, 0);
-    if (comma == NoPosition) return 9;
+    if (comma == NoPosition) return EvalCode::CannotWork;
     std::string_view xText = inside.substr(0, comma);
     std::string_view yText = inside.substr(comma + 1);
     double x = 0, y = 0;
-    if (int code = SubTerm(xText, TwinFor(xText, xText), x); code != NoFault) return code;
-    if (int code = SubTerm(yText, TwinFor(yText, yText), y); code != NoFault) return code;
+    if (EvalCode code = SubTerm(xText, TwinFor(xText, xText), x); code != EvalCode::NoFault)
+        return code;
+    if (EvalCode code = SubTerm(yText, TwinFor(yText, yText), y); code != EvalCode::NoFault)
+        return code;
 
     double result = 0;
     if (x == 0) {
         result = (y > 0 ? 1 : (y < 0 ? -1 : 0)) * Atan2Pi / 2;
     } else {
         double ratio = y / x;
-        if (!std::isfinite(ratio)) return 0;
+        if (!std::isfinite(ratio)) return EvalCode::ArithmeticFault;
         if (x > 0) result = std::atan(ratio);
         if (x < 0 && y >= 0) result = Atan2Pi + std::atan(ratio);
         // Applied after the rule above, so a point on the negative x axis gives -P.
         if (x < 0 && y <= 0) result = std::atan(ratio) - Atan2Pi;
     }
     ReplacePiece(F, piece, result);
-    return NoFault;
+    return EvalCode::NoFault;
 }
 
 namespace {
@@ -162,17 +167,17 @@ bool DerivativeSteps(const Workspace& ws, int v, double& back, double& forward) 
 
 }  // namespace
 
-int Evaluator::WorkDer(std::string& F, std::string& T, size_t at) {
+EvalCode Evaluator::WorkDer(std::string& F, std::string& T, size_t at) {
     FormPiece symbolic;
     std::string_view term, varName;
     int v = 0;
-    if (!ReadSymbolicForm(ctx_.Ws, T, at, symbolic, term, varName, v)) return 9;
+    if (!ReadSymbolicForm(ctx_.Ws, T, at, symbolic, term, varName, v)) return EvalCode::CannotWork;
     FormPiece numeric;
     size_t inF = F.find("DER(");
-    if (inF == std::string::npos || !FindPiece(F, inF, 4, numeric)) return 9;
+    if (inF == std::string::npos || !FindPiece(F, inF, 4, numeric)) return EvalCode::CannotWork;
 
     double back = 0, forward = 0;
-    if (!DerivativeSteps(ctx_.Ws, v, back, forward)) return 0;
+    if (!DerivativeSteps(ctx_.Ws, v, back, forward)) return EvalCode::ArithmeticFault;
     CalcArrays& calc = ctx_.Ws.Calc;
     size_t i = static_cast<size_t>(v);
     const double x = calc.VarValue[i];
@@ -182,20 +187,20 @@ int Evaluator::WorkDer(std::string& F, std::string& T, size_t at) {
         calc.VarValue[i] = point;
         calc.VarIndex[i] = index;
         std::string copy = SubstituteName(term, varName, NumberText(point));
-        int code = SubTerm(copy, TwinFor(copy, term), f);
+        EvalCode code = SubTerm(copy, TwinFor(copy, term), f);
         calc.VarValue[i] = x;
         calc.VarIndex[i] = k;
         return code;
     };
     double f1 = 0, f2 = 0;
-    if (int code = valueAt(x - back, k - 1, f1); code != NoFault) return code;
-    if (int code = valueAt(x + forward, k + 1, f2); code != NoFault) return code;
+    if (EvalCode code = valueAt(x - back, k - 1, f1); code != EvalCode::NoFault) return code;
+    if (EvalCode code = valueAt(x + forward, k + 1, f2); code != EvalCode::NoFault) return code;
     double result = (f2 - f1) / (back + forward);
-    if (!std::isfinite(result)) return 0;
+    if (!std::isfinite(result)) return EvalCode::ArithmeticFault;
 
     ReplacePiece(T, symbolic, result);
     ReplacePiece(F, numeric, result);
-    return NoFault;
+    return EvalCode::NoFault;
 }
 
 namespace {
@@ -222,19 +227,19 @@ IntegralSlot* FindOrMakeSlot(IntegrationState& state, std::string_view text, boo
 }
 
 // Sizes the slot's tables for variable v: lines 0..ComboCount/count + 1, samples 0..count.
-int SizeTables(Workspace& ws, IntegralSlot& slot, int v) {
-    if (!SampleSetup(ws, v)) return 0;
+EvalCode SizeTables(Workspace& ws, IntegralSlot& slot, int v) {
+    if (!SampleSetup(ws, v)) return EvalCode::ArithmeticFault;
     double count = ws.Calc.SampleCount;
-    if (!(count >= 1)) return 0;
+    if (!(count >= 1)) return EvalCode::ArithmeticFault;
     double lines = std::floor(ws.Calc.ComboCount / count) + 2;
-    if (!(lines * (count + 1) <= MaxIntegralCells)) return TooComplex;
+    if (!(lines * (count + 1) <= MaxIntegralCells)) return EvalCode::TooComplex;
     slot.Variable = v;
     slot.SampleCount = static_cast<int>(count);
     slot.LineCount = static_cast<int>(lines);
     size_t cells = static_cast<size_t>(lines) * static_cast<size_t>(count + 1);
     slot.Integrand.assign(cells, 0.0);
     slot.Integral.assign(cells, 0.0);
-    return NoFault;
+    return EvalCode::NoFault;
 }
 
 }  // namespace
@@ -246,11 +251,11 @@ void AskIntegralStart(Ui& ui, IntegralSlot& slot) {
     slot.Start = NumberValue(answer);
 }
 
-int Evaluator::WorkInt(std::string& F, std::string& T, size_t at) {
+EvalCode Evaluator::WorkInt(std::string& F, std::string& T, size_t at) {
     FormPiece symbolic;
     std::string_view term, varName;
     int v = 0;
-    if (!ReadSymbolicForm(ctx_.Ws, T, at, symbolic, term, varName, v)) return 9;
+    if (!ReadSymbolicForm(ctx_.Ws, T, at, symbolic, term, varName, v)) return EvalCode::CannotWork;
 
     IntegrationState& state = ctx_.Integration;
     const Preferences& prefs = ctx_.Ws.Prefs;
@@ -266,19 +271,19 @@ int Evaluator::WorkInt(std::string& F, std::string& T, size_t at) {
                                 Buttons::OK, Icon::None);
         }
     }
-    if (quick) return 1;
+    if (quick) return EvalCode::Refused;
 
     FormPiece numeric;
     size_t inF = F.find("INT(");
-    if (inF == std::string::npos || !FindPiece(F, inF, 4, numeric)) return 9;
+    if (inF == std::string::npos || !FindPiece(F, inF, 4, numeric)) return EvalCode::CannotWork;
     size_t comma = DepthZeroComma(numeric.InsideOf(F), 0);
-    if (comma == NoPosition) return 9;
+    if (comma == NoPosition) return EvalCode::CannotWork;
     std::string_view integrand = numeric.InsideOf(F).substr(0, comma);
 
     bool made = false;
     IntegralSlot& slot = *FindOrMakeSlot(state, symbolic.Whole(T), made);
     if (made) {
-        if (int code = SizeTables(ctx_.Ws, slot, v); code != NoFault) return code;
+        if (EvalCode code = SizeTables(ctx_.Ws, slot, v); code != EvalCode::NoFault) return code;
         AskIntegralStart(ctx_.UserUi, slot);
     }
     const CalcArrays& calc = ctx_.Ws.Calc;
@@ -291,10 +296,11 @@ int Evaluator::WorkInt(std::string& F, std::string& T, size_t at) {
         slot.LastIndex = k;
     }
     // Only the Standard Calc's order of visits fits the tables; anything else is refused.
-    if (k < 0 || k > slot.SampleCount || slot.Line >= slot.LineCount) return 9;
+    if (k < 0 || k > slot.SampleCount || slot.Line >= slot.LineCount) return EvalCode::CannotWork;
 
     double f = 0;
-    if (int code = SubTerm(integrand, TwinFor(integrand, term), f); code != NoFault) return code;
+    if (EvalCode code = SubTerm(integrand, TwinFor(integrand, term), f); code != EvalCode::NoFault)
+        return code;
     size_t row = static_cast<size_t>(slot.Line) * static_cast<size_t>(slot.SampleCount + 1);
     size_t cell = row + static_cast<size_t>(k);
     slot.Integrand[cell] = f;
@@ -303,7 +309,7 @@ int Evaluator::WorkInt(std::string& F, std::string& T, size_t at) {
         if (x - slot.LastValue != 0) slot.LastStep = x - slot.LastValue;
         slot.LastValue = x;
         integral = slot.Integral[cell - 1] + (slot.Integrand[cell - 1] + f) / 2 * slot.LastStep;
-        if (!std::isfinite(integral)) return 0;
+        if (!std::isfinite(integral)) return EvalCode::ArithmeticFault;
     } else {
         slot.LastValue = ctx_.Ws.Var[v].Minimum;
     }
@@ -311,7 +317,7 @@ int Evaluator::WorkInt(std::string& F, std::string& T, size_t at) {
 
     ReplacePiece(T, symbolic, integral);
     ReplacePiece(F, numeric, integral);
-    return NoFault;
+    return EvalCode::NoFault;
 }
 
 }  // namespace tolvane

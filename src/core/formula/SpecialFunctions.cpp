@@ -140,11 +140,11 @@ double RoundHalfEven(double x) {
 }
 
 FunctionResult ApplyFunction(int row, double x) {
-    if (OutsideDomain(row, x)) return {0, 9};
+    if (OutsideDomain(row, x)) return {0, EvalCode::CannotWork};
     try {
-        return {Compute(row, x), -1};
+        return {Compute(row, x), EvalCode::NoFault};
     } catch (const ArithmeticFault&) {
-        return {0, 0};
+        return {0, EvalCode::ArithmeticFault};
     }
 }
 

@@ -4,16 +4,17 @@
 
 #include <string_view>
 
+#include "formula/EvalCode.h"
 #include "port/Ui.h"
 
 namespace tolvane {
 
-// A function's outcome: the value, or the evaluator's error code (9 for an argument outside
-// the function's domain, 0 for an arithmetic fault inside its formula).
+// A function's outcome: the value, or why it failed (CannotWork for an argument outside the
+// function's domain, ArithmeticFault for a fault inside its formula).
 struct FunctionResult {
     double Value = 0;
-    int Code = -1;  // -1: no fault
-    bool Ok() const { return Code < 0; }
+    EvalCode Code = EvalCode::NoFault;
+    bool Ok() const { return Code == EvalCode::NoFault; }
 };
 
 // The value of function `row` (1-based row of FunctionTable) at x. Every operation of the

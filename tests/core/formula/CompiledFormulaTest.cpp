@@ -158,7 +158,7 @@ TEST_F(CompiledFormulaTest, ExpandedTextIsWhatTheExpansionWrites) {
     auto compiled = CompiledFormula::Compile("1/({0}+3)", "Error");
     ASSERT_TRUE(compiled.has_value());
     EXPECT_EQ(compiled->SlotCount(), 1u);
-    EXPECT_EQ(compiled->MarkerText(values, 9), "%1/((-3)+3) 9");
+    EXPECT_EQ(compiled->MarkerText(values, EvalCode::CannotWork), "%1/((-3)+3) 9");
 }
 
 TEST_F(CompiledFormulaTest, ScratchIsReusedAcrossFormulasAndValues) {

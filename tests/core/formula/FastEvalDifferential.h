@@ -95,7 +95,7 @@ inline bool CompareOne(FormulaContext& ctx, FastScratch& scratch, const FastCase
             out << c.Expanded << " as " << text << ": text gives " << NumberText(value) << " "
                 << evaluated << ", compiled gives "
                 << (fast.Outcome == FastOutcome::Value ? NumberText(fast.Value)
-                                                       : "code " + std::to_string(fast.Code));
+                                                       : "code " + MarkerCode(fast.Code));
             count.Examples.push_back(out.str());
         }
     }

@@ -100,7 +100,7 @@ TEST(SpecialFunctions, DomainsAndArithmeticFaults) {
     };
     for (const DomainCase& c : cases) {
         FunctionResult r = ApplyFunction(RowOf(c.name), c.x);
-        EXPECT_EQ(r.Code, c.code) << c.name << "(" << c.x << ")";
+        EXPECT_EQ(static_cast<int>(r.Code), c.code) << c.name << "(" << c.x << ")";
     }
     EXPECT_TRUE(ApplyFunction(RowOf("IG"), 32767.5).Ok() == false);
     EXPECT_EQ(ApplyFunction(RowOf("IG"), -32768).Value, -32768);
