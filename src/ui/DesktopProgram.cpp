@@ -7,6 +7,8 @@
 #include "app/WindowLayout.h"
 #include "files/DocumentFiles.h"
 #include "ui/EquationsWindow.h"
+#include "ui/GraphWindow.h"
+#include "ui/ResultsWindow.h"
 #include "ui/StartupWindow.h"
 #include "ui/VariablesWindow.h"
 #include "ui/WindowPlacement.h"
@@ -18,7 +20,9 @@ namespace tolvane::ui {
 namespace {
 
 // The settings' rectangles of the windows of this program.
+constexpr int ResultsRect = 2;
 constexpr int StartupRect = 4;
+constexpr int GraphRect = 5;
 constexpr int WorksheetRect = 7;
 constexpr int NotesRect = 9;
 constexpr int EquationsRect = 3;
@@ -75,6 +79,8 @@ void DesktopProgram::OpenWorksheet() {
         events_.Listen(worksheet_.get());
         ui_.SetWindow(Window::Worksheet, worksheet_.get());
         ui_.SetWindow(Window::Notes, worksheet_->Notes());
+        ui_.SetWindow(Window::Results, worksheet_->Results());
+        ui_.SetWindow(Window::Graph, worksheet_->Graph());
         worksheet_->closed = [this] {
             startup_->show();
             startup_->raise();
@@ -84,6 +90,11 @@ void DesktopProgram::OpenWorksheet() {
         worksheet_->showVariables = [this] { OpenVariables(); };
         worksheet_->showEquations = [this] { OpenEquations(); };
         PlaceWindow(*worksheet_->Notes(), ws_.Prefs, NotesRect);
+        PlaceWindow(*worksheet_->Results(), ws_.Prefs, ResultsRect);
+        // The Graph window keeps the size its graphs give it; only its place is taken.
+        const QSize graphSize = worksheet_->Graph()->size();
+        PlaceWindow(*worksheet_->Graph(), ws_.Prefs, GraphRect);
+        worksheet_->Graph()->resize(graphSize);
     }
     worksheet_->Open();
     if (ws_.Prefs.ShowNotes == 1) worksheet_->Command("WorkNotes")->trigger();
@@ -123,6 +134,8 @@ void DesktopProgram::MinimizeAll() {
     ui_.DisableWindows();
     if (startup_->isVisible()) startup_->showMinimized();
     if (worksheet_) {
+        if (worksheet_->Results()->isVisible()) worksheet_->Results()->showMinimized();
+        if (worksheet_->Graph()->isVisible()) worksheet_->Graph()->showMinimized();
         if (worksheet_->Notes()->isVisible()) worksheet_->Notes()->showMinimized();
         if (ws_.WorkOpen == 1) worksheet_->showMinimized();
     }
@@ -138,6 +151,8 @@ void DesktopProgram::SaveWindowSettings() {
     add(StartupRect, true, startup_.get());
     if (worksheet_) {
         add(WorksheetRect, ws_.WorkOpen == 1, worksheet_.get());
+        add(ResultsRect, ws_.ResultsOpen == 1, worksheet_->Results());
+        add(GraphRect, ws_.GraphOpen == 1, worksheet_->Graph());
         add(NotesRect, ws_.NotesOpen == 1, worksheet_->Notes());
     }
     add(VariablesRect, ws_.VarOpen == 1, variables_.get());

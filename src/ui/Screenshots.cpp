@@ -14,6 +14,7 @@
 #include "ui/EventFanOut.h"
 #include "ui/LibraryScreenshots.h"
 #include "ui/RecordGridWidget.h"
+#include "ui/ResultsScreenshots.h"
 #include "ui/ScreenUnits.h"
 #include "ui/ShellScreenshots.h"
 #include "ui/ValuePrompt.h"
@@ -200,6 +201,7 @@ QStringList WriteScreenshots(const QString& folder, const QString& examplesFolde
     WriteLibraryScreenshots(folder, example.ui, written);
     WriteShellScreenshots(folder, examplesFolder, written);
     AlertThresholdShot(folder, written);
+    WriteResultsScreenshots(folder, example.ui, written);
     written.removeAll(QString());
     return written;
 }

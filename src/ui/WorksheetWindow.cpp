@@ -15,13 +15,17 @@
 #include "files/TextImport.h"
 #include "stats/StatusUpdate.h"
 #include "ui/DesktopReports.h"
+#include "ui/GraphWindow.h"
 #include "ui/QtUi.h"
 #include "ui/RecordGridWidget.h"
+#include "ui/ResultsWindow.h"
 #include "ui/ScreenUnits.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WorkNotesWindow.h"
 #include "ui/WorksheetPictureWidget.h"
+#include "windows/GraphController.h"
 #include "windows/GridKind.h"
+#include "windows/ResultsController.h"
 #include "windows/WorkNotesController.h"
 #include "windows/WorksheetClose.h"
 #include "windows/WorksheetGrid.h"
@@ -75,7 +79,26 @@ WorksheetWindow::WorksheetWindow(FileSession& session, QtUi& ui, QWidget* parent
     notes_->menuChecked = [this](bool on) {
         if (QAction* a = Command("WorkNotes")) a->setChecked(on);
     };
+    BuildResultsAndGraph();
     BuildMenus();
+}
+
+void WorksheetWindow::BuildResultsAndGraph() {
+    results_ = std::make_unique<ResultsWindow>();
+    resultsController_ = std::make_unique<ResultsController>(ws_, ui_, *results_);
+    results_->SetController(resultsController_.get());
+    results_->menuChecked = [this](bool on) {
+        if (QAction* a = Command("WorksheetResults")) a->setChecked(on);
+    };
+    results_->escape = [this] {
+        if (isVisible()) grid_->FocusGrid();
+    };
+    graph_ = std::make_unique<GraphWindow>();
+    graphController_ = std::make_unique<GraphController>(ws_, *graph_);
+    graph_->SetController(graphController_.get());
+    graph_->menuChecked = [this](bool on) {
+        if (QAction* a = Command("WorkGraph")) a->setChecked(on);
+    };
 }
 
 WorksheetWindow::~WorksheetWindow() = default;
@@ -176,6 +199,9 @@ void WorksheetWindow::BuildEditMenu() {
 
 void WorksheetWindow::BuildViewMenu() {
     QMenu* m = menuBar()->addMenu("&View");
+    AddChecked(m, "WorksheetResults", "&Results",
+               [this] { resultsController_->Toggle(CurrentRow()); });
+    AddChecked(m, "WorkGraph", "&Graphs", [this] { graphController_->Toggle(CurrentRow()); });
     AddChecked(m, "WorkNotes", "&Notes", [this] { notesController_->Toggle(CurrentRow()); });
     // The two libraries' windows, which the start-up window is not always at hand to open.
     Add(m, "WorkShowVar", "&Variables Library", [this] {
@@ -252,6 +278,8 @@ void WorksheetWindow::UpdateChecks() {
     Command("QScan")->setChecked(c.Scan);
     Command("WorkMakeMinMax")->setChecked(c.MakeMinMax);
     Command("SaveDataText")->setChecked(ws_.Prefs.RawDataOn == 1);
+    Command("WorksheetResults")->setChecked(ws_.Prefs.ShowResults == 1);
+    Command("WorkGraph")->setChecked(ws_.Prefs.ShowGraphs == 1);
     NumberFormat f = gridController_->CheckedNumberFormat();
     Command("ScaleLow")->setChecked(f == NumberFormat::Digits3);
     Command("ScaleStd")->setChecked(f == NumberFormat::Digits5);
@@ -266,6 +294,8 @@ void WorksheetWindow::Open() {
     ws_.Work.Saved = 1;
     WorkNew(session_);
     show();
+    if (ws_.Prefs.ShowResults == 1) resultsController_->Open(CurrentRow());
+    if (ws_.Prefs.ShowGraphs == 1) graphController_->Open(CurrentRow());
 }
 
 int WorksheetWindow::CurrentRow() const {
@@ -282,6 +312,8 @@ void WorksheetWindow::SetCurrentRow(int row) {
 void WorksheetWindow::FollowRow(int row) {
     pictureController_->Show(row);
     notesController_->Follow(row);
+    resultsController_->Show(row);
+    if (ws_.Prefs.ShowGraphs == 1) graphController_->Update(row);
 }
 
 void WorksheetWindow::ShowCaption() {
@@ -294,6 +326,8 @@ void WorksheetWindow::RecordChanged(Table table, int row, RecordView views) {
     if (row != CurrentRow()) return;
     if (Shows(views, RecordView::Picture)) pictureController_->Show(row);
     if (Shows(views, RecordView::Notes)) notesController_->Follow(row);
+    if (Shows(views, RecordView::Results)) resultsController_->Show(row);
+    if (Shows(views, RecordView::Graph) && ws_.Prefs.ShowGraphs == 1) graphController_->Update(row);
 }
 
 void WorksheetWindow::RowsInserted(Table table, int at, int count) {
@@ -314,6 +348,8 @@ void WorksheetWindow::DocumentShown(Document document) {
     gridController_->ShowDocument();
     notesController_->DocumentShown(CurrentRow());
     pictureController_->Show(CurrentRow());
+    resultsController_->Show(CurrentRow());
+    if (ws_.Prefs.ShowGraphs == 1) graphController_->Update(CurrentRow());
 }
 
 void WorksheetWindow::DocumentSaved(Document document) {
@@ -323,6 +359,7 @@ void WorksheetWindow::DocumentSaved(Document document) {
 void WorksheetWindow::FollowingCaption(Window window, std::string_view text) {
     if (window == Window::Worksheet) picture_->setTitle(Q(text));
     if (window == Window::Notes) notes_->SetCaption(text);
+    if (window == Window::Results) results_->setWindowTitle(Q(text));
 }
 
 void WorksheetWindow::StoreCurrentNote(Document document) {
@@ -342,6 +379,8 @@ void WorksheetWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     notes_->hide();
+    results_->hide();
+    graph_->hide();
     event->accept();
     if (closed) closed();
 }

@@ -20,6 +20,8 @@ class WorksheetGrid;
 class WorksheetPictureController;
 class WorkNotesController;
 class StoredRecordNotes;
+class ResultsController;
+class GraphController;
 }  // namespace tolvane
 
 namespace tolvane::ui {
@@ -28,6 +30,8 @@ class QtUi;
 class RecordGridWidget;
 class WorksheetPictureWidget;
 class WorkNotesWindow;
+class ResultsWindow;
+class GraphWindow;
 
 class WorksheetWindow : public QMainWindow, public WorkspaceEvents {
     Q_OBJECT
@@ -50,6 +54,8 @@ class WorksheetWindow : public QMainWindow, public WorkspaceEvents {
     RecordGridWidget* Grid() const { return grid_; }
     WorksheetGrid& GridController() const { return *gridController_; }
     WorkNotesWindow* Notes() const { return notes_.get(); }
+    ResultsWindow* Results() const { return results_.get(); }
+    GraphWindow* Graph() const { return graph_.get(); }
 
     // What the program does around the window.
     std::function<void()> closed;                       // after the window has closed
@@ -89,6 +95,7 @@ class WorksheetWindow : public QMainWindow, public WorkspaceEvents {
     void UpdateChecks();
     void ShowCaption();
     void FollowRow(int row);
+    void BuildResultsAndGraph();
 
     FileSession& session_;
     Workspace& ws_;
@@ -99,6 +106,10 @@ class WorksheetWindow : public QMainWindow, public WorkspaceEvents {
     std::unique_ptr<WorkNotesWindow> notes_;
     std::unique_ptr<WorkNotesController> notesController_;
     std::unique_ptr<StoredRecordNotes> recordNotes_;
+    std::unique_ptr<ResultsWindow> results_;
+    std::unique_ptr<ResultsController> resultsController_;
+    std::unique_ptr<GraphWindow> graph_;
+    std::unique_ptr<GraphController> graphController_;
     RecordGridWidget* grid_;
     std::unique_ptr<WorksheetGrid> gridController_;
     std::map<QString, QAction*> commands_;

@@ -46,6 +46,31 @@ void GraphController::NotAvailable(GraphWindowState& s) {
     if (ws_.Prefs.ShowGraphs == 0) s.Window = GraphWindowState::Visibility::Hide;
 }
 
+void GraphController::Toggle(int row) {
+    if (ws_.Prefs.ShowGraphs == 1) {
+        ws_.Prefs.ShowGraphs = 0;
+        ws_.GraphOpen = 0;
+        view_.SetMenuChecked(false);
+        view_.SetShown(false);
+        return;
+    }
+    Open(row);
+}
+
+void GraphController::Open(int row) {
+    ws_.Prefs.ShowGraphs = 1;
+    ws_.GraphOpen = 1;
+    view_.SetMenuChecked(true);
+    view_.SetShown(true);
+    Update(row);
+}
+
+void GraphController::Closed() {
+    if (ws_.WorkOpen != 1) return;
+    ws_.Prefs.ShowGraphs = 0;
+    view_.SetMenuChecked(false);
+}
+
 void GraphController::SliderMoved(int value) {
     slider_ = value;
     Update(row_);

@@ -21,6 +21,13 @@ class GraphController {
     void SliderMoved(int value);
 
     int Row() const { return row_; }
+
+    // View > Graphs: hides a shown window, or opens it with record row's graphs.
+    void Toggle(int row);
+    // Shows the window with record row's graphs, View > Graphs checked.
+    void Open(int row);
+    // The close box, while the Worksheet is open: View > Graphs is unchecked.
+    void Closed();
     int Count() const { return static_cast<int>(names_.empty() ? 0 : names_.size() - 1); }
     int SliderValue() const { return slider_; }
     // The variable of graph n (1..Count()); empty for any other n.

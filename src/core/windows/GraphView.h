@@ -31,6 +31,9 @@ class GraphView {
   public:
     virtual ~GraphView() = default;
     virtual void ShowGraph(const GraphWindowState& state) = 0;
+    // The window on the screen or not, and the Worksheet's View > Graphs check mark.
+    virtual void SetShown(bool shown) = 0;
+    virtual void SetMenuChecked(bool checked) = 0;
 };
 
 }  // namespace tolvane

@@ -29,4 +29,29 @@ void ResultsController::Show(int row) {
     view_.ShowResults(MakeResultsContent(ws_, ui_, row));
 }
 
+void ResultsController::Toggle(int row) {
+    if (ws_.Prefs.ShowResults == 1) {
+        ws_.Prefs.ShowResults = 0;
+        ws_.ResultsOpen = 0;
+        view_.SetMenuChecked(false);
+        view_.SetShown(false);
+        return;
+    }
+    Open(row);
+}
+
+void ResultsController::Open(int row) {
+    ws_.Prefs.ShowResults = 1;
+    ws_.ResultsOpen = 1;
+    view_.SetMenuChecked(true);
+    view_.SetShown(true);
+    Show(row);
+}
+
+void ResultsController::Closed() {
+    if (ws_.WorkOpen != 1) return;
+    ws_.Prefs.ShowResults = 0;
+    view_.SetMenuChecked(false);
+}
+
 }  // namespace tolvane

@@ -18,6 +18,13 @@ class ResultsController {
     void Show(int row);
     int Row() const { return row_; }
 
+    // View > Results: hides a shown window, or opens it for record row.
+    void Toggle(int row);
+    // Shows the window for record row, View > Results checked.
+    void Open(int row);
+    // The close box, while the Worksheet is open: View > Results is unchecked.
+    void Closed();
+
   private:
     Workspace& ws_;
     Ui& ui_;

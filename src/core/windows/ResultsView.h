@@ -19,6 +19,9 @@ class ResultsView {
   public:
     virtual ~ResultsView() = default;
     virtual void ShowResults(const ResultsContent& content) = 0;
+    // The window on the screen or not, and the Worksheet's View > Results check mark.
+    virtual void SetShown(bool shown) = 0;
+    virtual void SetMenuChecked(bool checked) = 0;
 };
 
 }  // namespace tolvane

@@ -16,6 +16,9 @@ using Visibility = GraphWindowState::Visibility;
 struct RecordingGraphView : GraphView {
     std::vector<GraphWindowState> shown;
     void ShowGraph(const GraphWindowState& s) override { shown.push_back(s); }
+    void SetShown(bool on) override { visible = on; }
+    void SetMenuChecked(bool on) override { checked = on; }
+    bool visible = false, checked = false;
     const GraphWindowState& Last() const { return shown.back(); }
 };
 
@@ -174,6 +177,27 @@ TEST_F(GraphControllerTest, ALogarithmicVariableIsFoundByItsName) {
     graph.Update(1);
     EXPECT_EQ(view.Last().Picture->Curves[0].Points, before);
     EXPECT_EQ(before[1].X, 820);
+}
+
+TEST_F(GraphControllerTest, ViewGraphsTogglesTheWindowAndTheCloseBoxUnchecksIt) {
+    Store({RisingGraph("A", 1, 1, 3)});
+    ws.Prefs.ShowGraphs = 0;
+    ws.WorkOpen = 1;
+    graph.Toggle(1);
+    EXPECT_TRUE(view.visible);
+    EXPECT_TRUE(view.checked);
+    EXPECT_EQ(ws.GraphOpen, 1);
+    ASSERT_TRUE(view.Last().Picture);
+    graph.Toggle(1);
+    EXPECT_FALSE(view.visible);
+    EXPECT_FALSE(view.checked);
+    EXPECT_EQ(ws.Prefs.ShowGraphs, 0);
+    EXPECT_EQ(ws.GraphOpen, 0);
+    graph.Toggle(1);
+    graph.Closed();
+    EXPECT_FALSE(view.checked);
+    EXPECT_EQ(ws.Prefs.ShowGraphs, 0);
+    EXPECT_EQ(ws.GraphOpen, 1);
 }
 
 }  // namespace

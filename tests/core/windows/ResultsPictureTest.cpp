@@ -110,6 +110,9 @@ TEST(ResultsPicture, TheTypicalValueIsShownWhenThereIsOne) {
 struct RecordingResultsView : ResultsView {
     std::vector<ResultsContent> shown;
     void ShowResults(const ResultsContent& c) override { shown.push_back(c); }
+    void SetShown(bool on) override { visible = on; }
+    void SetMenuChecked(bool on) override { checked = on; }
+    bool visible = false, checked = false;
 };
 
 TEST(ResultsController, FollowsTheRecordOnlyWhileResultsAreShown) {
@@ -129,6 +132,33 @@ TEST(ResultsController, FollowsTheRecordOnlyWhileResultsAreShown) {
     results.Show(0);
     results.Show(ws.Work.Rows() + 1);
     EXPECT_EQ(view.shown.size(), 1u);
+}
+
+TEST(ResultsController, ViewResultsTogglesTheWindowAndTheCloseBoxUnchecksIt) {
+    Workspace ws;
+    Calculated(ws);
+    ws.WorkOpen = 1;
+    test::ScriptedUi ui;
+    RecordingResultsView view;
+    ResultsController results(ws, ui, view);
+    results.Toggle(1);
+    EXPECT_TRUE(view.visible);
+    EXPECT_TRUE(view.checked);
+    EXPECT_EQ(ws.Prefs.ShowResults, 1);
+    EXPECT_EQ(ws.ResultsOpen, 1);
+    ASSERT_EQ(view.shown.size(), 1u);
+    results.Toggle(1);
+    EXPECT_FALSE(view.visible);
+    EXPECT_FALSE(view.checked);
+    EXPECT_EQ(ws.Prefs.ShowResults, 0);
+    EXPECT_EQ(ws.ResultsOpen, 0);
+    // Shown again, then closed with its close box: the open flag stays.
+    results.Toggle(1);
+    EXPECT_EQ(view.shown.size(), 2u);
+    results.Closed();
+    EXPECT_FALSE(view.checked);
+    EXPECT_EQ(ws.Prefs.ShowResults, 0);
+    EXPECT_EQ(ws.ResultsOpen, 1);
 }
 
 }  // namespace
