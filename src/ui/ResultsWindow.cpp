@@ -74,7 +74,8 @@ QWidget* ResultsWindow::Picture() const {
 void ResultsWindow::ShowResults(const ResultsContent& content) {
     content_ = content;
     setWindowTitle(QString::fromStdString(content.Caption));
-    solutions_->setPlainText(QString::fromStdString(content.Solutions));
+    // The solutions are kept with CR LF line ends; the box breaks lines at LF alone.
+    solutions_->setPlainText(QString::fromStdString(content.Solutions).replace("\r\n", "\n"));
     picture_->SetPicture(content.Picture);
     sensitivities_->SetPanel(content.Panel);
     sensitivities_->setVisible(content.Panel.Shown);
