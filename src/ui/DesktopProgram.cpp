@@ -104,7 +104,7 @@ void DesktopProgram::OpenWorksheet() {
 void DesktopProgram::OpenVariables() {
     // The window keeps its library while closed (a Worksheet's library among them); an empty
     // one is simply started afresh.
-    if (ws_.Var.Count() == 0 && ws_.Var.Saved == 1) {
+    if (ws_.Var.Count() <= 1 && ws_.Var[1].IsBlank() && ws_.Var.Saved == 1) {
         variables_->Open();
     } else {
         ws_.VarOpen = 1;

@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "files/AppendDocument.h"
 #include "files/FileCommands.h"
 #include "files/StoredRecordNotes.h"
 #include "ui/NoteBox.h"
@@ -97,6 +98,10 @@ void EquationsWindow::BuildMenus() {
     Add(m, "EqSave", "&Save", [this] { EqSave(session_); });
     Add(m, "EqBackup", "&Backup", [this] { EqBackup(session_); });
     Add(m, "EqErase", "&Delete", [this] { EqErase(session_); });
+    Add(m, "EqAPpendFile", "&Append", [this] {
+        notesController_->Store();
+        EqAppend(session_);
+    });
     m->addSeparator();
     Add(m, "EqExit", "E&xit", [this] {
         exiting_ = true;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -329,6 +330,12 @@ bool RecordGridWidget::eventFilter(QObject* watched, QEvent* event) {
             // A click into the grid is forwarded as the click it is, which leaves the cell
             // itself; a message box shown while the cell is left takes the focus only for a
             // while (the controller is busy then and ignores this).
+            // Another window coming to the front (a question the program asks while the box is
+            // open, as the Scale and Type pickers do, or another program) is no leaving of the
+            // cell either: the box keeps its entry, and a picked answer goes into it.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return false;
             QWidget* next = QApplication::focusWidget();
             if (next != this && next != viewport() && box_->isVisible())
                 controller_->CloseEditBox();

@@ -8,8 +8,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "files/AppendDocument.h"
 #include "files/FileCommands.h"
 #include "files/StoredRecordNotes.h"
+#include "files/TextImport.h"
 #include "ui/DesktopReports.h"
 #include "ui/RecordGridWidget.h"
 #include "ui/ScreenUnits.h"
@@ -92,6 +94,8 @@ void VariablesWindow::BuildFileMenu() {
     Add(m, "VarSave", "&Save", VarSave);
     Add(m, "VarBackup", "&Backup", VarBackup);
     Add(m, "VarErase", "&Delete", VarErase);
+    Add(m, "VarAppendFile", "&Append", VarAppend);
+    Add(m, "VarImport", "&Import Text File", VarImport);
     Add(m, "VarPrint", "&Print", [](FileSession& s) { PrintLibrary(s, ReportKind::Var); });
     m->addSeparator();
     Add(m, "VarExit", "E&xit", [this](FileSession&) {
