@@ -57,15 +57,15 @@ void Scale(QPainter& p, const ResultsPicture& pic) {
     p.drawLine(QPointF(pic.AverageX, PointerY), QPointF(pic.AverageX, BaseLine));
 }
 
-void Limit(QPainter& p, const ResultsLimit& limit, const QString& caption, bool captionLeft) {
+// Both captions stand to the left of their markers, clear of the status on the right.
+void Limit(QPainter& p, const ResultsLimit& limit, const QString& caption) {
     if (!limit.Shown) return;
     const QColor red(255, 0, 0);
     p.fillRect(R(limit.Marker), red);
     p.setPen(red);
     const QRectF m = R(limit.Marker);
-    const QRectF captionRect = captionLeft ? QRectF(m.left() - 1230, m.top(), 1200, LineHeight)
-                                           : QRectF(m.right() + 30, m.top(), 1200, LineHeight);
-    p.drawText(captionRect, (captionLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, caption);
+    p.drawText(QRectF(m.left() - 1230, m.top(), 1200, LineHeight), Qt::AlignRight | Qt::AlignTop,
+               caption);
     Centred(p, m.center().x(), m.top() - LineHeight - 20, Q(limit.Value));
 }
 
@@ -123,8 +123,8 @@ void PaintResultsPicture(QPainter& p, QRect area, const ResultsPicture& pic) {
         ValueAt(p, FirstBarLeft, ValueTop + 70, pic.MinValue);
         ValueAt(p, MiddleBarCentre, ValueTop + 70, pic.AverageValue);
         ValueAt(p, LastBarRight, ValueTop + 70, pic.MaxValue);
-        Limit(p, pic.MinLimit, "MinLim", true);
-        Limit(p, pic.MaxLimit, "MaxLim", false);
+        Limit(p, pic.MinLimit, "MinLim");
+        Limit(p, pic.MaxLimit, "MaxLim");
         p.setPen(Qt::black);
         p.drawText(QRectF(RightColumn, 60, RightColumnWidth, LineHeight),
                    Qt::AlignLeft | Qt::AlignTop, Q(pic.Title));
