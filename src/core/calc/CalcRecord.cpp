@@ -1,11 +1,13 @@
 #include "calc/CalcRecord.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "calc/FinishRecord.h"
 #include "calc/QuickCalc.h"
 #include "calc/StandardCalc.h"
 #include "formula/Sampling.h"
+#include "workspace/FormatValue.h"
 #include "workspace/RecordNames.h"
 
 namespace tolvane {
@@ -106,6 +108,46 @@ void OpenRawData(CalcRun& run) {
     run.RawData.WriteHeader(run.Ws, name);
 }
 
+// A search keeps, per variable, what it saw at each of its sample values, and counts its
+// combinations in doubles that stay whole only up to 2^53: a variable with more sample points
+// than MaxSamplePoints, or a Standard Calc with more combinations than that, would exhaust the
+// memory or miscount, so the record is not calculated and the user is told which bound it broke.
+std::string CountText(double n) {
+    if (n < 1e18) return std::to_string(static_cast<long long>(n));
+    return FormatNumber(n, Precision5);
+}
+
+bool RefuseOversizedSearch(CalcRun& run) {
+    Workspace& ws = run.Ws;
+    CalcArrays& c = ws.Calc;
+    auto refuse = [&](const std::string& why) {
+        run.UserUi.Beep();
+        run.UserUi.Message("TV Calculate", "Can't calculate " + run.RecordName() + ": " + why,
+                           Buttons::OK, Icon::None);
+        return true;
+    };
+    const double kept = c.SampleCount;
+    for (int v = 1; v <= ws.Var.Rows() && static_cast<size_t>(v) < c.VarUsed.size(); ++v) {
+        const VariableRecord& var = ws.Var[v];
+        if (c.VarUsed[static_cast<size_t>(v)] != 1 || var.Minimum == var.Maximum || c.Held(v))
+            continue;
+        if (!SampleSetup(ws, v)) continue;
+        const double count = c.SampleCount;
+        c.SampleCount = kept;
+        if (count > CombinationData::MaxSamplePoints)
+            return refuse("variable " + var.Name + " has " + CountText(count) +
+                          " sample points, more than the " +
+                          CountText(CombinationData::MaxSamplePoints) +
+                          " a calculation can keep. Lower its Samples.");
+    }
+    c.SampleCount = kept;
+    if (run.StdCalcOn() && !(c.ComboCount <= MaxCombinations))
+        return refuse("its " + CountText(c.ComboCount) +
+                      " combinations are more than a calculation can count (" +
+                      CountText(MaxCombinations) + "). Lower the Samples of its variables.");
+    return false;
+}
+
 }  // namespace
 
 void AnalyseFormula(CalcRun& run) {
@@ -204,6 +246,11 @@ void CalcRecord(CalcRun& run, int rec) {
 
     HoldDynamicVariables(run);
     CountCombinations(ws);
+    if (RefuseOversizedSearch(run)) {
+        ws.Work[rec].CalcState = Calculated::No;
+        EndRecordCalc(run);
+        return;
+    }
     PutHeldValues(run);
     if (ws.Prefs.RawDataOn) OpenRawData(run);
     if (!RunSearch(run)) EndRecordCalc(run);

@@ -89,6 +89,9 @@ struct CalcRun {
 
 // text without its leading blanks.
 
+// The most combinations a Standard Calc runs: its counts are doubles, whole only up to 2^53.
+inline constexpr double MaxCombinations = 9007199254740992.0;
+
 // The seconds of a steady clock.
 double SteadySeconds();
 

@@ -96,6 +96,12 @@ void CombinationData::Commit(const Entry& e) {
     }
 }
 
+size_t CombinationData::KeptPoints() const {
+    size_t n = 0;
+    for (const Buckets& b : perVariable_) n += b.size();
+    return n;
+}
+
 void CombinationData::FillExtremes(const Workspace& ws, SensitivityExtremes& extremes) const {
     for (size_t i = 1; i < perVariable_.size(); ++i) {
         int v = static_cast<int>(i);

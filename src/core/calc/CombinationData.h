@@ -12,6 +12,7 @@
 // Entries pass through a buffer of 50, as a written file would receive them: only flushed
 // entries count, and a search that ends without its last flush leaves its last entries out.
 
+#include <cstddef>
 #include <map>
 #include <utility>
 #include <vector>
@@ -25,6 +26,9 @@ struct GraphCurves;
 class CombinationData {
   public:
     static constexpr int BufferSize = 50;
+    // The most sample points a variable may have in a calculation: what is kept per variable
+    // grows with its sample points, not with the combinations.
+    static constexpr double MaxSamplePoints = 100000;
 
     // Record set-up: nothing gathered, no header, an empty buffer.
     void Reset();
@@ -59,6 +63,8 @@ class CombinationData {
     int BufferCount() const { return bufferCount_; }
     long long Flushes() const { return flushes_; }
     long long Entries() const { return entries_; }
+    // The (value, step) points kept over all variables: the size of what is gathered.
+    size_t KeptPoints() const;
 
     // Per variable, the extreme results with the variable at its lowest and highest sample,
     // judged by the variables' bounds as they are now.

@@ -48,6 +48,8 @@ class CalcSetup {
         ws.ProgramFolder = programFolder.path.string();
         ws.Prefs.StdCalcOn = 1;
         int v = 0;
+        if (static_cast<int>(vars.size()) > ws.Var.Rows())
+            ws.Var.Resize(static_cast<int>(vars.size()));
         for (const CalcVar& s : vars) {
             VariableRecord& var = ws.Var[++v];
             var.Name = s.name;

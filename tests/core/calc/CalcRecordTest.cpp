@@ -267,6 +267,77 @@ TEST(CalcRecord, VariableThatCannotBeSampledIsNotCalculated) {
     }
 }
 
+// What a search keeps grows with the sample points of its variables, and its counts are whole
+// only up to 2^53: a record beyond either bound is refused before anything is evaluated or kept,
+// one at the bound is calculated and keeps one point per sample value.
+TEST(CalcRecord, OversizedSearchIsRefusedBeforeAnythingIsKept) {
+    struct Case {
+        const char* label;
+        std::vector<CalcVar> vars;
+        const char* formula;
+        std::string method;
+        const char* message;  // empty when the record is calculated
+        long long evaluations;
+        size_t keptPoints;
+    };
+    std::vector<CalcVar> twos;
+    std::string sum = "0";
+    for (int i = 1; i <= 54; ++i) {
+        twos.push_back({"V" + std::to_string(i), 1, 2, 2});
+        sum += "+V" + std::to_string(i);
+    }
+    const Case cases[] = {
+        {"samplesAtIntMax",
+         {{"A", 0, 1, 2147483647}},
+         "A*2",
+         "standard",
+         "TV Calculate: Can't calculate R: variable A has 2147483647 sample points, more than the "
+         "100000 a calculation can keep. Lower its Samples.",
+         0,
+         0},
+        {"quickSearchToo",
+         {{"A", 0, 1, 2147483647}, {"B", 0, 1, 2}, {"C", 0, 1, 2}},
+         "A+B+C",
+         "quick",
+         "TV Calculate: Can't calculate R: variable A has 2147483647 sample points, more than the "
+         "100000 a calculation can keep. Lower its Samples.",
+         0,
+         0},
+        // 1 + 299 decades x 1000 per decade
+        {"logarithmicDecades",
+         {{"B", 1, 5}, {"A", 1e-150, 1e149, 1001, "Stat", 0.5, 1}},
+         "B+A",
+         "standard",
+         "TV Calculate: Can't calculate R: variable A has 299001 sample points, more than the "
+         "100000 a calculation can keep. Lower its Samples.",
+         0,
+         0},
+        // A point per sample of A and B's one value.
+        {"atTheBound", {{"A", 0, 1, 100000}, {"B", 3, 3}}, "A+B", "standard", "", 100000, 100001},
+        {"combinationsBeyondTheCounters", twos, sum.c_str(), "standard",
+         "TV Calculate: Can't calculate R: its 18014398509481984 combinations are more than a "
+         "calculation can count (9007199254740992). Lower the Samples of its variables.",
+         0, 0},
+        // A quick search evaluates six combinations per variable, however many the Standard Calc
+        // would make, and keeps each variable at its two ends and its nominal point.
+        {"quickSearchOfManyVariables", twos, sum.c_str(), "quick", "", 6 * 54, 3 * 54},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CalcSetup s(c.vars, {{"R", c.formula}});
+        s.ws.Prefs.StdCalcOn = c.method == "standard";
+        s.ws.Prefs.QCalcOn = c.method == "quick";
+        CalcRecord(*s.run, 1);
+        bool refused = *c.message != 0;
+        EXPECT_EQ(s.ws.Work[1].CalcState == Calculated::No, refused);
+        EXPECT_EQ(s.ws.Calc.ComboDone, c.evaluations);
+        EXPECT_EQ(s.run->Data.KeptPoints(), c.keptPoints);
+        std::vector<std::string> expected;
+        if (refused) expected.push_back(c.message);
+        EXPECT_EQ(s.ui.Messages(), expected);
+    }
+}
+
 // Which search a record gets: Standard Calc leaves CalcState 0, the two quick searches -1, and
 // only the scan asks for its variable.
 TEST(CalcRecord, MethodPicksTheSearch) {

@@ -13,20 +13,24 @@
 namespace tolvane::test {
 namespace {
 
-// The formula A over N samples makes N combinations; each evaluation moves the fake clock by
-// `step` seconds. The run is cancelled after the 12th evaluation, so large counts stay quick.
+// The formula A over N samples makes N combinations (A+B with M samples of B, N x M); each
+// evaluation moves the fake clock by `step` seconds. The run is cancelled after the 12th
+// evaluation, so large counts stay quick.
 struct NoteCase {
     const char* label;
     int samples;
     double step;       // exact in single precision
     const char* unit;  // "" for no note
+    int samplesOfB = 0;
 };
 
 class ComputeTimeNotes : public ::testing::TestWithParam<NoteCase> {};
 
 TEST_P(ComputeTimeNotes, CaptionAfterTheEleventhEvaluation) {
     const NoteCase& c = GetParam();
-    CalcSetup s({{"A", 0, 1, c.samples}}, {{"R", "A"}});
+    std::vector<CalcVar> vars = {{"A", 0, 1, c.samples}};
+    if (c.samplesOfB > 0) vars.push_back({"B", 0, 1, c.samplesOfB});
+    CalcSetup s(vars, {{"R", c.samplesOfB > 0 ? "A+B" : "A"}});
     s.ui.onYield = [&] {
         s.now += c.step;
         if (s.ui.yields == 12) s.ws.CancelWord = Cancel::Rec;
@@ -36,7 +40,7 @@ TEST_P(ComputeTimeNotes, CaptionAfterTheEleventhEvaluation) {
     s.ui.choices.push_back(stop);
     CalcRecord(*s.run, 1);
 
-    double combos = c.samples;
+    double combos = static_cast<double>(c.samples) * std::max(c.samplesOfB, 1);
     std::string expected = "Progress: Calculating R";
     if (*c.unit) {
         // Ten evaluations between the two clock readings; a clock that did not move counts as
@@ -52,14 +56,14 @@ TEST_P(ComputeTimeNotes, CaptionAfterTheEleventhEvaluation) {
     EXPECT_EQ(s.ws.Calc.ComboDone, 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ComputeTimeNotes,
-                         ::testing::Values(NoteCase{"minutes", 10000, 0.03125, "minutes"},
-                                           NoteCase{"underAMinute", 1000, 0.03125, ""},  // 31.25 s
-                                           NoteCase{"hours", 200000, 0.03125, "hours"},  // 6250 s
-                                           NoteCase{"clockStill", 100000, 0,
-                                                    "minutes"},                        // < 1000 s
-                                           NoteCase{"clockStillShort", 5000, 0, ""}),  // < 50 s
-                         [](const auto& row) { return std::string(row.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComputeTimeNotes,
+    ::testing::Values(NoteCase{"minutes", 10000, 0.03125, "minutes"},
+                      NoteCase{"underAMinute", 1000, 0.03125, ""},     // 31.25 s
+                      NoteCase{"hours", 2000, 0.03125, "hours", 100},  // 6250 s
+                      NoteCase{"clockStill", 100000, 0, "minutes"},    // < 1000 s
+                      NoteCase{"clockStillShort", 5000, 0, ""}),       // < 50 s
+    [](const auto& row) { return std::string(row.param.label); });
 
 // Two variables of 65536 samples make 2^32 combinations. At the fifth evaluation the count is
 // moved on to just short of 2^31, as if two billion evaluations had been made; the evaluations
