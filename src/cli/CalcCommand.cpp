@@ -7,6 +7,7 @@
 
 #include "CalcReport.h"
 #include "CliUi.h"
+#include "StopSignals.h"
 #include "calc/CalcDriver.h"
 #include "calc/RecordSelection.h"
 #include "files/DocumentFiles.h"
@@ -132,6 +133,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << CalcUsage;
         return 2;
     }
+    StopSignals::Catch();
     ScratchFolder scratch;
     Workspace ws;
     ws.ProgramFolder = scratch.path.string();
@@ -177,6 +179,11 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         PrintTable(ws, out);
     }
 
+    // An interrupted run saves nothing: the file keeps the results it had.
+    if (StopSignals::Caught() != 0) {
+        err << "tolvane-cli calc: interrupted" << (o.save ? "; nothing was saved" : "") << '\n';
+        return StopSignals::ExitStatus();
+    }
     if (o.save && !SaveDocument(session, ".TV", file.string())) return 1;
     return allDone ? 0 : 1;
 }

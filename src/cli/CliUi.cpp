@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "StopSignals.h"
+
 namespace tolvane::cli {
 
 Answer CliUi::Message(std::string_view title, std::string_view text, Buttons buttons, Icon) {
@@ -14,6 +16,14 @@ Answer CliUi::Message(std::string_view title, std::string_view text, Buttons but
         default:
             return Answer::OK;
     }
+}
+
+bool CliUi::StopRequested() const {
+    return StopSignals::Caught() != 0;
+}
+
+void CliUi::ProgressCaption(std::string_view text) {
+    if (text.find("(Compute time") != std::string_view::npos) err_ << text << '\n' << std::flush;
 }
 
 std::optional<std::string> CliUi::PromptValue(std::string_view prompt, std::string_view) {

@@ -28,6 +28,10 @@ class CliUi : public Ui {
     void Beep() override {}
     // A command line has no event loop: nothing can happen between two evaluations.
     bool YieldDoesNothing() const override { return true; }
+    // An interrupt signal asks the calculation to stop.
+    bool StopRequested() const override;
+    // A run long enough for the compute-time note says so before it goes on.
+    void ProgressCaption(std::string_view text) override;
     // A save dialog takes the path it offers, as a user pressing Enter would; an open dialog is
     // cancelled.
     std::optional<std::string> AskFilePath(FileDialog dialog, std::string_view title,

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tolvane::test {
 
@@ -16,6 +17,16 @@ struct CliRun {
 // on standard input; folder, when given, is the working folder of the run.
 CliRun RunCli(const std::string& args, const std::string& input = "",
               const std::filesystem::path& folder = {});
+
+// tolvane-cli started in the background, for a test that signals it while it runs.
+struct CliProcess {
+    int pid = -1;
+    std::filesystem::path out, err;
+};
+CliProcess StartCli(const std::vector<std::string>& args);
+// Waits for the program to end (killing it after `seconds`, which counts as a failure of the
+// run: status -1) and collects what it wrote.
+CliRun FinishCli(const CliProcess& p, double seconds);
 
 std::string ReadWholeFile(const std::filesystem::path& path);
 

@@ -33,6 +33,8 @@ class ScriptedUi : public Ui {
     // Said of Yield, as a user interface that has nothing to do there says it; the calculation
     // may then leave calls out.
     bool yieldDoesNothing = false;
+    // Asked whenever the calculation looks for a stop requested from outside (a signal).
+    std::function<bool()> stopRequested;
 
     std::vector<Shown> transcript;
     int yields = 0;
@@ -56,6 +58,7 @@ class ScriptedUi : public Ui {
                                            std::string_view presetPath) override;
     void Yield() override;
     bool YieldDoesNothing() const override { return yieldDoesNothing; }
+    bool StopRequested() const override { return stopRequested && stopRequested(); }
     void ProgressCaption(std::string_view text) override;
     void ProgressValue(int percent) override { lastProgress = percent; }
     void ShowCancelButton(bool shown) override { cancelShown = shown; }

@@ -361,6 +361,8 @@ class BlockRun {
                 if (size_t quiet = RecordQuietly(b, i)) {
                     recorded += quiet;
                     i += quiet - 1;
+                    // A stretch recorded without yields is at most a block long.
+                    run_.HeedStopRequest();
                     if (ws.CancelWord == Cancel::Rec || ws.CancelWord == Cancel::All) {
                         stopped = true;
                         return recorded;
@@ -446,6 +448,7 @@ class BlockRun {
                     s.ResultSum = sum;
                     c.ComboDone = done;
                     run_.UserUi.Yield();
+                    run_.HeedStopRequest();
                     if (ws.CancelWord != Cancel::None) {
                         if (ws.CancelWord == Cancel::Rec) AskCancel(run_);
                         more = false;

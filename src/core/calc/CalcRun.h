@@ -81,6 +81,11 @@ struct CalcRun {
     bool QCalcOn() const { return Ws.Prefs.QCalcOn != 0; }
     bool QScanOn() const { return Ws.Prefs.QScanOn != 0; }
 
+    // A stop asked for from outside ends the whole run, as "cancel All calculations" does.
+    void HeedStopRequest() {
+        if (UserUi.StopRequested()) Ws.CancelWord = Cancel::All;
+    }
+
     // The record being calculated.
     WorksheetRecord& Record() { return Ws.Work[Ws.Calc.CalcRec]; }
     // Its Name without leading blanks, as the messages and captions show it.

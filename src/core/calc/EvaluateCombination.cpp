@@ -133,6 +133,7 @@ void RecordCombination(CalcRun& run, bool textMade, bool addData) {
 
     ShowProgress(run);
     run.UserUi.Yield();
+    run.HeedStopRequest();
     if (ws.CancelWord == Cancel::Rec) AskCancel(run);
     if (s.HasVariables && addData) run.Data.Add(ws, s.ComboResult, s.ScanVar, ws.Calc.ComboCount);
     if (s.ComboResult < s.LowSeen) s.LowSeen = s.ComboResult;

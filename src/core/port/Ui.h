@@ -84,6 +84,10 @@ class Ui {
     // True for a Ui whose Yield does nothing at all (no event loop, nobody to act): long work
     // may then leave the calls out.
     virtual bool YieldDoesNothing() const { return false; }
+    // True once the user has asked, from outside the program's windows, for all work to stop
+    // (an interrupt signal to the command line). Read where long work yields, and where it
+    // leaves out the yields of a Ui whose Yield does nothing.
+    virtual bool StopRequested() const { return false; }
 
     // Window disabling around modal steps; except names a window to leave alone.
     virtual void DisableWindows(std::optional<Window> except = std::nullopt) { (void)except; }

@@ -175,6 +175,44 @@ TEST(CalcRecords, FailedEvaluationSpeaksOnlyForOneRecord) {
 
 // A circular reference is calculated only where it has a solution; one without leaves the record
 // Incomplete after one message, and an all-records run goes on with the next record.
+// A stop asked for from outside the windows (an interrupt signal to the command line) ends the
+// run as "cancel All calculations" does, but asks nothing: the record it interrupts stays
+// Incomplete and the records after it are not started. It is heard on every way through a
+// search: the text evaluation, the compiled one on one thread and on two, and with a Ui whose
+// Yield does nothing, where the quiet recording leaves the yields out.
+TEST(CalcRecords, StopRequestedEndsTheRunWithoutAQuestion) {
+    struct Case {
+        const char* label;
+        bool fast;
+        int threads;
+        bool idleYields;
+    };
+    const Case cases[] = {{"text", false, 1, false},      {"textIdle", false, 1, true},
+                          {"compiled", true, 1, false},   {"compiledIdle", true, 1, true},
+                          {"twoThreads", true, 2, false}, {"twoThreadsIdle", true, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        // 1000^4 combinations: only the stop ends the second record. Its extremes are all met
+        // while A makes its first round, so the rest is recorded quietly where it can be.
+        CalcSetup s({{"A", 1, 2, 1000}, {"B", 1, 2, 1000}, {"C", 1, 2, 1000}, {"D", 1, 2, 1000}},
+                    {{"First", "A*2"}, {"Big", "A+(B+C+D)*0"}, {"Last", "A*3"}});
+        s.ws.FastCalcOn = c.fast;
+        s.ws.CalcThreads = c.threads;
+        s.ui.yieldDoesNothing = c.idleYields;
+        s.ui.stopRequested = [&] { return s.ws.Calc.CalcRec == 2 && s.ws.Calc.ComboDone > 30000; };
+        std::vector<int> started;
+        CalcRecords(*s.run, CalcScope::AllRecords, 0, &started);
+        EXPECT_EQ(started, (std::vector<int>{1, 2}));
+        EXPECT_EQ(s.ws.Work[1].CalcState, Calculated::ByStandardCalc);
+        EXPECT_EQ(s.ws.Work[2].CalcState, Calculated::No);
+        EXPECT_EQ(s.ws.Work[2].Status, "Incomplete");
+        EXPECT_EQ(s.ws.Work[3].CalcState, Calculated::No);
+        EXPECT_GT(s.ws.Calc.ComboDone, 0);
+        EXPECT_LT(s.ws.Calc.ComboDone, 1e9);
+        for (const Shown& shown : s.ui.transcript) EXPECT_NE(shown.kind, "choice");
+    }
+}
+
 TEST(CalcRecords, CircularReferencesSolvedOrReported) {
     auto cycle = [](int length, const std::string& last) {
         std::vector<CalcRecordRow> records;
