@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "app/ProgramDocuments.h"
 #include "app/Startup.h"
 #include "app/WindowLayout.h"
 #include "files/DocumentFiles.h"
+#include "ui/DesktopReports.h"
 #include "ui/EquationsWindow.h"
 #include "ui/GraphWindow.h"
 #include "ui/ResultsWindow.h"
@@ -33,7 +35,14 @@ constexpr int VariablesRect = 6;
 DesktopProgram::DesktopProgram(const QString& version)
     : startup_(std::make_unique<StartupWindow>(version)) {
     startup_->queryExit = [this] { return QueryExit(); };
-    QObject::connect(startup_.get(), &StartupWindow::worksheetWanted, [this] { OpenWorksheet(); });
+    StartupWindow* s = startup_.get();
+    QObject::connect(s, &StartupWindow::worksheetWanted, [this] { OpenWorksheet(); });
+    QObject::connect(s, &StartupWindow::equationsWanted, [this] { OpenEquations(); });
+    QObject::connect(s, &StartupWindow::variablesWanted, [this] { OpenVariables(); });
+    QObject::connect(s, &StartupWindow::welcomeWanted,
+                     [this] { OpenProgramDocument(ws_, ui_, WelcomeDocument, OpenWithDesktop); });
+    QObject::connect(s, &StartupWindow::manualWanted,
+                     [this] { OpenProgramDocument(ws_, ui_, ManualDocument, OpenWithDesktop); });
     ui_.SetWindow(Window::Startup, startup_.get());
     // Made at once, hidden: a Worksheet loaded or started brings its library and shows it.
     variables_ = std::make_unique<VariablesWindow>(session_, ui_);

@@ -60,12 +60,25 @@ StartupWindow::StartupWindow(const QString& version, QWidget* parent) : QWidget(
     logo->setPixmap(QPixmap(":/tolvane/logo.png"));
     logo->setAlignment(Qt::AlignCenter);
 
-    // Wider than designed: the caption must fit the desktop's font.
-    QGroupBox* analysis = Placed(Frame(this, "Analysis"), 2520, 2895, 2430, 975);
-    worksheet_ = Placed(new QPushButton("&WorkSheet", analysis), 465, 240, 1500, 615);
+    // The buttons are wider than designed: their captions must fit the desktop's font.
+    QGroupBox* analysis = Placed(Frame(this, "Analysis"), 1000, 2895, 1700, 975);
+    worksheet_ = Placed(new QPushButton("&WorkSheet", analysis), 250, 240, 1200, 615);
+    QGroupBox* libraries = Placed(Frame(this, "Libraries"), 3715, 2895, 2655, 975);
+    equations_ = Placed(new QPushButton("&Equations", libraries), 200, 240, 1050, 615);
+    variables_ = Placed(new QPushButton("&Variables", libraries), 1400, 240, 1050, 615);
+    QGroupBox* documentation = Placed(Frame(this, "Documentation"), 2520, 4440, 2430, 1095);
+    welcome_ = Placed(new QPushButton("We&lcome", documentation), 160, 420, 1000, 450);
+    manual_ = Placed(new QPushButton("&Manual", documentation), 1270, 420, 1000, 450);
+    QFont small("Times New Roman", 8);
+    welcome_->setFont(small);
+    manual_->setFont(small);
     exit_ = Placed(new QPushButton("E&xit", this), 5520, 4920, 855, 615);
 
     connect(worksheet_, &QPushButton::clicked, this, &StartupWindow::worksheetWanted);
+    connect(equations_, &QPushButton::clicked, this, &StartupWindow::equationsWanted);
+    connect(variables_, &QPushButton::clicked, this, &StartupWindow::variablesWanted);
+    connect(welcome_, &QPushButton::clicked, this, &StartupWindow::welcomeWanted);
+    connect(manual_, &QPushButton::clicked, this, &StartupWindow::manualWanted);
     connect(exit_, &QPushButton::clicked, this, &QWidget::close);
 }
 

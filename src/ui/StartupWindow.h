@@ -18,16 +18,28 @@ class StartupWindow : public QWidget {
     std::function<bool()> queryExit;
 
     QPushButton* WorksheetButton() const { return worksheet_; }
+    QPushButton* EquationsButton() const { return equations_; }
+    QPushButton* VariablesButton() const { return variables_; }
+    QPushButton* WelcomeButton() const { return welcome_; }
+    QPushButton* ManualButton() const { return manual_; }
     QPushButton* ExitButton() const { return exit_; }
 
   signals:
     void worksheetWanted();
+    void equationsWanted();
+    void variablesWanted();
+    void welcomeWanted();
+    void manualWanted();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
     QPushButton* worksheet_;
+    QPushButton* equations_;
+    QPushButton* variables_;
+    QPushButton* welcome_;
+    QPushButton* manual_;
     QPushButton* exit_;
 };
 

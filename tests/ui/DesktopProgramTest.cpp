@@ -21,8 +21,10 @@
 #include "stats/StatusColours.h"
 #include "support/ScriptedUi.h"
 #include "ui/DesktopProgram.h"
+#include "ui/EquationsWindow.h"
 #include "ui/RecordGridWidget.h"
 #include "ui/StartupWindow.h"
+#include "ui/VariablesWindow.h"
 #include "ui/WorksheetPictureWidget.h"
 #include "ui/WorksheetWindow.h"
 #include "windows/GridCells.h"
@@ -97,6 +99,34 @@ TEST_F(DesktopProgramTest, AFileOnTheCommandLineOpensTheWorksheetAndCalculates) 
     EXPECT_TRUE(window->isEnabled()) << "the windows are enabled again after the run";
     EXPECT_FALSE(program.Ui().Progress().isVisible());
     EXPECT_TRUE(answerer.seen.empty());
+}
+
+// The start-up window's buttons: the two libraries open their windows, and a document that is
+// not in the program folder (a fresh folder holds none) is reported with where it was looked for.
+TEST_F(DesktopProgramTest, TheStartupButtonsOpenTheLibrariesAndTheDocuments) {
+    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
+    StartupWindow& startup = program.Startup();
+    Workspace& ws = program.Ws();
+
+    QTest::mouseClick(startup.EquationsButton(), Qt::LeftButton);
+    EXPECT_TRUE(program.Equations().isVisible());
+    EXPECT_EQ(ws.EqOpen, 1);
+    QTest::mouseClick(startup.VariablesButton(), Qt::LeftButton);
+    EXPECT_TRUE(program.Variables().isVisible());
+    EXPECT_EQ(ws.VarOpen, 1);
+    EXPECT_EQ(program.Worksheet(), nullptr) << "the libraries open without a Worksheet";
+
+    const std::string folder = programFolder.path().toStdString();
+    const std::pair<QPushButton*, std::string> documents[] = {
+        {startup.WelcomeButton(), "Welcome.doc"},
+        {startup.ManualButton(), "Tolvane Manual.doc"},
+    };
+    for (const auto& [button, name] : documents) {
+        answerer.seen.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(answerer.seen.size(), 1u) << name;
+        EXPECT_EQ(answerer.seen[0], "TOLVANE: " + name + " was not found in " + folder + ".");
+    }
 }
 
 TEST_F(DesktopProgramTest, ALongCalculationCancelledFromTheProgressWindow) {
