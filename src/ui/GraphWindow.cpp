@@ -2,11 +2,13 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QSlider>
 #include <QVBoxLayout>
 
 #include "render/QtColour.h"
 #include "ui/GraphCanvas.h"
+#include "ui/PictureExport.h"
 #include "ui/ScreenUnits.h"
 #include "windows/GraphController.h"
 
@@ -42,7 +44,18 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setFixedWidth(Pixels(3690));
 
+    askFile = AskPngFile;
+    const QList<QAction*> exports = ExportActions(
+        canvas_, "Graph", [this](QPainter& p, QRect area) { canvas_->PaintInto(p, area); },
+        [this](QWidget* owner) { return askFile ? askFile(owner) : QString(); });
+    canvas_->addActions(exports);
+    canvas_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* menus = new QMenuBar(this);
+    QMenu* file = menus->addMenu("&File");
+    file->addActions(exports);
+
     auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menus);
     layout->setContentsMargins(Pixels(50), Pixels(100), Pixels(50), Pixels(50));
     layout->setSpacing(Pixels(60));
     layout->addWidget(canvas_, 0, Qt::AlignHCenter);
@@ -58,16 +71,14 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     FitHeight(graph::ShortHeight);
 }
 
-QWidget* GraphWindow::Canvas() const {
-    return canvas_;
-}
-
 void GraphWindow::FitHeight(int twips) {
     // The short window leaves the slider out of sight, as the design's 4425 twips did.
     const bool tall = twips >= graph::TallHeight;
     sliderCaption_->setVisible(tall);
     slider_->setVisible(tall);
-    const int frame = canvas_->sizeHint().height() + Pixels(150);
+    const int menus =
+        layout() && layout()->menuBar() ? layout()->menuBar()->sizeHint().height() : 0;
+    const int frame = canvas_->sizeHint().height() + Pixels(150) + menus;
     const int height = tall ? std::max(frame + Pixels(900), Pixels(twips - FrameMargin)) : frame;
     setFixedSize(canvas_->sizeHint().width() + Pixels(100), height);
 }

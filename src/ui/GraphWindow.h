@@ -25,6 +25,8 @@ class GraphWindow : public QWidget, public GraphView {
 
     void SetController(tolvane::GraphController* controller) { controller_ = controller; }
     std::function<void(bool)> menuChecked;  // the Worksheet's View > Graphs check mark
+    // The file an export is written to (empty: cancelled); tests replace the dialog.
+    std::function<QString(QWidget*)> askFile;
 
     void ShowGraph(const GraphWindowState& state) override;
     void SetShown(bool shown) override;
@@ -32,7 +34,7 @@ class GraphWindow : public QWidget, public GraphView {
 
     // What the window shows, for tests.
     QSlider* Slider() const { return slider_; }
-    QWidget* Canvas() const;
+    GraphCanvas* Canvas() const { return canvas_; }
     const GraphWindowState& State() const { return state_; }
 
   protected:

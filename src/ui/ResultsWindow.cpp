@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "render/QtColour.h"
+#include "render/ResultsPicturePainter.h"
+#include "ui/PictureExport.h"
 #include "ui/ResultsCanvases.h"
 #include "ui/ScreenUnits.h"
 #include "windows/ResultsController.h"
@@ -41,6 +43,15 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     solutions_->setFont(arial);
 
     picture_ = new ResultsPictureCanvas(this);
+    askFile = AskPngFile;
+    picture_->addActions(ExportActions(
+        picture_, "Results",
+        [this](QPainter& p, QRect area) {
+            p.fillRect(area, render::FromBgr(0xFFFF00));
+            render::PaintResultsPicture(p, area, content_.Picture);
+        },
+        [this](QWidget* owner) { return askFile ? askFile(owner) : QString(); }));
+    picture_->setContextMenuPolicy(Qt::ActionsContextMenu);
     panel_ = new QScrollArea(this);
     panel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -29,6 +29,8 @@ class ResultsWindow : public QWidget, public ResultsView {
     void SetController(tolvane::ResultsController* controller) { controller_ = controller; }
     std::function<void(bool)> menuChecked;  // the Worksheet's View > Results check mark
     std::function<void()> escape;           // Esc: back to the Worksheet's grid
+    // The file an export is written to (empty: cancelled); tests replace the dialog.
+    std::function<QString(QWidget*)> askFile;
 
     void ShowResults(const ResultsContent& content) override;
     void SetShown(bool shown) override;

@@ -85,10 +85,28 @@ std::vector<int> SampleXs(const GraphEntry& e, const GraphSetting& s, const Fram
 
 GraphCurve Curve(Rgb colour, const std::vector<double>& values, const std::vector<int>& xs,
                  const Frame& f) {
-    GraphCurve c{colour, {}};
-    for (size_t k = 0; k < xs.size() && k < values.size(); ++k)
+    GraphCurve c{colour, {}, {}};
+    for (size_t k = 0; k < xs.size() && k < values.size(); ++k) {
         c.Points.push_back({xs[k], f.Y(values[k])});
+        c.Results.push_back(values[k]);
+    }
     return c;
+}
+
+// The variable's sample values, the last one its Maximum exactly.
+std::vector<double> SampleValues(const GraphEntry& e, const GraphSetting& s, size_t n) {
+    std::vector<double> values(n, e.VarMin);
+    const bool logarithmic = e.Scale == "1" && e.VarMin > 0 && e.VarMax > e.VarMin;
+    const int perDecade = s.SamplesPerDecade >= 2
+                              ? s.SamplesPerDecade
+                              : SamplesPerDecadeFor(static_cast<int>(n), e.VarMin, e.VarMax);
+    for (size_t k = 1; k < n; ++k) {
+        values[k] = logarithmic
+                        ? std::min(e.VarMax, e.VarMin * std::pow(10.0, double(k) / (perDecade - 1)))
+                        : e.VarMin + double(k) * (e.VarMax - e.VarMin) / double(n - 1);
+    }
+    if (n > 1) values[n - 1] = e.VarMax;
+    return values;
 }
 
 }  // namespace
@@ -118,6 +136,8 @@ GraphPicture MakeGraphPicture(const GraphEntry& e, const GraphSetting& s) {
     Grids(e, s, f, out);
     const size_t n = e.Low.size();
     const std::vector<int> xs = SampleXs(e, s, f, n);
+    out.Samples = SampleValues(e, s, n);
+    out.Precision = s.Precision;
     if (s.OnlyGraph) {
         out.Curves.push_back(Curve(Yellow, e.High, xs, f));
     } else {
@@ -126,6 +146,20 @@ GraphPicture MakeGraphPicture(const GraphEntry& e, const GraphSetting& s) {
         out.Curves.push_back(Curve(Red, e.High, xs, f));
     }
     return out;
+}
+
+std::string GraphPointText(const GraphPicture& g, int x, int y, int reach) {
+    for (auto c = g.Curves.rbegin(); c != g.Curves.rend(); ++c) {
+        for (size_t k = 0; k < c->Points.size() && k < c->Results.size(); ++k) {
+            const TwipsPoint pt = c->Points[k];
+            const double result = c->Results[k];
+            if (std::abs(pt.X - x) > reach || std::abs(pt.Y - y) > reach) continue;
+            if (!(std::fabs(result) < graph::NoData) || k >= g.Samples.size()) continue;
+            return g.VarName + " = " + FormatNumber(g.Samples[k], g.Precision) + "\n" + g.RecName +
+                   " = " + FormatNumber(result, g.Precision);
+        }
+    }
+    return {};
 }
 
 }  // namespace tolvane

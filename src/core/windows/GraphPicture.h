@@ -34,6 +34,7 @@ struct TwipsPoint {
 struct GraphCurve {
     Rgb Colour;
     std::vector<TwipsPoint> Points;
+    std::vector<double> Results;  // the result at each point, as stored
 };
 
 // What the picture needs beyond the stored entry.
@@ -55,6 +56,8 @@ struct GraphPicture {
     std::vector<GridLine> ValueLines;            // horizontal, Pos is y
     std::vector<GridLine> VariableLines;         // vertical, Pos is x
     std::vector<GraphCurve> Curves;              // in the order drawn
+    std::vector<double> Samples;                 // the variable's value at each point
+    double Precision = 0.01;
 };
 
 // The samples per decade that spread n samples over lo..hi (for a variable no longer found in
@@ -62,5 +65,10 @@ struct GraphPicture {
 int SamplesPerDecadeFor(int n, double lo, double hi);
 
 GraphPicture MakeGraphPicture(const GraphEntry& entry, const GraphSetting& setting);
+
+// What a pointer at (x, y) of the plot is told: the variable's value and the result at the point
+// it is within `reach` twips of (the last curve drawn wins, as it lies on top), as
+// "name = value" lines; empty when no point with data is that close.
+std::string GraphPointText(const GraphPicture& picture, int x, int y, int reach);
 
 }  // namespace tolvane

@@ -148,5 +148,43 @@ TEST(GraphPicture, AConstantResultDrawsNothing) {
     EXPECT_TRUE(p.ValueLines.empty());
 }
 
+TEST(GraphPicture, APointerNearAPointIsToldItsValues) {
+    // R1 over 1..5 in five samples; the high curve (drawn last) rises to 10.
+    GraphEntry e = RisingGraph("R1", 1, 1, 5);
+    e.High[3] = 1e30;  // no data there
+    GraphPicture p = MakeGraphPicture(e, Setting());
+    const TwipsPoint high2 = p.Curves[2].Points[2];
+    const std::string f = "\n";
+    struct {
+        const char* what;
+        int x, y;
+        std::string text;
+    } rows[] = {
+        {"on the point", high2.X, high2.Y,
+         "R1 = " + FormatNumber(3, Precision5) + f + "Gain = " + FormatNumber(6, Precision5)},
+        {"within reach", high2.X + 50, high2.Y - 50,
+         "R1 = " + FormatNumber(3, Precision5) + f + "Gain = " + FormatNumber(6, Precision5)},
+        {"beyond reach", high2.X + 200, high2.Y, ""},
+        {"a sample without data", p.Curves[2].Points[3].X, p.Curves[2].Points[3].Y, ""},
+        {"the low curve", p.Curves[0].Points[4].X, p.Curves[0].Points[4].Y,
+         "R1 = " + FormatNumber(5, Precision5) + f + "Gain = " + FormatNumber(9, Precision5)},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(GraphPointText(p, row.x, row.y, 60), row.text) << row.what;
+}
+
+TEST(GraphPicture, SampleValuesEndAtTheMaximum) {
+    GraphSetting s = Setting();
+    s.SamplesPerDecade = 3;
+    // 1..20 at 3 per decade: 1, 3.162, 10, and 20 for the last one.
+    GraphPicture log = MakeGraphPicture(RisingGraph("F", 1, 1, 4, 1, 20, 0, 10, 0, "1"), s);
+    ASSERT_EQ(log.Samples.size(), 4u);
+    EXPECT_NEAR(log.Samples[1], std::sqrt(10.0), 1e-12);
+    EXPECT_NEAR(log.Samples[2], 10, 1e-12);
+    EXPECT_EQ(log.Samples[3], 20);
+    GraphPicture lin = MakeGraphPicture(RisingGraph("R", 1, 1, 5, 1, 2), Setting());
+    EXPECT_EQ(lin.Samples, (std::vector<double>{1, 1.25, 1.5, 1.75, 2}));
+}
+
 }  // namespace
 }  // namespace tolvane

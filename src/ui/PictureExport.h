@@ -1,0 +1,26 @@
+#pragma once
+// A drawn picture written as a PNG file, at the size the window shows it or at twice that for
+// print, for engineers to paste into their own documents.
+
+#include <QAction>
+#include <QPainter>
+#include <QString>
+#include <functional>
+
+namespace tolvane::ui {
+
+using PaintPicture = std::function<void(QPainter&, QRect)>;
+
+// Draws the picture of `size` logical pixels at `scale` device pixels each and writes it to path.
+bool ExportPicture(const QString& path, QSize size, int scale, const PaintPicture& paint);
+
+// The two export commands ("Export Picture..." and "Export Picture at 2x...") for a widget whose
+// picture `paint` draws at the widget's size; askFile gives the file (empty: cancelled). The
+// actions are named prefix + "Export" and prefix + "Export2x".
+QList<QAction*> ExportActions(QWidget* owner, const QString& prefix, const PaintPicture& paint,
+                              const std::function<QString(QWidget*)>& askFile);
+
+// The save dialog for a PNG file.
+QString AskPngFile(QWidget* parent);
+
+}  // namespace tolvane::ui
