@@ -16,6 +16,7 @@
 #include "ui/WindowPlacement.h"
 #include "ui/WorkNotesWindow.h"
 #include "ui/WorksheetWindow.h"
+#include "windows/VariablesGrid.h"
 
 namespace tolvane::ui {
 
@@ -98,6 +99,10 @@ void DesktopProgram::OpenWorksheet() {
         worksheet_->saveWindowSettings = [this] { SaveWindowSettings(); };
         worksheet_->showVariables = [this] { OpenVariables(); };
         worksheet_->showEquations = [this] { OpenEquations(); };
+        worksheet_->showVariable = [this](int row, int col) {
+            OpenVariables();
+            variables_->GridController().SelectCell(row, col);
+        };
         PlaceWindow(*worksheet_->Notes(), ws_.Prefs, NotesRect);
         PlaceWindow(*worksheet_->Results(), ws_.Prefs, ResultsRect);
         // The Graph window keeps the size its graphs give it; only its place is taken.

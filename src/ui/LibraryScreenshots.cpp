@@ -1,15 +1,19 @@
 #include "ui/LibraryScreenshots.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include "files/FileSession.h"
+#include "files/StoredRecordNotes.h"
 #include "ui/EquationsWindow.h"
 #include "ui/EventFanOut.h"
 #include "ui/NoteBox.h"
 #include "ui/ScreenUnits.h"
+#include "ui/ValuePrompt.h"
 #include "ui/VariablesWindow.h"
 #include "windows/EquationsGrid.h"
+#include "windows/SearchReplace.h"
 #include "windows/VariablesGrid.h"
 #include "workspace/Workspace.h"
 
@@ -99,6 +103,64 @@ void EquationsShots(const QString& folder, Ui& ui, QStringList& written) {
     window.hide();
 }
 
+// Answers a search as a user replacing the first occurrence would, writing down every question.
+class SearchingUser : public Ui {
+  public:
+    struct Question {
+        QString title, text;
+    };
+    std::vector<Question> messages, prompts;
+
+    Answer Message(std::string_view title, std::string_view text, Buttons, Icon) override {
+        messages.push_back({QString::fromStdString(std::string(title)),
+                            QString::fromStdString(std::string(text))});
+        return messages.size() <= 2 ? Answer::Yes : Answer::Cancel;
+    }
+    ChoiceFlags AskChoice(std::string_view, std::string_view, std::string_view, std::string_view,
+                          ChoiceMode) override {
+        return {};
+    }
+    std::optional<size_t> PickFromList(std::string_view, const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
+    void Beep() override {}
+
+  protected:
+    std::optional<std::string> PromptValue(std::string_view prompt, std::string_view) override {
+        prompts.push_back({QString::fromStdString(std::string(prompt)), {}});
+        return prompts.size() == 1 ? "Vin" : "Vsupply";
+    }
+};
+
+// The questions of Edit > Search and Replace, as the prompt and the message boxes show them.
+void SearchShots(const QString& folder, QStringList& written) {
+    QTemporaryDir programFolder;
+    Workspace ws;
+    ws.ProgramFolder = programFolder.path().toStdString();
+    ws.Work[1].Name = "Vout";
+    ws.Work[1].Description = "Output voltage";
+    ws.Work[1].Formula = "Gain*Vin-Voffset";
+    ws.Work.MaxCalc();
+    SearchingUser user;
+    EventFanOut events;
+    FileSession session{ws, user, events};
+    StoredRecordNotes notes(session.notes);
+    SearchReplace search(ws, user, events, session.notes, notes);
+    search.Run(1);
+    if (user.prompts.empty() || user.messages.size() < 2) return;
+    ValuePrompt prompt(nullptr, user.prompts[0].title, "");
+    prompt.adjustSize();
+    written << Save(prompt, folder, "search-term-prompt.png");
+    const char* const files[] = {"search-found.png", "search-change.png"};
+    for (int i = 0; i < 2; ++i) {
+        QMessageBox box(QMessageBox::NoIcon, user.messages[static_cast<size_t>(i)].title,
+                        user.messages[static_cast<size_t>(i)].text,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.adjustSize();
+        written << Save(box, folder, files[i]);
+    }
+}
+
 }  // namespace
 
 void WriteLibraryScreenshots(const QString& folder, Ui& ui, QStringList& written) {
@@ -125,6 +187,7 @@ void WriteLibraryScreenshots(const QString& folder, Ui& ui, QStringList& written
     }
     window.hide();
     EquationsShots(folder, ui, written);
+    SearchShots(folder, written);
 }
 
 }  // namespace tolvane::ui

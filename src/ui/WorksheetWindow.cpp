@@ -26,6 +26,7 @@
 #include "windows/GraphController.h"
 #include "windows/GridKind.h"
 #include "windows/ResultsController.h"
+#include "windows/SearchReplace.h"
 #include "windows/WorkNotesController.h"
 #include "windows/WorksheetClose.h"
 #include "windows/WorksheetGrid.h"
@@ -195,6 +196,24 @@ void WorksheetWindow::BuildEditMenu() {
         if (updater.MarkAllRecordsIncomplete(row)) gridController_->ShowDocument();
         SetCurrentRow(row);
     });
+    Add(m, "WorkSearch", "&Search and Replace", [this] { SearchAndReplace(); });
+}
+
+// Each occurrence is shown where it is: its record selected in its window, on its field.
+void WorksheetWindow::SearchAndReplace() {
+    notesController_->Store();
+    gridController_->CloseEditBox();
+    SearchReplace search(ws_, ui_, session_.events, session_.notes, *recordNotes_);
+    search.showPlace = [this](Table table, int row, int col) {
+        if (table == Table::Var) {
+            if (showVariable) showVariable(row, col);
+            return;
+        }
+        SetCurrentRow(row);
+        if (col > 0) gridController_->SelectCell(row, col);
+    };
+    search.focusGrid = [this] { grid_->setFocus(); };
+    search.Run(CurrentRow());
 }
 
 void WorksheetWindow::BuildViewMenu() {

@@ -62,6 +62,7 @@ class WorksheetWindow : public QMainWindow, public WorkspaceEvents {
     std::function<void()> minimizeAll;                  // View > Minimize All Windows
     std::function<void()> showVariables;                // View > Variables Library
     std::function<void()> showEquations;                // View > Equations Library
+    std::function<void(int, int)> showVariable;         // a variable's cell, found by a search
     std::function<void()> saveWindowSettings;           // View > Window Preferences
     std::function<void(const QString&)> statusChanged;  // for the tests: the status line
 
@@ -83,6 +84,7 @@ class WorksheetWindow : public QMainWindow, public WorkspaceEvents {
     void BuildMenus();
     void BuildFileMenu();
     void BuildEditMenu();
+    void SearchAndReplace();
     void BuildViewMenu();
     void BuildCalculateMenu();
     void BuildToolsMenu();
