@@ -5,18 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
+#include "SavingUser.h"
 #include "files/RtfPlainText.h"
 #include "ui/DesktopProgram.h"
 #include "ui/WorkNotesWindow.h"
@@ -27,33 +24,6 @@
 
 namespace tolvane::ui {
 namespace {
-
-// Answers every question with Yes (or OK) and every file dialog with the file it offers, as a
-// user saving where the file already is; writes down what came up.
-class SavingUser {
-  public:
-    SavingUser() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Act(); });
-        timer_.start();
-    }
-    std::vector<std::string> seen;
-
-  private:
-    void Act() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen.push_back((box->windowTitle() + ": " + box->text()).toStdString());
-            QAbstractButton* yes = box->button(QMessageBox::Yes);
-            (yes ? yes : box->button(QMessageBox::Ok))->click();
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            seen.push_back("file dialog");
-            static_cast<QDialog*>(files)->accept();
-        }
-    }
-    QTimer timer_;
-};
 
 class PictureAndNotesTest : public ::testing::Test {
   protected:
@@ -73,7 +43,7 @@ class PictureAndNotesTest : public ::testing::Test {
 
     QTemporaryDir programFolder, documents;
     DesktopProgram program{"Version test"};
-    SavingUser user;
+    test::SavingUser user;
     WorksheetWindow* window = nullptr;
     int row = 0;
 };
