@@ -208,9 +208,21 @@ void WorksheetGrid::CopyRecord() {
     WorkCopy(ws_, notes_, row_);
 }
 
+// The records that use the cut record are marked while it is still there to be found; the
+// record itself goes to the clipboard as it was, to be inserted again with its results.
 void WorksheetGrid::CutRecord() {
     CloseEditBox();
     if (editState_ != Idle) return;
+    if (!TrimmedName(ws_.Work[row_].Name).empty()) {
+        const Calculated state = ws_.Work[row_].CalcState;
+        const std::string status = ws_.Work[row_].Status;
+        StatusUpdater updater(ws_, ui_, events_, notes_);
+        int row = row_;
+        updater.RecordChanged(row, row);
+        row_ = row;
+        ws_.Work[row_].CalcState = state;
+        ws_.Work[row_].Status = status;
+    }
     WorkCut(ws_, notes_, row_);
     RedrawRows(row_);
     MoveCursor(row_, col_);

@@ -494,6 +494,28 @@ TEST_F(WorksheetGridTest, CutAndInsertMoveRecordsWithTheirNotes) {
     EXPECT_EQ(ws.Work.Saved, 0);
 }
 
+TEST_F(WorksheetGridTest, CutOfAReferencedRecordMarksTheRecordsUsingIt) {
+    struct Row {
+        int cut;
+        const char* firstAfter;
+        bool firstIncomplete;  // record 1 afterwards
+    } rows[] = {
+        {1, "B", true},   // B = A+Y loses A
+        {3, "A", false},  // nobody uses C
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.cut);
+        for (int n = 1; n <= 3; ++n) ws.Work[n].CalcState = Calculated::ByStandardCalc;
+        grid.SelectCell(r.cut, 2);
+        grid.CutRecord();
+        EXPECT_EQ(ws.Work[1].Name, r.firstAfter);
+        EXPECT_EQ(ws.Work[1].CalcState == Calculated::No, r.firstIncomplete);
+        grid.SelectCell(r.cut, 2);
+        grid.InsertRecord();
+        EXPECT_EQ(ws.Work[r.cut].CalcState, Calculated::ByStandardCalc) << "cut as it was";
+    }
+}
+
 TEST_F(WorksheetGridTest, LongTextGrowsItsRowByHeaderSteps) {
     struct Case {
         int col;
