@@ -213,6 +213,32 @@ TEST_F(AppendDocumentTest, VariablesAppendInEveryLayout) {
     }
 }
 
+// An appended variable whose name the library already has comes after the library's own, so the
+// formulas keep the variable they used and their results stay good.
+TEST_F(AppendDocumentTest, AVariableNameClashKeepsTheLibrarysOwnFirst) {
+    ws.Var[1].Name = "R1";
+    ws.Var[1].Minimum = 5;
+    ws.Var[1].Maximum = 6;
+    ws.Var.MaxCalc();
+    ws.Var.FileName = "Own.VAR";
+    ws.Var.Folder = docs.string();
+    ws.Work[1].Name = "A";
+    ws.Work[1].Formula = "R1*2";
+    ws.Work[1].CalcState = Calculated::ByStandardCalc;
+    ws.Work.MaxCalc();
+    ws.WorkOpen = 1;
+    ui.paths.push_back(DataFile("LIB4.VAR").string());
+    VarAppend(session);
+    ASSERT_EQ(ws.Var.Count(), 4);
+    EXPECT_EQ(ws.Var[1].Name, "R1");
+    EXPECT_EQ(ws.Var[1].Minimum, 5);
+    EXPECT_EQ(ws.Var[1].Maximum, 6);
+    EXPECT_EQ(ws.Var[2].Name, "R1");
+    EXPECT_NE(ws.Var[2].Minimum, 5);
+    EXPECT_EQ(ws.Work[1].CalcState, Calculated::ByStandardCalc);
+    EXPECT_EQ(ws.Var.Saved, 0);
+}
+
 struct EqCase {
     std::string path;
     std::vector<std::string> names;
