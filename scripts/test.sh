@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test; then the formula and calculation tests
+# again under the memory, undefined-behaviour and thread checkers (scripts/sanitize.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh
-cd "${TOLVANE_BUILD_DIR:-build}"
-ctest --output-on-failure -j "$(nproc)"
+(cd "${TOLVANE_BUILD_DIR:-build}" && ctest --output-on-failure -j "$(nproc)")
+scripts/sanitize.sh
