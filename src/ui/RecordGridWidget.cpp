@@ -329,12 +329,14 @@ bool RecordGridWidget::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusOut: {
             // A click into the grid is forwarded as the click it is, which leaves the cell
             // itself; a message box shown while the cell is left takes the focus only for a
-            // while (the controller is busy then and ignores this).
-            // Another window coming to the front (a question the program asks while the box is
-            // open, as the Scale and Type pickers do, or another program) is no leaving of the
-            // cell either: the box keeps its entry, and a picked answer goes into it.
+            // while (the controller is busy then and ignores this). A question the program asks
+            // while the box is open (the Scale and Type pickers) is no leaving of the cell, and
+            // neither is a menu opening: the box keeps its entry, and a picked answer goes in.
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            if (reason == Qt::PopupFocusReason) return false;
+            const QWidget* active = QApplication::activeWindow();
+            if (reason == Qt::ActiveWindowFocusReason && active &&
+                active->windowModality() != Qt::NonModal)
                 return false;
             QWidget* next = QApplication::focusWidget();
             if (next != this && next != viewport() && box_->isVisible())
