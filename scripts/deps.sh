@@ -7,7 +7,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang-format
   dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin
-  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core xvfb xauth
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core xvfb xauth
   libreoffice-writer-nogui poppler-utils fonts-liberation "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -44,7 +44,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setFixedWidth(Pixels(3690));
 
-    askFile = AskPngFile;
+    askFile = AskPictureFile;
     const QList<QAction*> exports = ExportActions(
         canvas_, "Graph", [this](QPainter& p, QRect area) { canvas_->PaintInto(p, area); },
         [this](QWidget* owner) { return askFile ? askFile(owner) : QString(); });

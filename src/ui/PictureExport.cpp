@@ -3,11 +3,29 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
+#include <QSvgGenerator>
 #include <QWidget>
 
 namespace tolvane::ui {
 
+namespace {
+
+bool ExportSvg(const QString& path, QSize size, const PaintPicture& paint) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle("Tolvane");
+    QPainter p;
+    if (!p.begin(&svg)) return false;
+    paint(p, QRect(QPoint(0, 0), size));
+    return p.end();
+}
+
+}  // namespace
+
 bool ExportPicture(const QString& path, QSize size, int scale, const PaintPicture& paint) {
+    if (path.endsWith(".svg", Qt::CaseInsensitive)) return ExportSvg(path, size, paint);
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
@@ -19,11 +37,14 @@ bool ExportPicture(const QString& path, QSize size, int scale, const PaintPictur
     return image.save(path, "PNG");
 }
 
-QString AskPngFile(QWidget* parent) {
-    QString path =
-        QFileDialog::getSaveFileName(parent, "Export Picture", QString(), "PNG pictures (*.png)");
-    if (!path.isEmpty() && !path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
-    return path;
+QString AskPictureFile(QWidget* parent) {
+    QString chosen;
+    QString path = QFileDialog::getSaveFileName(
+        parent, "Export Picture", QString(), "PNG pictures (*.png);;SVG drawings (*.svg)", &chosen);
+    if (path.isEmpty() || path.endsWith(".png", Qt::CaseInsensitive) ||
+        path.endsWith(".svg", Qt::CaseInsensitive))
+        return path;
+    return path + (chosen.contains("svg") ? ".svg" : ".png");
 }
 
 QList<QAction*> ExportActions(QWidget* owner, const QString& prefix, const PaintPicture& paint,

@@ -1,6 +1,6 @@
 #pragma once
 // A drawn picture written as a PNG file, at the size the window shows it or at twice that for
-// print, for engineers to paste into their own documents.
+// print, or as an SVG drawing, for engineers to paste into their own documents.
 
 #include <QAction>
 #include <QPainter>
@@ -11,7 +11,8 @@ namespace tolvane::ui {
 
 using PaintPicture = std::function<void(QPainter&, QRect)>;
 
-// Draws the picture of `size` logical pixels at `scale` device pixels each and writes it to path.
+// Draws the picture of `size` logical pixels and writes it to path: an SVG drawing when the name
+// ends in ".svg", otherwise a PNG image of `scale` device pixels to each logical one.
 bool ExportPicture(const QString& path, QSize size, int scale, const PaintPicture& paint);
 
 // The two export commands ("Export Picture..." and "Export Picture at 2x...") for a widget whose
@@ -20,7 +21,7 @@ bool ExportPicture(const QString& path, QSize size, int scale, const PaintPictur
 QList<QAction*> ExportActions(QWidget* owner, const QString& prefix, const PaintPicture& paint,
                               const std::function<QString(QWidget*)>& askFile);
 
-// The save dialog for a PNG file.
-QString AskPngFile(QWidget* parent);
+// The save dialog for a PNG or SVG file.
+QString AskPictureFile(QWidget* parent);
 
 }  // namespace tolvane::ui

@@ -43,7 +43,7 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     solutions_->setFont(arial);
 
     picture_ = new ResultsPictureCanvas(this);
-    askFile = AskPngFile;
+    askFile = AskPictureFile;
     picture_->addActions(ExportActions(
         picture_, "Results",
         [this](QPainter& p, QRect area) {

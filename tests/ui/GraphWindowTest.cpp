@@ -97,6 +97,15 @@ TEST_F(GraphWindowTest, TheGraphIsExportedAtItsSizeOrTwiceIt) {
                   QColor(64, 64, 64))
             << scale;
     }
+    // A name ending in .svg gets a drawing: the dark plot ground is in it.
+    const QString drawing = folder.filePath("graph.svg");
+    window.askFile = [&drawing](QWidget*) { return drawing; };
+    window.findChild<QAction*>("GraphExport")->trigger();
+    QFile svg(drawing);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    EXPECT_TRUE(text.contains("<svg"));
+    EXPECT_TRUE(text.contains("#404040"));
     // A cancelled dialog writes nothing.
     QFile::remove(written);
     window.askFile = [](QWidget*) { return QString(); };
