@@ -68,6 +68,11 @@ bool VariablesGrid::Converted(int row, int col, std::string& s, bool changed, En
         if (col == MaxCol &&
             MaximumBelowMinimum(s, ws_.Var[row].Minimum, ws_.DisplayPrecision, check))
             return false;
+        // A LOG variable keeps positive bounds, whichever is typed after the Scale was picked.
+        if (ws_.Var[row].Scale == 1 && !(NumberValue(s) > 0)) {
+            check.Refuse(LogScaleMessage);
+            return false;
+        }
     }
     if (col == ScaleCol) s = ConvertScaleEntry(s);
     if (col == 7) s = ConvertPeakingEntry(s);

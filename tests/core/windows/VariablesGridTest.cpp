@@ -344,6 +344,27 @@ TEST(VariablesRecordCommands, CutThenInsertPutsTheVariableBackWhole) {
     EXPECT_EQ(lib.ws.Var[1].Name, "Y");
 }
 
+TEST(VariablesRecordCommands, ALogVariablesBoundsStayPositive) {
+    struct Row {
+        int col;
+        const char* typed;
+        bool refused;
+    } rows[] = {{3, "0", true}, {3, "-1", true}, {3, "0.5", false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.col) + " " + r.typed);
+        RecordCommandsLibrary lib;
+        lib.ws.Var[1].Scale = 1;
+        lib.grid.Click(1, r.col);
+        lib.grid.BoxEdited(r.typed);
+        lib.grid.BoxKey(GridKey::Enter);
+        const double stored = r.col == 3 ? lib.ws.Var[1].Minimum : lib.ws.Var[1].Maximum;
+        EXPECT_EQ(stored, r.refused ? 1 : 0.5);
+        std::vector<std::string> said;
+        if (r.refused) said.push_back("VARIABLES: Can't have zero or negative value for LOG scale");
+        EXPECT_EQ(lib.ui.Messages(), said);
+    }
+}
+
 TEST(VariablesRecordCommands, ARenameMarksTheRecordsOfTheOldName) {
     RecordCommandsLibrary lib;
     lib.grid.Click(1, 1);
