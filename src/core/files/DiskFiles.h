@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,20 @@ FileErrorKind WriteFileReplacing(const std::filesystem::path& path, std::string_
 
 // The name of the file a save writes before renaming it over path.
 std::filesystem::path SavingPathFor(const std::filesystem::path& path);
+
+// The steps of WriteFileReplacing, in order; SyncFolder makes the rename itself durable.
+enum class WriteStep { Open, Write, Flush, Sync, Close, Rename, SyncFolder };
+// Asked before every step of every WriteFileReplacing with the file the step works on; a step
+// it refuses fails as on a full disk (a refused Write puts half the bytes down first). A failed
+// SyncFolder leaves the file in place, so it fails nothing. For the tests of saves that fail or
+// die part-way; the program sets none.
+using WriteProbe = std::function<bool(WriteStep, const std::filesystem::path&)>;
+void SetWriteProbe(WriteProbe probe);
+
+// Before a document is read: the "PATH.saving" of a save that died part-way is removed when it
+// is older than the document. One that is newer, or whose document is missing, may hold the
+// only copy of the last save (a save killed between its sync and its rename) and stays.
+void RemoveStaleSaving(const std::filesystem::path& document);
 
 // Deletes every file of folder named prefix + a number (decimal digits, at least one) +
 // suffix, and no other; errors are ignored.

@@ -24,7 +24,9 @@ std::string OldNoteToRtf(const std::string& text) {
 
 bool ReadDocumentBytes(FileSession& s, const std::string& path, std::string& bytes) {
     s.ws.LastFileName = FileNamePart(path);
-    FileErrorKind kind = ReadWholeFile(FindFileIgnoringCase(path), bytes);
+    std::filesystem::path found = FindFileIgnoringCase(path);
+    RemoveStaleSaving(found);
+    FileErrorKind kind = ReadWholeFile(found, bytes);
     if (kind == FileErrorKind::None) return true;
     ReportFileError(s.ws, s.ui, kind);
     return false;
@@ -35,6 +37,16 @@ bool WriteDocumentBytes(FileSession& s, const std::string& path, const std::stri
     FileErrorKind kind = WriteFileReplacing(path, bytes);
     if (kind == FileErrorKind::None) return true;
     ReportFileError(s.ws, s.ui, kind);
+    return false;
+}
+
+bool WriteDocumentNotes(FileSession& s, NoteKind kind, const std::string& path, int count) {
+    std::string failed;
+    FileErrorKind error = s.notes.SavePermanents(kind, FolderPart(path), FileNamePart(path), count,
+                                                 s.ws.BackupMode != 0, failed);
+    if (error == FileErrorKind::None) return true;
+    s.ws.LastFileName = failed;
+    ReportFileError(s.ws, s.ui, error);
     return false;
 }
 

@@ -30,5 +30,8 @@ std::string OldNoteToRtf(const std::string& text);
 bool ReadDocumentBytes(FileSession& s, const std::string& path, std::string& bytes);
 // Writes a document's bytes beside path and renames them over it; a failure is reported.
 bool WriteDocumentBytes(FileSession& s, const std::string& path, const std::string& bytes);
+// The permanent notes of the document saved at path with `count` records (NotesStore::
+// SavePermanents), a failure reported as a document's is.
+bool WriteDocumentNotes(FileSession& s, NoteKind kind, const std::string& path, int count);
 
 }  // namespace tolvane

@@ -91,9 +91,7 @@ bool SaveEquations(FileSession& s, const std::string& path) {
     w.Text(ws.Eq.Stamp).EndLine();
     if (!WriteDocumentBytes(s, path, w.Bytes())) return false;
 
-    std::string folder = FolderPart(path), name = FileNamePart(path);
-    if (ws.BackupMode == 0) NotesStore::DeletePermanents(NoteKind::Eq, folder, name);
-    for (int n = 1; n <= count; ++n) s.notes.PermanentFromTemp(NoteKind::Eq, folder, name, n);
+    if (!WriteDocumentNotes(s, NoteKind::Eq, path, count)) return false;
     ws.Eq.Saved = 1;
     return true;
 }

@@ -104,17 +104,18 @@ void Open(FileSession& s, const DocumentKind& k, DocumentState& doc,
     s.ws.LoadFailed = 0;
 }
 
-void Save(FileSession& s, const DocumentKind& k, DocumentState& doc) {
+// Returns false only when the document was to be written and could not be.
+bool Save(FileSession& s, const DocumentKind& k, DocumentState& doc) {
     bool backup = s.ws.BackupMode != 0;
     if (backup && doc.BackupFolder.empty()) doc.BackupFolder = doc.Folder;
     std::string defaultPath = JoinPath(backup ? doc.BackupFolder : doc.Folder, doc.FileName);
     auto chosen = s.ui.AskFilePath(FileDialog::Save, backup ? k.backupTitle : k.saveTitle,
                                    k.saveFilter, defaultPath);
-    if (!chosen || chosen->empty()) return;
+    if (!chosen || chosen->empty()) return true;
     std::error_code ec;
     if (*chosen != defaultPath && fs::exists(*chosen, ec) &&
         !Ask(s, k, FileNamePart(*chosen) + " already exists. OK to overwrite?"))
-        return;
+        return true;
     doc.FileName = FileNamePart(*chosen);
     if (!backup) {
         doc.Folder = FolderPart(*chosen);
@@ -122,7 +123,7 @@ void Save(FileSession& s, const DocumentKind& k, DocumentState& doc) {
         doc.BackupFolder = FolderPart(*chosen);
         if (k.kind == ".TV") s.ws.Var.BackupFolder = doc.BackupFolder;
     }
-    SaveDocument(s, k.kind, *chosen);
+    return SaveDocument(s, k.kind, *chosen);
 }
 
 void Backup(FileSession& s, const std::function<void(FileSession&)>& save) {
@@ -188,6 +189,10 @@ void VarLoad(FileSession& s) {
 
 void VarSave(FileSession& s) {
     Save(s, VarKind, s.ws.Var);
+}
+
+bool VarSaveBeforeWorksheet(FileSession& s) {
+    return Save(s, VarKind, s.ws.Var);
 }
 
 void VarBackup(FileSession& s) {

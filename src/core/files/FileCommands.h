@@ -16,6 +16,10 @@ void WorkErase(FileSession& s);
 void VarNew(FileSession& s);
 void VarLoad(FileSession& s);
 void VarSave(FileSession& s);
+// The library's Save as a Worksheet save makes it first: false when the library could not be
+// written (the user has been told), so that no Worksheet is written over a library that does
+// not hold its variables. Cancelling the library's dialog is no failure.
+bool VarSaveBeforeWorksheet(FileSession& s);
 void VarBackup(FileSession& s);
 void VarErase(FileSession& s);
 

@@ -1,5 +1,6 @@
 #include "files/NotesStore.h"
 
+#include <set>
 #include <system_error>
 
 #include "files/DiskFiles.h"
@@ -61,7 +62,9 @@ void NotesStore::DeleteTemps(NoteKind kind) const {
 
 void NotesStore::TempFromPermanent(NoteKind kind, std::string_view folder,
                                    std::string_view documentName, int n) const {
-    WriteTemp(kind, n, ReadOrEmpty(PermanentPath(kind, folder, documentName, n)));
+    fs::path permanent = PermanentPath(kind, folder, documentName, n);
+    RemoveStaleSaving(permanent);
+    WriteTemp(kind, n, ReadOrEmpty(permanent));
 }
 
 void NotesStore::PermanentFromTemp(NoteKind kind, std::string_view folder,
@@ -69,6 +72,34 @@ void NotesStore::PermanentFromTemp(NoteKind kind, std::string_view folder,
     std::string rtf = ReadTemp(kind, n);
     if (!HasText(rtf)) return;
     WriteIgnoringErrors(PermanentPath(kind, folder, documentName, n), rtf);
+}
+
+FileErrorKind NotesStore::SavePermanents(NoteKind kind, std::string_view folder,
+                                         std::string_view documentName, int count, bool keepOthers,
+                                         std::string& failedName) const {
+    std::set<std::string> kept;
+    for (int n = 1; n <= count; ++n) {
+        std::string rtf = ReadTemp(kind, n);
+        if (!HasText(rtf)) continue;
+        fs::path path = PermanentPath(kind, folder, documentName, n);
+        FileErrorKind error = WriteFileReplacing(path, rtf);
+        if (error != FileErrorKind::None) {
+            failedName = path.filename().string();
+            return error;
+        }
+        kept.insert(path.filename().string());
+    }
+    if (keepOthers) return FileErrorKind::None;
+    std::string prefix = BaseName(documentName) + PermanentInfix(kind);
+    std::error_code ec;
+    std::vector<fs::path> doomed;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (IsNumberedName(name, prefix, ".rtf") && !kept.count(name)) doomed.push_back(it->path());
+    }
+    for (const fs::path& p : doomed) fs::remove(p, ec);
+    return FileErrorKind::None;
 }
 
 void NotesStore::DeletePermanents(NoteKind kind, std::string_view folder,

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "port/FileErrors.h"
 #include "workspace/Workspace.h"
 
 namespace tolvane {
@@ -39,7 +40,15 @@ class NotesStore {
     // no file.
     void PermanentFromTemp(NoteKind kind, std::string_view folder, std::string_view documentName,
                            int n) const;
-    // Every permanent note of a document (before a save rewrites them, and by Delete).
+    // Saving a document of `count` records: each note that holds text becomes its record's
+    // permanent note, every file replaced whole; then, unless `keepOthers` (the backup mode), the
+    // document's other permanent notes go. Nothing is deleted before every new note is in place,
+    // so a save that dies or fails part-way never costs a note. Returns the first failure, the
+    // note's file name in failedName.
+    FileErrorKind SavePermanents(NoteKind kind, std::string_view folder,
+                                 std::string_view documentName, int count, bool keepOthers,
+                                 std::string& failedName) const;
+    // Every permanent note of a document (by Delete).
     static void DeletePermanents(NoteKind kind, std::string_view folder,
                                  std::string_view documentName);
 

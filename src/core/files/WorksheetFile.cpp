@@ -234,14 +234,12 @@ bool SaveWorksheet(FileSession& s, const std::string& path) {
         StartNewVariables(s);
     }
     ws.Var.Folder = ws.Work.Folder;
-    VarSave(s);
+    if (!VarSaveBeforeWorksheet(s)) return false;
     w.Text(ws.Var.FileName).Number(ws.AlertThreshold).Text(ws.VarSaveStamp).EndLine();
     if (!WriteDocumentBytes(s, path, w.Bytes())) return false;
 
-    std::string folder = FolderPart(path), name = FileNamePart(path);
-    if (ws.BackupMode == 0) NotesStore::DeletePermanents(NoteKind::Work, folder, name);
+    if (!WriteDocumentNotes(s, NoteKind::Work, path, count)) return false;
     ws.Work.Saved = 1;
-    for (int n = 1; n <= count; ++n) s.notes.PermanentFromTemp(NoteKind::Work, folder, name, n);
     return true;
 }
 
