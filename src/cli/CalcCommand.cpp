@@ -1,12 +1,11 @@
 #include "CalcCommand.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <ostream>
 
 #include "CalcReport.h"
 #include "CliUi.h"
+#include "ScratchFolder.h"
 #include "StopSignals.h"
 #include "calc/CalcDriver.h"
 #include "calc/RecordSelection.h"
@@ -102,20 +101,6 @@ bool ParseOptions(const std::vector<std::string>& args, CalcOptions& o, std::ost
            !(o.hasRecord && o.record.empty());
 }
 
-// The notes of a loaded Worksheet live in a folder of their own for the run.
-struct ScratchFolder {
-    std::filesystem::path path;
-    ScratchFolder() {
-        path =
-            std::filesystem::temp_directory_path() / ("tolvane-cli-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
 void ChooseMethod(Workspace& ws, const CalcOptions& o) {
     ws.Prefs.StdCalcOn = o.method == "standard";
     ws.Prefs.QCalcOn = o.method == "quick";
@@ -134,9 +119,9 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return 2;
     }
     StopSignals::Catch();
-    ScratchFolder scratch;
+    ScratchFolder scratch("tolvane-cli-");
     Workspace ws;
-    ws.ProgramFolder = scratch.path.string();
+    ws.ProgramFolder = scratch.String();
     CliUi ui(err);
     if (o.hasIntStart)
         ui.presetValues["Please enter the initial value of the integral"] = o.intStart;

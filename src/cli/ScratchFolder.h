@@ -1,6 +1,7 @@
 #pragma once
 // Loading a document writes its notes as temporary files into the program's folder; a command
-// keeps them in a folder of its own and removes it afterwards.
+// keeps them in a folder of its own and removes it afterwards. A command that was killed cannot
+// remove its own: each new one first removes the folders of its kind whose process is gone.
 
 #include <unistd.h>
 
@@ -14,6 +15,7 @@ namespace tolvane::cli {
 class ScratchFolder {
   public:
     explicit ScratchFolder(std::string_view prefix) {
+        RemoveAbandoned(std::filesystem::temp_directory_path(), prefix);
         std::random_device rd;
         path_ = std::filesystem::temp_directory_path() /
                 (std::string(prefix) + std::to_string(::getpid()) + "-" + std::to_string(rd()));
@@ -27,6 +29,10 @@ class ScratchFolder {
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     std::string String() const { return path_.string(); }
+
+    // Removes the folders in `temp` named prefix + a process number (+ "-" + digits) whose
+    // process no longer exists; returns how many.
+    static int RemoveAbandoned(const std::filesystem::path& temp, std::string_view prefix);
 
   private:
     std::filesystem::path path_;

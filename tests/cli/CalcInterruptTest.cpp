@@ -3,11 +3,13 @@
 // saves nothing and tells by its exit status that it was interrupted.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "files/DocumentFiles.h"
@@ -110,6 +112,33 @@ TEST_F(CalcInterrupt, SignalStopsTheRunAndNothingIsSaved) {
         EXPECT_FALSE(
             fs::exists(fs::temp_directory_path() / ("tolvane-cli-" + std::to_string(p.pid))));
     }
+}
+
+// A run killed outright cannot remove its scratch folder of notes: the next run removes the
+// folders of runs whose process is gone, and leaves those of running ones and other names alone.
+TEST_F(CalcInterrupt, AbandonedScratchFoldersGoAtTheNextRun) {
+    pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    fs::path temp = fs::temp_directory_path();
+    const std::string goneName = "tolvane-cli-" + std::to_string(gone);
+    const fs::path abandoned = temp / (goneName + "-12345");
+    const fs::path abandonedOlder = temp / goneName;  // as older runs named it
+    const fs::path running = temp / ("tolvane-cli-" + std::to_string(::getpid()) + "-1");
+    const fs::path other = temp / (goneName + "x");
+    for (const fs::path& folder : {abandoned, abandonedOlder, running, other}) {
+        fs::create_directories(folder);
+        std::ofstream(folder / "TempWorkNote1.rtf") << "{\\rtf1 note}";
+    }
+    CliRun run = RunCli("calc '" + Save() + "' --record Quick");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_FALSE(fs::exists(abandonedOlder));
+    EXPECT_TRUE(fs::exists(running / "TempWorkNote1.rtf"));
+    EXPECT_TRUE(fs::exists(other / "TempWorkNote1.rtf"));
+    for (const fs::path& folder : {abandoned, abandonedOlder, running, other})
+        fs::remove_all(folder);
 }
 
 }  // namespace
