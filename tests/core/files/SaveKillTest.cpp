@@ -121,8 +121,11 @@ class SaveKill : public FilesFixture {
             bool isNew = newFiles.count(name) && newFiles.at(name) == bytes;
             EXPECT_TRUE(wasOld || isNew) << name;
         }
+        // A note the new version has not is deleted last, once the new Worksheet is in place.
+        bool worksheetNew = now.count("W.TV") && now.at("W.TV") == newFiles.at("W.TV");
         for (const auto& [name, bytes] : oldFiles)
-            if (!newFiles.count(name) && !now.count(name)) ADD_FAILURE() << name << " is gone";
+            if (!newFiles.count(name) && !now.count(name) && !worksheetNew)
+                ADD_FAILURE() << name << " is gone";
         for (const char* doc : {"W.TV", "W.VAR"})
             EXPECT_TRUE(now.count(doc)) << doc << " is missing";
         if (now["W.TV"] == newFiles["W.TV"]) {
