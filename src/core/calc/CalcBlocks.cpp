@@ -22,6 +22,12 @@ namespace {
 
 constexpr int UsualBlockSize = 2048;
 
+// The compute-time note times the evaluations from the second (the first warms the caches up) to
+// the eleventh, ten in all, and is made once the eleventh is recorded.
+constexpr int TimingStart = 2;
+constexpr int TimedEvaluations = 10;
+constexpr int TimingEnd = TimingStart + TimedEvaluations - 1;
+
 struct Block {
     size_t Count = 0;
     std::vector<double> Values;     // Count rows of the plan's variables
@@ -370,7 +376,7 @@ class BlockRun {
                     continue;
                 }
                 ++done_;
-                if (done_ == 2) t0_ = static_cast<float>(run_.Clock());
+                if (done_ == TimingStart) t0_ = static_cast<float>(run_.Clock());
                 if (NeedsValues(b, i)) {
                     const double* row = b.Values.data() + i * width_;
                     for (size_t k = 0; k < width_; ++k)
@@ -385,7 +391,7 @@ class BlockRun {
                     stopped = true;
                     return recorded;
                 }
-                if (done_ == 11) NoteComputeTime();
+                if (done_ == TimingEnd) NoteComputeTime();
             }
             if (gather_)
                 run_.Data.AddGathered(b.Data, b.DataCount, run_.Rec.ScanVar, ws.Calc.ComboCount);
@@ -400,7 +406,7 @@ class BlockRun {
     // evaluation does; a cancel word read after a yield ends the stretch.
     size_t RecordQuietly(const Block& b, size_t i) {
         const CalcArrays& c = run_.Ws.Calc;
-        if (!gather_ || rawData_ || done_ < 11) return 0;
+        if (!gather_ || rawData_ || done_ < TimingEnd) return 0;
         const double left = std::max(0.0, c.ComboCount - 1 - c.ComboDone);
         const auto limit =
             static_cast<size_t>(std::min<double>(static_cast<double>(b.Count - i), left));
@@ -498,7 +504,7 @@ class BlockRun {
     }
 
     void NoteComputeTime() {
-        float perEvaluation = (static_cast<float>(run_.Clock()) - t0_) / 10;
+        float perEvaluation = (static_cast<float>(run_.Clock()) - t0_) / TimedEvaluations;
         std::string note = ComputeTimeNote(run_, perEvaluation, run_.Ws.Calc.ComboCount);
         if (!note.empty()) run_.SetCaption(run_.Caption + note);
     }

@@ -174,7 +174,7 @@ struct FastRowScratch {
     std::vector<double> Out;
     std::vector<uint8_t> Members;  // per row, the members of the family it agreed with
     std::vector<FastRowMap> Maps;
-    std::vector<int8_t> MapOf;        // per register: its map, -1 when worked once or in every row
+    std::vector<int8_t> MapOf;        // per register: its map, -1 when worked in every row
     std::vector<uint8_t> ReadAll;     // per register: whether its values are read in every row
     std::vector<int32_t> DistinctAt;  // per register worked in a map: its place in Distinct
     std::vector<double> DistinctValues;

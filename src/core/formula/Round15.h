@@ -66,11 +66,20 @@ inline double Round15(double x) {
 
 // The sign and notation of a rounded value, which decide how its text reads: 0 negative, 1 zero,
 // 2 positive, plus 4 when written with an exponent (below 1E-4 and from 1E15 on).
+// A class is the sign (its low two bits: negative, zero, positive) and the notation.
+inline constexpr uint8_t NegativeClass = 0, ZeroClass = 1, PositiveClass = 2;
+inline constexpr uint8_t ClassSignBits = 3;
+inline constexpr uint8_t ExponentClassBit = 4;  // written with an exponent
+
 inline uint8_t ValueClass(double r) {
-    uint8_t sign = r < 0 ? 0 : (r == 0 ? 1 : 2);
+    uint8_t sign = r < 0 ? NegativeClass : (r == 0 ? ZeroClass : PositiveClass);
     double a = std::fabs(r);
     bool exponent = a != 0 && (a < 1e-4 || a >= 1e15);
-    return static_cast<uint8_t>(sign | (exponent ? 4 : 0));
+    return static_cast<uint8_t>(sign | (exponent ? ExponentClassBit : 0));
+}
+
+inline bool IsNegativeClass(uint8_t c) {
+    return (c & ClassSignBits) == NegativeClass;
 }
 
 // The class of a value that is not finite, or whose rounding is not: no value reads so.

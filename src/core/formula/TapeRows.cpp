@@ -15,13 +15,18 @@ namespace {
 
 constexpr uint8_t AllMembers = 0xff;
 
+// Where the operands of a step are read and its result written: in one value worked once for
+// all rows, in every row, or (0 and up) in the distinct rows of that row map.
+constexpr int8_t WorkedOnce = -2;
+constexpr int8_t EveryRow = -1;
+
 // Whether register `reg` of the tape held a negative value when it was recorded: a "-" was
 // written before its magnitude then.
 bool RecordedNegative(const FastTape& tape, size_t firstSlot, int32_t reg) {
     if (reg < 0) return false;
     auto r = static_cast<size_t>(reg);
-    if (r >= tape.Base) return (tape.Steps[r - tape.Base].Class & 3) == 0;
-    if (r >= firstSlot) return (tape.SlotClasses[r - firstSlot] & 3) == 0;
+    if (r >= tape.Base) return IsNegativeClass(tape.Steps[r - tape.Base].Class);
+    if (r >= firstSlot) return IsNegativeClass(tape.SlotClasses[r - firstSlot]);
     return false;  // a number written in the formula
 }
 
@@ -253,19 +258,19 @@ size_t PlanMaps(const FastFamily& f, size_t firstSlot, std::span<const FastColum
     const size_t steps = f.Steps.size();
     const size_t registers = f.Base + steps;
     size_t maps = 0;
-    s.MapOf.assign(registers, -1);
+    s.MapOf.assign(registers, EveryRow);
     if (rows < MapRows || std::popcount(changing) < 2) return 0;
     auto mapFor = [&](uint64_t uses) -> int8_t {
         const uint64_t sub = uses & changing;
-        if (sub == changing || sub == 0) return -1;
+        if (sub == changing || sub == 0) return EveryRow;
         for (size_t m = 0; m < maps; ++m)
-            if (s.Maps[m].Slots == sub) return s.Maps[m].Worth ? static_cast<int8_t>(m) : -1;
-        if (maps == MaxMaps) return -1;
+            if (s.Maps[m].Slots == sub) return s.Maps[m].Worth ? static_cast<int8_t>(m) : EveryRow;
+        if (maps == MaxMaps) return EveryRow;
         if (s.Maps.size() == maps) s.Maps.emplace_back();
         FastRowMap& m = s.Maps[maps++];
         m.Slots = sub;
         MakeMap(m, slots, rows);
-        return m.Worth ? static_cast<int8_t>(maps - 1) : -1;
+        return m.Worth ? static_cast<int8_t>(maps - 1) : EveryRow;
     };
     for (size_t k = 0; k < slots.size(); ++k)
         if (slots[k].Stride != 0) s.MapOf[firstSlot + k] = mapFor(SlotBit(k));
@@ -282,7 +287,7 @@ size_t PlanMaps(const FastFamily& f, size_t firstSlot, std::span<const FastColum
         reads(f.Steps[i].A, s.MapOf[f.Base + i]);
         reads(f.Steps[i].B, s.MapOf[f.Base + i]);
     }
-    reads(f.Result, -1);
+    reads(f.Result, EveryRow);
     int32_t at = 0;
     for (size_t reg = firstSlot; reg < registers; ++reg) {
         if (s.ColumnOf[reg] < 0 || s.MapOf[reg] < 0) continue;
@@ -401,8 +406,7 @@ void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const Fas
         }
     }
     static const double zero = 0;
-    // An operand as a step worked once (space -2), in a map's distinct rows or in every row
-    // (-1) reads it.
+    // An operand as a step worked once, in a map's distinct rows or in every row reads it.
     auto operand = [&](FastOperand o, int8_t space, std::vector<double>& gathered) {
         RowOperand x;
         x.Sign = o.Negative ? -1.0 : 1.0;
@@ -433,7 +437,7 @@ void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const Fas
         const bool shared = (f.Uses[i] & changing) == 0;
         // Steps on numbers written in the formula alone are worked when nothing is kept.
         if (shared && keep && (f.Uses[i] & changed) == 0) continue;
-        const int8_t space = shared ? -2 : s.MapOf[reg];
+        const int8_t space = shared ? WorkedOnce : s.MapOf[reg];
         FastRowMap* m = space >= 0 ? &s.Maps[static_cast<size_t>(space)] : nullptr;
         const size_t n = shared ? 1 : m ? m->Distinct.size() : rows;
         uint8_t* agree = shared ? &cache.Members[reg] : m ? m->Members.data() : members;
