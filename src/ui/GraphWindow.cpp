@@ -43,6 +43,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     slider_->setPageStep(1);
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setFixedWidth(Pixels(3690));
+    setFocusProxy(slider_);  // the window's focus passes on to the slider
 
     askFile = AskPictureFile;
     const QList<QAction*> exports = ExportActions(
@@ -81,6 +82,12 @@ void GraphWindow::FitHeight(int twips) {
     const int frame = canvas_->sizeHint().height() + Pixels(150) + menus;
     const int height = tall ? std::max(frame + Pixels(900), Pixels(twips - FrameMargin)) : frame;
     setFixedSize(canvas_->sizeHint().width() + Pixels(100), height);
+}
+
+void GraphWindow::FocusSliderWhenTall() {
+    if (!isVisible() || !slider_->isVisible()) return;
+    activateWindow();
+    slider_->setFocus();
 }
 
 void GraphWindow::ShowGraph(const GraphWindowState& state) {

@@ -32,6 +32,10 @@ class GraphWindow : public QWidget, public GraphView {
     void SetShown(bool shown) override;
     void SetMenuChecked(bool checked) override;
 
+    // When the window is shown at its tall height, it and its slider take the focus, so the
+    // arrow keys step through the graphs.
+    void FocusSliderWhenTall();
+
     // What the window shows, for tests.
     QSlider* Slider() const { return slider_; }
     GraphCanvas* Canvas() const { return canvas_; }

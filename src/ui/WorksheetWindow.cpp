@@ -220,7 +220,10 @@ void WorksheetWindow::BuildViewMenu() {
     QMenu* m = menuBar()->addMenu("&View");
     AddChecked(m, "WorksheetResults", "&Results",
                [this] { resultsController_->Toggle(CurrentRow()); });
-    AddChecked(m, "WorkGraph", "&Graphs", [this] { graphController_->Toggle(CurrentRow()); });
+    AddChecked(m, "WorkGraph", "&Graphs", [this] {
+        graphController_->Toggle(CurrentRow());
+        graph_->FocusSliderWhenTall();
+    });
     AddChecked(m, "WorkNotes", "&Notes", [this] { notesController_->Toggle(CurrentRow()); });
     // The two libraries' windows, which the start-up window is not always at hand to open.
     Add(m, "WorkShowVar", "&Variables Library", [this] {
@@ -287,6 +290,7 @@ void WorksheetWindow::Calculate(CalcScope scope) {
     calculate_.Calculate(scope, row);
     if (row >= 1) gridController_->SelectCell(row, 2);
     FollowRow(CurrentRow());
+    graph_->FocusSliderWhenTall();
     grid_->FocusGrid();
 }
 

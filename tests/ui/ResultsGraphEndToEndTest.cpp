@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "ui/DesktopProgram.h"
 #include "ui/GraphWindow.h"
@@ -126,6 +127,20 @@ TEST_F(ResultsGraphTest, BothWindowsFollowTheSelectedRecord) {
     window->SetCurrentRow(1);
     EXPECT_TRUE(window->Graph()->State().Picture);
     EXPECT_EQ(window->Results()->Content().Panel.Rows.size(), 4u);
+}
+
+// Shown tall with its graphs, the Graph window gives its slider the focus: the arrow keys then
+// step through the graphs.
+TEST_F(ResultsGraphTest, TheGraphsToggleFocusesTheSlider) {
+    window->Command("WorkGraph")->trigger();
+    GraphWindow* graph = window->Graph();
+    ASSERT_TRUE(graph->isVisible());
+    ASSERT_TRUE(graph->Slider()->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
+    EXPECT_EQ(graph->focusWidget(), graph->Slider());
+    const int before = graph->Slider()->value();
+    QTest::keyClick(graph->Slider(), Qt::Key_Right);
+    EXPECT_EQ(graph->Slider()->value(), before + 1);
 }
 
 }  // namespace
