@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "render/QtColour.h"
 #include "ui/ScreenUnits.h"
@@ -47,8 +49,13 @@ RecordGridWidget::RecordGridWidget(const GridKind& kind, QWidget* parent)
     QStringList headings;
     for (std::string_view h : kind.Headings) headings << FromUtf8(h);
     setHorizontalHeaderLabels(headings);
-    for (int c = 0; c < columnCount(); ++c)
-        setColumnWidth(c, Pixels(kind.Widths[static_cast<size_t>(c)]));
+    // The designed widths suit a smaller font than the desktop's: a column is at least as wide
+    // as its heading.
+    const QFontMetrics heading(horizontalHeader()->font());
+    for (int c = 0; c < columnCount(); ++c) {
+        const int needed = heading.horizontalAdvance(headings[c]) + Pixels(150);
+        setColumnWidth(c, std::max(Pixels(kind.Widths[static_cast<size_t>(c)]), needed));
+    }
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(Pixels(HeaderRowHeight));

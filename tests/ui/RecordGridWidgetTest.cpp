@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QTest>
 #include <filesystem>
@@ -212,6 +214,21 @@ TEST(RecordGridWidget, TheBoxSaysUpdatingMeanwhile) {
     EXPECT_EQ(g.widget.Box()->palette().color(QPalette::Base), QColor(Qt::yellow));
     g.widget.ShowUpdating(false);
     EXPECT_EQ(g.widget.Box()->text(), formula);
+}
+
+// No heading is cut off: the designed widths suit a smaller font than the desktop's, so a
+// column grows to its heading where it must ("Samples" in the Variables grid).
+TEST(RecordGridWidget, EveryHeadingFitsItsColumn) {
+    for (const GridKind* kind :
+         {&GridKind::Worksheet(), &GridKind::Variables(), &GridKind::Equations()}) {
+        RecordGridWidget grid(*kind);
+        const QFontMetrics metrics(grid.horizontalHeader()->font());
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            const QString heading = grid.horizontalHeaderItem(c)->text();
+            EXPECT_GT(grid.columnWidth(c), metrics.horizontalAdvance(heading))
+                << kind->Title << " " << heading.toStdString();
+        }
+    }
 }
 
 }  // namespace
