@@ -12,6 +12,7 @@
 #include "files/AppendDocument.h"
 #include "files/FileCommands.h"
 #include "files/StoredRecordNotes.h"
+#include "ui/DesktopReports.h"
 #include "ui/NoteBox.h"
 #include "ui/RecordGridWidget.h"
 #include "ui/ScreenUnits.h"
@@ -101,6 +102,10 @@ void EquationsWindow::BuildMenus() {
     Add(m, "EqAPpendFile", "&Append", [this] {
         notesController_->Store();
         EqAppend(session_);
+    });
+    Add(m, "EqPrint", "&Print", [this] {
+        notesController_->Store();
+        PrintLibrary(session_, ReportKind::Eq);
     });
     m->addSeparator();
     Add(m, "EqExit", "E&xit", [this] {

@@ -145,6 +145,12 @@ void QtUi::Yield() {
     sinceYield_.restart();
 }
 
+void QtUi::YieldNow() {
+    QCoreApplication::processEvents();
+    callsSinceCheck_ = 0;
+    sinceYield_.restart();
+}
+
 void QtUi::DisableWindows(std::optional<Window> except) {
     for (auto& [window, widget] : windows_) {
         if (!widget || window == except || !widget->isVisible()) continue;

@@ -36,6 +36,7 @@ class QtUi : public Ui {
                                            std::string_view filter,
                                            std::string_view presetPath) override;
     void Yield() override;
+    void YieldNow() override;
 
     void DisableWindows(std::optional<Window> except = std::nullopt) override;
     void EnableWindows(std::optional<Window> except = std::nullopt) override;

@@ -7,6 +7,9 @@
 #include <QTimer>
 
 #include "calc/RecordSelection.h"
+#include "files/FileSession.h"
+#include "render/RenderedCharts.h"
+#include "report/ReportBuild.h"
 #include "ui/ChoiceDialog.h"
 #include "ui/DesktopProgram.h"
 #include "ui/StartupWindow.h"
@@ -73,6 +76,33 @@ void ProgressShot(DesktopProgram& program, const QString& folder, QStringList& w
     window.Command("CalcThis")->trigger();
 }
 
+// A report of every record of the calculated Worksheet with its probability charts: the options
+// asked for it, and its progress window taken while it runs; then it is cancelled.
+void ReportShots(DesktopProgram& program, const QString& folder, QStringList& written) {
+    ChoiceDialog options(nullptr, "WCA REPORT",
+                         {"Print Probabilities", "Print Sensitivities", "Print Graphs"},
+                         ChoiceMode::CheckBoxes);
+    options.show();
+    written << Save(options, folder, "report-options.png");
+    options.hide();
+
+    QTemporaryDir scratch;
+    ReportRequest request;
+    request.Mode = WorkMode::AllRecords;
+    request.Probabilities = true;
+    request.Path = scratch.filePath("report.doc").toStdString();
+    Workspace& ws = program.Ws();
+    QTimer shot;
+    QObject::connect(&shot, &QTimer::timeout, [&] {
+        if (!ws.RunBusy || ws.CancelWord != Cancel::None) return;
+        written << Save(program.Ui().Progress(), folder, "progress-report.png");
+        ws.CancelWord = Cancel::Rec;
+    });
+    shot.start(150);
+    render::RenderedCharts charts(program.Ui());
+    ReportBuild(ws, program.Ui(), program.Session().notes, charts, request);
+}
+
 }  // namespace
 
 void WriteShellScreenshots(const QString& folder, const QString& examplesFolder,
@@ -83,6 +113,7 @@ void WriteShellScreenshots(const QString& folder, const QString& examplesFolder,
     if (!program.Start(programFolder.path().toStdString())) return;
     written << Save(program.Startup(), folder, "startup-window.png");
     WorksheetShot(program, examplesFolder, folder, written);
+    if (program.Worksheet()) ReportShots(program, folder, written);
 
     ValuePrompt prompt(nullptr, "Please enter the initial value of the integral", "0");
     prompt.show();

@@ -81,6 +81,9 @@ class Ui {
     // Lets the user act. The cancel word may change here (the progress window's buttons); it is
     // the only place where anything the user does reaches a running calculation.
     virtual void Yield() {}
+    // Lets the user act now. Work with few and slow steps (a report, record by record) calls
+    // this: Yield may let many calls pass before it looks at the event loop.
+    virtual void YieldNow() { Yield(); }
     // True for a Ui whose Yield does nothing at all (no event loop, nobody to act): long work
     // may then leave the calls out.
     virtual bool YieldDoesNothing() const { return false; }

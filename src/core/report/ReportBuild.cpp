@@ -35,10 +35,20 @@ bool Step(Build& b, double percent, int n, int count) {
     b.ui.ProgressCaption("Creating Document... record " + std::to_string(n) + " of " +
                          std::to_string(count));
     b.ui.ProgressValue(static_cast<int>(std::lround(percent)));
-    b.ui.Yield();
+    b.ui.YieldNow();
     if (b.ws.CancelWord != Cancel::Rec && b.ws.CancelWord != Cancel::All) return true;
     b.ui.Beep();
     return false;
+}
+
+// The calculation's progress window serves: its bar shown, the iteration's controls hidden, and
+// Cancel offered for the Worksheet, whose charts take time.
+void OpenProgress(Build& b, bool cancel) {
+    b.ui.ShowProgress();
+    b.ui.ShowStopIteration(false);
+    b.ui.ShowIteration(false, "");
+    b.ui.ShowProgressBar(true);
+    b.ui.ShowCancelButton(cancel);
 }
 
 std::string Caption(std::string_view title, const DocumentState& doc) {
@@ -78,7 +88,7 @@ bool BuildEquations(Build& b) {
     Workspace& ws = b.ws;
     int count = ws.EqMaxCalc();
     b.doc.Heading(Caption(GridKind::Equations().Title, ws.Eq), 10);
-    b.ui.ShowProgress();
+    OpenProgress(b, false);
     for (int i = 1; i <= count; ++i) {
         if (!Step(b, i * 100.0 / count, i, count)) return false;
         const EquationRecord& e = ws.Eq[i];
@@ -99,7 +109,7 @@ bool BuildVariables(Build& b) {
     Workspace& ws = b.ws;
     int count = ws.VarMaxCalc();
     b.doc.Heading(Caption(GridKind::Variables().Title, ws.Var), 12);
-    b.ui.ShowProgress();
+    OpenProgress(b, false);
     static constexpr double Widths[] = {25, 50, 100, 55, 55, 33, 45, 42, 33, 33};
     static constexpr std::string_view Headings[] = {"",        "Name",  "Description", "Minimum",
                                                     "Maximum", "Scale", "Samples",     "Peaking",
@@ -205,8 +215,7 @@ bool BuildWorksheet(Build& b) {
     } else {
         b.doc.Heading(Caption(GridKind::Worksheet().Title, ws.Work), 12);
     }
-    b.ui.ShowProgress();
-    b.ui.ShowCancelButton(true);
+    OpenProgress(b, true);
     int n = last - first + 1;
     for (int i = first; i <= last; ++i) {
         if (!Step(b, (i - first + 0.25) * 100 / n, i - first + 1, n)) return false;
@@ -243,10 +252,6 @@ ReportResult ReportBuild(Workspace& ws, Ui& ui, const NotesStore& notes, ChartSo
     ui.DisableWindows();
     ws.RunBusy = 1;
     ws.CancelWord = Cancel::None;
-    ui.ShowStopIteration(false);
-    ui.ShowIteration(false, "");
-    ui.ShowProgressBar(true);
-    ui.ShowCancelButton(false);
     bool finished = BuildKind(b);
     if (finished) ui.Beep();
     ui.HideProgress();

@@ -1,0 +1,172 @@
+// File > Print on the offscreen platform, answered as a user would: the report chosen, its
+// charts ticked, the document built with the windows' pictures and handed to the desktop to
+// open (here caught by a handler of file addresses, so that no program starts).
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "calc/RecordSelection.h"
+#include "support/CliRunner.h"
+#include "support/ReportRtf.h"
+#include "ui/ChoiceDialog.h"
+#include "ui/DesktopProgram.h"
+#include "ui/EquationsWindow.h"
+#include "ui/NoteBox.h"
+#include "ui/RecordGridWidget.h"
+#include "ui/WorksheetWindow.h"
+
+namespace tolvane::ui {
+namespace {
+
+class OpenedDocuments : public QObject {
+    Q_OBJECT
+  public:
+    OpenedDocuments() { QDesktopServices::setUrlHandler("file", this, "Open"); }
+    ~OpenedDocuments() override { QDesktopServices::unsetUrlHandler("file"); }
+    std::vector<std::string> paths;
+
+  public slots:
+    void Open(const QUrl& url) { paths.push_back(url.toLocalFile().toStdString()); }
+};
+
+// Answers the print questions: OK to the message, the given report, probabilities ticked.
+class PrintAnswers {
+  public:
+    explicit PrintAnswers(int report) : report_(report) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        timer_.start();
+    }
+    std::vector<std::string> seen;
+
+  private:
+    void Answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.push_back((box->windowTitle() + ": " + box->text()).toStdString());
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            ok ? ok->click() : box->reject();
+        } else if (auto* choice = qobject_cast<ChoiceDialog*>(modal)) {
+            if (choice->Option(0) && choice->Option(0)->isVisible()) {
+                choice->Option(report_)->click();
+            } else {
+                choice->Check(0)->setChecked(true);
+                choice->CreateButton()->click();
+            }
+        }
+    }
+    int report_;
+    QTimer timer_;
+};
+
+void CopyExample(const QString& base, const QDir& to) {
+    QDir examples(TOLVANE_EXAMPLES);
+    for (const QString& name : examples.entryList({base + "*"}, QDir::Files))
+        QFile::copy(examples.filePath(name), to.filePath(name));
+}
+
+TEST(PrintEndToEnd, AllRecordsWithProbabilitiesAreSavedBesideTheWorksheetAndOpened) {
+    QTemporaryDir programFolder, docs;
+    CopyExample("Regulator", QDir(docs.path()));
+    DesktopProgram program{"Version test"};
+    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
+    ASSERT_TRUE(program.OpenFile(docs.filePath("Regulator.TV")));
+    Workspace& ws = program.Ws();
+    OpenedDocuments opened;
+    {
+        PrintAnswers calc(0);  // whatever the calculation asks
+        program.Worksheet()->Command("CalcAll")->trigger();
+    }
+    int charts = 0;
+    for (int r = 1; r <= ws.WorkMaxCalc(); ++r)
+        if (ws.Work[r].Minimum != ws.Work[r].Maximum) ++charts;
+    ASSERT_GT(charts, 0);
+
+    PrintAnswers answers(2);
+    program.Worksheet()->Command("WorkPrint")->trigger();
+    std::string doc = docs.filePath("Regulator Analysis Worksheet.doc").toStdString();
+    EXPECT_EQ(opened.paths, std::vector<std::string>{doc});
+    EXPECT_EQ(answers.seen,
+              std::vector<std::string>{"TV REPORT: A Word document will be prepared with file name "
+                                       "Regulator Analysis Worksheet and saved to the current "
+                                       "Worksheet directory."});
+    test::ReportRead read = test::ReadReport(test::ReadWholeFile(doc));
+    EXPECT_EQ(read.Rows.size(), 2u * ws.WorkMaxCalc());
+    ASSERT_EQ(read.Pictures.size(), static_cast<size_t>(charts));
+    for (const auto& picture : read.Pictures) EXPECT_TRUE(picture.Bytes.starts_with("\x89PNG"));
+    EXPECT_EQ(ws.RunBusy, 0);
+}
+
+TEST(PrintEndToEnd, CancelOnTheProgressWindowLeavesNoDocument) {
+    QTemporaryDir programFolder, docs;
+    CopyExample("SensorFrontEnd", QDir(docs.path()));
+    DesktopProgram program{"Version test"};
+    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
+    ASSERT_TRUE(program.OpenFile(docs.filePath("SensorFrontEnd.TV")));
+    OpenedDocuments opened;
+    {
+        PrintAnswers calc(0);
+        program.Worksheet()->Command("CalcAll")->trigger();
+    }
+    // The user presses Cancel as soon as the progress window offers it.
+    QTimer cancel;
+    int clicks = 0;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        QPushButton* button = program.Ui().Progress().CancelButton();
+        if (program.Ws().RunBusy && button->isVisible() && clicks == 0) {
+            ++clicks;
+            button->click();
+        }
+    });
+    cancel.start(5);
+    PrintAnswers answers(2);
+    program.Worksheet()->Command("WorkPrint")->trigger();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(opened.paths.empty());
+    EXPECT_FALSE(QFile::exists(docs.filePath("SensorFrontEnd Analysis Worksheet.doc")));
+    EXPECT_EQ(program.Ws().RunBusy, 0);
+    EXPECT_EQ(program.Ws().CancelWord, Cancel::None);
+}
+
+TEST(PrintEndToEnd, TheEquationsDocumentHasTheNoteBeingWritten) {
+    QTemporaryDir programFolder;
+    DesktopProgram program{"Version test"};
+    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
+    program.OpenWorksheet();
+    program.Worksheet()->Command("WorkShowEq")->trigger();
+    EquationsWindow& window = program.Equations();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RecordGridWidget* grid = window.Grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 1).center());
+    QTest::keyClicks(grid->Box(), "Gain");
+    QTest::keyClick(grid->Box(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClicks(window.Notes(), "set by the divider");
+
+    OpenedDocuments opened;
+    PrintAnswers answers(0);
+    window.Command("EqPrint")->trigger();
+    ASSERT_EQ(opened.paths.size(), 1u);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(opened.paths[0])).fileName(), "NewEq Equations.doc");
+    test::ReportRead read = test::ReadReport(test::ReadWholeFile(opened.paths[0]));
+    ASSERT_EQ(read.Rows.size(), 1u);
+    EXPECT_EQ(read.Rows[0].Texts[1], "Gain");
+    std::vector<std::string> texts = test::OutsideTexts(read);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "set by the divider"), texts.end());
+}
+
+}  // namespace
+}  // namespace tolvane::ui
+
+#include "PrintEndToEndTest.moc"
