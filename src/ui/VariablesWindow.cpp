@@ -120,12 +120,17 @@ void VariablesWindow::BuildFileMenu() {
 
 void VariablesWindow::Open() {
     ws_.VarOpen = 1;
-    PlaceWindow(*this, ws_.Prefs, VariablesRect);
-    FitWidthToGrid();
+    Place();
     ws_.Var.Saved = 1;
     VarNew(session_);
     ws_.Var.Saved = 1;
     show();
+}
+
+void VariablesWindow::Place() {
+    PlaceWindow(*this, ws_.Prefs, VariablesRect);
+    FitWidthToGrid();
+    placed_ = true;
 }
 
 // The window is as wide as the grid's columns, with a little room beside them.
@@ -174,6 +179,9 @@ void VariablesWindow::FollowingCaption(Window window, std::string_view text) {
 
 void VariablesWindow::ShowWindow(Window window) {
     if (window != Window::Variables) return;
+    // A Worksheet's library brings the window up without opening it: it still takes its place
+    // and the grid's width the first time.
+    if (!placed_) Place();
     show();
     raise();
 }

@@ -62,6 +62,8 @@ class VariablesWindow : public QMainWindow, public WorkspaceEvents {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The place from the settings (or the designed one) and the width of the grid.
+    void Place();
     void BuildFileMenu();
     QAction* Add(QMenu* menu, const char* name, const QString& caption,
                  std::function<void(FileSession&)> command, const QKeySequence& shortcut = {});
@@ -77,6 +79,7 @@ class VariablesWindow : public QMainWindow, public WorkspaceEvents {
     std::unique_ptr<VariablesPictureController> pictureController_;
     std::map<QString, QAction*> commands_;
     bool exiting_ = false;  // the close was asked for by File > Exit
+    bool placed_ = false;   // placed and fitted to the grid once
 };
 
 }  // namespace tolvane::ui

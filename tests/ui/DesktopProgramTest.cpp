@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -127,6 +128,17 @@ TEST_F(DesktopProgramTest, TheStartupButtonsOpenTheLibrariesAndTheDocuments) {
         ASSERT_EQ(answerer.seen.size(), 1u) << name;
         EXPECT_EQ(answerer.seen[0], "TOLVANE: " + name + " was not found in " + folder + ".");
     }
+}
+
+// A Worksheet's library brings the Variables window up at the width of its grid, as opening it
+// does: no column is hidden behind a scroll bar.
+TEST_F(DesktopProgramTest, TheLibraryOfALoadedWorksheetShowsEveryColumn) {
+    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
+    ASSERT_TRUE(program.OpenFile(Examples + "/Regulator.TV"));
+    VariablesWindow& variables = program.Variables();
+    ASSERT_TRUE(variables.isVisible());
+    RecordGridWidget* grid = variables.Grid();
+    EXPECT_GE(grid->viewport()->width(), grid->horizontalHeader()->length());
 }
 
 TEST_F(DesktopProgramTest, ALongCalculationCancelledFromTheProgressWindow) {
