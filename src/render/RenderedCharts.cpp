@@ -4,10 +4,16 @@
 #include <QImage>
 #include <QPainter>
 
+#include "render/GraphPainter.h"
 #include "render/QtColour.h"
+#include "render/SensitivityPanelPainter.h"
 #include "render/StatusChip.h"
 #include "render/WorksheetPicturePainter.h"
+#include "stats/GraphText.h"
+#include "windows/GraphController.h"
+#include "windows/SensitivityPanel.h"
 #include "windows/WorksheetPicture.h"
+#include "workspace/Workspace.h"
 
 namespace tolvane::render {
 namespace {
@@ -86,13 +92,39 @@ std::optional<ReportPicture> RenderedCharts::ProbabilityChart(Workspace& ws, int
     return Encoded(image, ChartWidth, ChartHeight);
 }
 
-std::optional<ReportPicture> RenderedCharts::SensitivityChart(Workspace&, int) {
-    return std::nullopt;
+// The Results window's sensitivity panel, as wide as the other charts.
+std::optional<ReportPicture> RenderedCharts::SensitivityChart(Workspace& ws, int rec) {
+    SensitivityPanel panel = MakeSensitivityPanel(ws, rec);
+    const QSize size = SensitivityPanelSize(panel);
+    if (size.isEmpty()) return std::nullopt;
+    const double height = ChartWidth * size.height() / size.width();
+    QImage image(qRound(ChartWidth * PixelsPerPoint), qRound(height * PixelsPerPoint),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    PaintSensitivityPanel(p, image.rect(), panel);
+    p.end();
+    return Encoded(image, ChartWidth, height);
 }
 
-std::optional<ReportPicture> RenderedCharts::Graph(Workspace&, int, const GraphEntry&,
+// The Graph window's frame with the graph as the window draws it, as wide as the other charts.
+std::optional<ReportPicture> RenderedCharts::Graph(Workspace& ws, int rec, const GraphEntry& graph,
                                                    std::string_view) {
-    return std::nullopt;
+    const WorksheetRecord& r = ws.Work[rec];
+    const int count = GraphCount(r.GraphText);
+    GraphPicture picture = MakeGraphPicture(graph, GraphSettingFor(ws, r, graph, count));
+    const double height = ChartWidth * graphframe::Height / graphframe::Width;
+    QImage image(qRound(ChartWidth * PixelsPerPoint), qRound(height * PixelsPerPoint),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    PaintGraph(p, image.rect(), &picture, QString(), true);
+    p.end();
+    return Encoded(image, ChartWidth, height);
 }
 
 }  // namespace tolvane::render

@@ -1,10 +1,8 @@
 #pragma once
 // The report's charts drawn with the windows' own painters into PNG pictures: the probability
 // chart is the record's distribution picture with its status and statistics under it, at the
-// printed chart's size (485 x 160 points), drawn at print resolution.
-//
-// The sensitivity panel and the graphs are drawn by the Results and Graph windows' painters;
-// until those painters are here, this source leaves those charts out and the report counts them.
+// printed chart's size (485 x 160 points), drawn at print resolution; the sensitivity panel
+// and the graphs are the Results and Graph windows' pictures at the same width.
 
 #include "report/ChartSource.h"
 

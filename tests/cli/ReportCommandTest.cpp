@@ -7,8 +7,13 @@
 #include <filesystem>
 #include <string>
 
+#include "files/DocumentFiles.h"
+#include "files/FileSession.h"
+#include "port/NoWorkspaceEvents.h"
+#include "stats/GraphText.h"
 #include "support/CliRunner.h"
 #include "support/ReportRtf.h"
+#include "support/ScriptedUi.h"
 
 namespace {
 
@@ -60,6 +65,36 @@ TEST_F(ReportCommand, AllRecordsWithProbabilitiesGoBesideTheWorksheet) {
 #else
     EXPECT_TRUE(read.Pictures.empty());
     EXPECT_NE(run.err.find("15 charts left out"), std::string::npos) << run.err;
+#endif
+}
+
+// The Results window's sensitivity panel and the Graph window's graphs go into the document as
+// pictures as wide as the probability chart: the panel first, then one graph per graph the
+// calculation stored with the record, in the Graph frame's shape.
+TEST_F(ReportCommand, SensitivitiesAndGraphsOfARecord) {
+    CliRun run = Report("SensorFrontEnd.TV --mode record Vfull --sensitivities --graphs");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ReportRead read =
+        ReadReport(ReadWholeFile(dir / "SensorFrontEnd Analysis Worksheet Vfull.doc"));
+#ifdef TOLVANE_CLI_DRAWS
+    EXPECT_EQ(run.err.find("left out"), std::string::npos) << run.err;
+    tolvane::Workspace ws;
+    tolvane::test::ScriptedUi ui;
+    tolvane::NoWorkspaceEvents events;
+    tolvane::FileSession session(ws, ui, events);
+    ASSERT_TRUE(tolvane::LoadDocument(session, ".TV", (dir / "SensorFrontEnd.TV").string()));
+    ASSERT_EQ(ws.Work[8].Name, "Vfull");
+    const size_t graphs = tolvane::ParseGraphText(ws.Work[8].GraphText).size();
+    ASSERT_GE(graphs, 2u);
+    ASSERT_EQ(read.Pictures.size(), 1 + graphs);
+    for (const auto& picture : read.Pictures) {
+        EXPECT_TRUE(picture.Bytes.starts_with("\x89PNG"));
+        EXPECT_EQ(picture.GoalWidth, 485 * 20);
+    }
+    for (size_t g = 1; g < read.Pictures.size(); ++g)
+        EXPECT_NEAR(read.Pictures[g].GoalHeight, 485 * 20 * 3725 / 8225, 2);
+#else
+    EXPECT_TRUE(read.Pictures.empty());
 #endif
 }
 

@@ -47,6 +47,6 @@ std::unique_ptr<ChartSource> MakeReportCharts(Ui& ui) {
     return std::make_unique<OffscreenCharts>(ui);
 }
 
-const std::string_view ChartsLeftOutReason = "the sensitivity charts and graphs are not drawn yet";
+const std::string_view ChartsLeftOutReason = "they could not be drawn";
 
 }  // namespace tolvane::cli

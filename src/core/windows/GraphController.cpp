@@ -18,8 +18,10 @@ int SamplesOf(const Workspace& ws, const GraphEntry& e) {
     return 0;
 }
 
-GraphSetting SettingFor(const Workspace& ws, const WorksheetRecord& r, const GraphEntry& e,
-                        int count) {
+}  // namespace
+
+GraphSetting GraphSettingFor(const Workspace& ws, const WorksheetRecord& r, const GraphEntry& e,
+                             int count) {
     GraphSetting s;
     if (r.MinLimit > ws.NoLowLimit) s.MinLimit = r.MinLimit;
     if (r.MaxLimit < ws.NoHighLimit) s.MaxLimit = r.MaxLimit;
@@ -28,8 +30,6 @@ GraphSetting SettingFor(const Workspace& ws, const WorksheetRecord& r, const Gra
     s.Precision = ws.DisplayPrecision;
     return s;
 }
-
-}  // namespace
 
 GraphController::GraphController(Workspace& ws, GraphView& view) : ws_(ws), view_(view) {}
 
@@ -127,7 +127,7 @@ void GraphController::Update(int row) {
             s.Height = graph::ShortHeight;
             draw = e.VarNum == e.Scan;
         }
-        if (draw) s.Picture = MakeGraphPicture(e, SettingFor(ws_, r, e, count));
+        if (draw) s.Picture = MakeGraphPicture(e, GraphSettingFor(ws_, r, e, count));
     }
     s.SliderTip = Name(slider_);
     view_.ShowGraph(s);

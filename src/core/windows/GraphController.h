@@ -5,11 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "windows/GraphPicture.h"
+
 namespace tolvane {
 
 class Workspace;
 class GraphView;
 struct GraphWindowState;
+struct WorksheetRecord;
+
+// What graph e of record r, one of its `count` graphs, is drawn with: the record's limits, the
+// variable's sample points per decade, the display precision. The window and the printed
+// report draw the same graph.
+GraphSetting GraphSettingFor(const Workspace& ws, const WorksheetRecord& r, const GraphEntry& e,
+                             int count);
 
 class GraphController {
   public:
