@@ -79,6 +79,7 @@ TEST_F(ReportCommand, SensitivitiesAndGraphsOfARecord) {
 #ifdef TOLVANE_CLI_DRAWS
     EXPECT_EQ(run.err.find("left out"), std::string::npos) << run.err;
     tolvane::Workspace ws;
+    ws.ProgramFolder = dir.string();  // where the load puts its working copies of the notes
     tolvane::test::ScriptedUi ui;
     tolvane::NoWorkspaceEvents events;
     tolvane::FileSession session(ws, ui, events);
