@@ -3,6 +3,7 @@
 #include "ui/Screenshots.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
@@ -12,8 +13,9 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QStringList files =
-        tolvane::ui::WriteScreenshots(QString::fromLocal8Bit(argv[1]), TOLVANE_EXAMPLES_FOLDER);
+    // Absolute before any window is made: the program's start-up changes the current folder.
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QStringList files = tolvane::ui::WriteScreenshots(folder, TOLVANE_EXAMPLES_FOLDER);
     for (const QString& f : files) QTextStream(stdout) << f << "\n";
     return files.isEmpty() ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include <QPen>
 
 #include "render/QtColour.h"
+#include "render/TwipsToPixels.h"
 
 namespace tolvane::render {
 
@@ -11,7 +12,6 @@ namespace {
 
 using namespace graphframe;
 
-constexpr double TwipsPerPixel = 15;
 constexpr int LabelHeight = 240;
 
 QColor FrameGround() {

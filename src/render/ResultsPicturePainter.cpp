@@ -5,6 +5,7 @@
 
 #include "render/QtColour.h"
 #include "render/StatusChip.h"
+#include "render/TwipsToPixels.h"
 
 namespace tolvane::render {
 
@@ -12,7 +13,6 @@ namespace {
 
 using namespace results;
 
-constexpr double TwipsPerPixel = 15;
 constexpr int LineHeight = 225;
 constexpr int CaptionTop = 1660;
 constexpr int ValueTop = 1900;

@@ -3,14 +3,13 @@
 #include <QFont>
 
 #include "render/QtColour.h"
+#include "render/TwipsToPixels.h"
 
 namespace tolvane::render {
 
 namespace {
 
 using namespace sensitivity;
-
-constexpr double TwipsPerPixel = 15;
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);

@@ -2,21 +2,11 @@
 
 #include <QFontMetrics>
 
+#include "render/TwipsToPixels.h"
+
 namespace tolvane::render {
 
 namespace {
-
-constexpr double TwipsPerPixel = 15;
-
-int Px(double twips) {
-    return qRound(twips / TwipsPerPixel);
-}
-
-QRect PxRect(const TwipsRect& r, QPoint origin) {
-    // Edges are converted, not sizes, so that bars side by side in twips stay side by side.
-    int left = Px(r.Left), top = Px(r.Top);
-    return QRect(origin.x() + left, origin.y() + top, Px(r.Right()) - left, Px(r.Bottom()) - top);
-}
 
 void DrawBars(QPainter& p, const WorksheetPicture& pic, QPoint o) {
     p.setPen(QPen(Qt::black, 1));

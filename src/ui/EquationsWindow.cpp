@@ -14,6 +14,7 @@
 #include "files/StoredRecordNotes.h"
 #include "ui/DesktopReports.h"
 #include "ui/NoteBox.h"
+#include "ui/QtText.h"
 #include "ui/RecordGridWidget.h"
 #include "ui/ScreenUnits.h"
 #include "ui/WindowPlacement.h"
@@ -25,10 +26,6 @@
 namespace tolvane::ui {
 
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The settings' rectangle of the Equations window.
 constexpr int EquationsRect = 3;

@@ -6,15 +6,12 @@
 #include <QPushButton>
 
 #include "ui/ChoiceDialog.h"
+#include "ui/QtText.h"
 #include "ui/ValuePrompt.h"
 
 namespace tolvane::ui {
 
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QMessageBox::Icon ToQIcon(Icon icon) {
     switch (icon) {

@@ -11,15 +11,12 @@
 #include <algorithm>
 
 #include "render/QtColour.h"
+#include "ui/QtText.h"
 #include "ui/ScreenUnits.h"
 #include "windows/RecordGrid.h"
 
 namespace tolvane::ui {
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 int VisibleColumns(const GridKind& kind) {
     int n = 0;
@@ -47,7 +44,7 @@ RecordGridWidget::RecordGridWidget(const GridKind& kind, QWidget* parent)
     : QTableWidget(parent), kind_(kind), box_(new QLineEdit(viewport())) {
     setColumnCount(VisibleColumns(kind));
     QStringList headings;
-    for (std::string_view h : kind.Headings) headings << FromUtf8(h);
+    for (std::string_view h : kind.Headings) headings << Q(h);
     setHorizontalHeaderLabels(headings);
     // The designed widths suit a smaller font than the desktop's: a column is at least as wide
     // as its heading.
@@ -109,7 +106,7 @@ void RecordGridWidget::SetRowCount(int records) {
 void RecordGridWidget::SetCell(int row, int col, std::string_view text) {
     QTableWidgetItem* cell = Item(row, col);
     if (!cell) return;
-    cell->setText(FromUtf8(text));
+    cell->setText(Q(text));
     const int needed = TextHeight(row, col);
     if (needed > rowHeight(row - 1)) setRowHeight(row - 1, needed);
     FitWord(col, cell->text());
@@ -197,7 +194,7 @@ void RecordGridWidget::ShowUpdating(bool on) {
     QPalette palette = box_->palette();
     if (on) {
         textBeforeUpdating_ = box_->text();
-        box_->setText(FromUtf8(UpdatingText));
+        box_->setText(Q(UpdatingText));
         palette.setColor(QPalette::Base, Qt::yellow);
     } else {
         box_->setText(textBeforeUpdating_);
@@ -212,7 +209,7 @@ void RecordGridWidget::FocusGrid() {
 }
 
 void RecordGridWidget::SetCaption(std::string_view text) {
-    emit captionChanged(FromUtf8(text));
+    emit captionChanged(Q(text));
 }
 
 std::string RecordGridWidget::ClipboardText() {
@@ -220,7 +217,7 @@ std::string RecordGridWidget::ClipboardText() {
 }
 
 void RecordGridWidget::SetClipboardText(std::string_view text) {
-    QGuiApplication::clipboard()->setText(FromUtf8(text));
+    QGuiApplication::clipboard()->setText(Q(text));
 }
 
 void RecordGridWidget::mousePressEvent(QMouseEvent* event) {

@@ -13,6 +13,7 @@
 #include "files/StoredRecordNotes.h"
 #include "files/TextImport.h"
 #include "ui/DesktopReports.h"
+#include "ui/QtText.h"
 #include "ui/RecordGridWidget.h"
 #include "ui/ScreenUnits.h"
 #include "ui/VariablesPictureWidget.h"
@@ -25,10 +26,6 @@
 namespace tolvane::ui {
 
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The settings' rectangle of the Variables window.
 constexpr int VariablesRect = 6;

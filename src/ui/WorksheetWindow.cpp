@@ -16,6 +16,7 @@
 #include "stats/StatusUpdate.h"
 #include "ui/DesktopReports.h"
 #include "ui/GraphWindow.h"
+#include "ui/QtText.h"
 #include "ui/QtUi.h"
 #include "ui/RecordGridWidget.h"
 #include "ui/ResultsWindow.h"
@@ -36,10 +37,6 @@
 namespace tolvane::ui {
 
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The settings' rectangle of the Worksheet window.
 constexpr int WorksheetRect = 7;
