@@ -18,11 +18,14 @@ for check in "${checks[@]}"; do
       dir=build-asan
       flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
       programs=(test_core_formula test_core_calc)
+      filter=*
       ;;
     thread)
       dir=build-tsan
       flags="-fsanitize=thread"
       programs=(test_core_calc) # the formula's tests run on one thread
+      # The hostile worksheets are about bounded time, not threads, and take minutes here.
+      filter=-HostileWorksheets.*
       ;;
     *)
       echo "usage: scripts/sanitize.sh [address|thread]..." >&2
@@ -40,7 +43,7 @@ for check in "${checks[@]}"; do
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-      "$dir/tests/$program" --gtest_brief=1
+      "$dir/tests/$program" --gtest_brief=1 --gtest_filter="$filter"
   done
 done
 echo "sanitizers: no report"
