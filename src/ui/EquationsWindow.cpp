@@ -140,9 +140,7 @@ void EquationsWindow::Open() {
 
 // The window is as wide as the grid's columns, with a little room beside them.
 void EquationsWindow::FitWidthToGrid() {
-    int grid = grid_->horizontalHeader()->length() +
-               grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth();
-    resize(grid + Pixels(200), height());
+    resize(grid_->WidthForAllColumns() + Pixels(200), height());
 }
 
 QString EquationsWindow::FrameCaption() const {

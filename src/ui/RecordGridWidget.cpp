@@ -357,4 +357,9 @@ void RecordGridWidget::resizeEvent(QResizeEvent* event) {
     if (controller_ && box_->isVisible()) controller_->CloseEditBox();
 }
 
+int RecordGridWidget::WidthForAllColumns() const {
+    return horizontalHeader()->length() + verticalScrollBar()->sizeHint().width() +
+           2 * frameWidth();
+}
+
 }  // namespace tolvane::ui

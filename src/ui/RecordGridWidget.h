@@ -23,6 +23,9 @@ class RecordGridWidget : public QTableWidget, public GridView {
   public:
     explicit RecordGridWidget(const GridKind& kind, QWidget* parent = nullptr);
 
+    // The width that shows every column without a horizontal scroll bar.
+    int WidthForAllColumns() const;
+
     // The controller that hears of the user's actions; set once it is made over this view.
     void SetController(RecordGrid* controller) { controller_ = controller; }
 
