@@ -145,7 +145,7 @@ void GridShots(CalculatedExample& ex, const QString& folder, QStringList& writte
     widget.SetController(&grid);
     grid.ShowDocument();
     // Wide enough for every visible column, as a maximised window shows them.
-    widget.resize(Pixels(13410) + 24, Pixels(4800));
+    widget.resize(widget.WidthForAllColumns(), Pixels(4800));
     widget.show();
     written << Save(widget, folder, "worksheet-grid.png");
     grid.Click(ex.row, 4);
