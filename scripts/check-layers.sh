@@ -56,6 +56,10 @@ while IFS= read -r f; do
     ?*) check_file "$f" "$top" "cli" no ;;
   esac
 done < <(sources src/cli)
+# The build's own tools use the core only.
+while IFS= read -r f; do
+  [ -n "$f" ] && check_file "$f" "$top" "" no
+done < <(sources src/tools)
 
 # A folder under src/core that is not in the list above would escape the check.
 for dir in src/core/*/; do

@@ -66,6 +66,15 @@ for f in "$source_dir"/examples/*; do
   cmp -s "$f" "$examples/$name" || fail "examples/$name is not installed as it is"
 done
 [ -d "$usr/share/tolvane/docs" ] || fail "no share/tolvane/docs folder"
+# The fixed documents the program copies into the user's folder, each an RTF document.
+for doc in "Welcome.doc" "Tolvane Manual.doc" "WCA REPORT TEMPLATE.doc"; do
+  file=$usr/share/tolvane/docs/$doc
+  if [ ! -f "$file" ]; then
+    fail "$doc is not installed"
+  elif [ "$(head -c 6 "$file")" != '{\rtf1' ]; then
+    fail "$doc is not an RTF document"
+  fi
+done
 
 # The file types: well formed, accepted by the database builder, and matched by extension and
 # by the first field.
