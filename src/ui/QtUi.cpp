@@ -87,6 +87,7 @@ QWidget* QtUi::DialogParent() const {
 }
 
 Answer QtUi::Message(std::string_view title, std::string_view text, Buttons buttons, Icon icon) {
+    Reveal();
     QMessageBox box(ToQIcon(icon), Q(title), Q(text), ToQButtons(buttons), DialogParent());
     box.setWindowModality(Qt::ApplicationModal);
     int pressed = box.exec();
@@ -95,6 +96,7 @@ Answer QtUi::Message(std::string_view title, std::string_view text, Buttons butt
 
 std::optional<std::string> QtUi::PromptValue(std::string_view prompt,
                                              std::string_view defaultText) {
+    Reveal();
     ValuePrompt dialog(DialogParent(), Q(prompt), Q(defaultText));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.exec();
@@ -105,6 +107,7 @@ std::optional<std::string> QtUi::PromptValue(std::string_view prompt,
 
 ChoiceFlags QtUi::AskChoice(std::string_view prompt, std::string_view option1,
                             std::string_view option2, std::string_view option3, ChoiceMode mode) {
+    Reveal();
     ChoiceDialog dialog(DialogParent(), Q(prompt), {Q(option1), Q(option2), Q(option3)}, mode);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.exec();
@@ -113,6 +116,7 @@ ChoiceFlags QtUi::AskChoice(std::string_view prompt, std::string_view option1,
 
 std::optional<size_t> QtUi::PickFromList(std::string_view caption,
                                          const std::vector<std::string>& items) {
+    Reveal();
     return progress_->Pick(Q(caption), items);
 }
 
@@ -122,6 +126,7 @@ void QtUi::Beep() {
 
 std::optional<std::string> QtUi::AskFilePath(FileDialog dialog, std::string_view title,
                                              std::string_view filter, std::string_view presetPath) {
+    Reveal();
     QString chosen = dialog == FileDialog::Open
                          ? QFileDialog::getOpenFileName(DialogParent(), Q(title), Q(presetPath),
                                                         QtFileFilter(filter))
@@ -138,17 +143,52 @@ void QtUi::Yield() {
     if (++callsSinceCheck_ < CallsPerClockCheck) return;
     callsSinceCheck_ = 0;
     if (sinceYield_.elapsed() < YieldIntervalMs) return;
-    QCoreApplication::processEvents();
-    sinceYield_.restart();
+    ProcessEvents();
 }
 
 void QtUi::YieldNow() {
-    QCoreApplication::processEvents();
+    ProcessEvents();
     callsSinceCheck_ = 0;
+}
+
+void QtUi::ProcessEvents() {
+    bool waiting = progressWaiting_ || disableWaiting_;
+    if (waiting && sinceRunStart_.elapsed() >= ProgressDelayMs) {
+        Reveal();
+        waiting = false;
+    }
+    QCoreApplication::processEvents(waiting ? QEventLoop::ExcludeUserInputEvents
+                                            : QEventLoop::AllEvents);
     sinceYield_.restart();
 }
 
+void QtUi::StartWaiting() {
+    if (!progressWaiting_ && !disableWaiting_) sinceRunStart_.start();
+}
+
+void QtUi::Reveal() {
+    if (progressWaiting_) {
+        progressWaiting_ = false;
+        progress_->show();
+        progress_->raise();
+    }
+    if (disableWaiting_) {
+        std::optional<Window> except = *disableWaiting_;
+        disableWaiting_.reset();
+        ApplyDisable(except);
+    }
+}
+
 void QtUi::DisableWindows(std::optional<Window> except) {
+    if (progress_->isVisible()) {
+        ApplyDisable(except);
+        return;
+    }
+    StartWaiting();
+    disableWaiting_ = except;
+}
+
+void QtUi::ApplyDisable(std::optional<Window> except) {
     for (auto& [window, widget] : windows_) {
         if (!widget || window == except || !widget->isVisible()) continue;
         widget->setEnabled(false);
@@ -157,6 +197,7 @@ void QtUi::DisableWindows(std::optional<Window> except) {
 }
 
 void QtUi::EnableWindows(std::optional<Window> except) {
+    disableWaiting_.reset();
     for (auto& [window, widget] : windows_) {
         if (!widget || window == except || !disabled_[window]) continue;
         widget->setEnabled(true);
@@ -166,13 +207,16 @@ void QtUi::EnableWindows(std::optional<Window> except) {
 void QtUi::ShowProgress() {
     progress_->ShowBar(false);
     progress_->ShowCancel(true);
-    progress_->show();
-    progress_->raise();
-    QCoreApplication::processEvents();
-    sinceYield_.restart();
+    if (progress_->isVisible()) {
+        progress_->raise();
+        return;
+    }
+    StartWaiting();
+    progressWaiting_ = true;
 }
 
 void QtUi::HideProgress() {
+    progressWaiting_ = false;
     progress_->hide();
 }
 void QtUi::ProgressCaption(std::string_view text) {

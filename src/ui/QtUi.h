@@ -3,6 +3,12 @@
 // modal dialogs (their nested event loop is the wait; the other windows take no input
 // meanwhile), the progress window, the file dialogs, and the disabling of the open windows
 // during a run.
+//
+// A run shows its progress window and greys the other windows only once it has lasted
+// ProgressDelayMs, or as soon as it asks the user something: most calculations end sooner, and
+// showing a window and repainting every greyed control would cost a short run more than its
+// arithmetic and flash at the user. Until then the yields repaint but hold the user's keys and
+// clicks back; they reach the windows when the run is over.
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -55,6 +61,8 @@ class QtUi : public Ui {
     static constexpr int YieldIntervalMs = 20;
     // Yields between two looks at the clock.
     static constexpr int CallsPerClockCheck = 256;
+    // How long a run goes on before its progress window shows and the windows grey.
+    static constexpr int ProgressDelayMs = 250;
 
   protected:
     std::optional<std::string> PromptValue(std::string_view prompt,
@@ -62,6 +70,11 @@ class QtUi : public Ui {
 
   private:
     QWidget* DialogParent() const;
+    // Shows what a run has asked for and not yet shown: the progress window, the greyed windows.
+    void Reveal();
+    void ApplyDisable(std::optional<Window> except);
+    void ProcessEvents();
+    void StartWaiting();
 
     Workspace& ws_;
     std::unique_ptr<ProgressWindow> progress_;
@@ -69,6 +82,9 @@ class QtUi : public Ui {
     std::map<Window, bool> disabled_;
     QElapsedTimer sinceYield_;
     int callsSinceCheck_ = 0;
+    bool progressWaiting_ = false;
+    std::optional<std::optional<Window>> disableWaiting_;  // the window left out, when waiting
+    QElapsedTimer sinceRunStart_;
 };
 
 // A filter as the core writes it, "Worksheets (*.TV)|*.TV|All Files (*.*)|*.*", as Qt's

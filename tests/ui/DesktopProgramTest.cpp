@@ -165,7 +165,7 @@ TEST_F(DesktopProgramTest, ALongCalculationCancelledFromTheProgressWindow) {
 
     bool disabledDuringRun = false;
     bool progressShown = false;
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(QtUi::ProgressDelayMs + 200, [&] {
         disabledDuringRun = !window->isEnabled() && !program.Startup().isEnabled();
         progressShown = program.Ui().Progress().isVisible();
         program.Ui().Progress().CancelButton()->click();

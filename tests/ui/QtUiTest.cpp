@@ -168,6 +168,47 @@ TEST(QtUi, APromptDuringARunLeavesTheWindowsDisabled) {
     EXPECT_TRUE(startup.isEnabled());
 }
 
+// A run shorter than the delay shows no progress window and greys nothing; one that goes on
+// shows both at its next yield; a question shows them at once.
+TEST(QtUi, TheProgressWindowAndTheGreyedWindowsWaitForALongRun) {
+    enum class Then { EndsAtOnce, GoesOn, Asks };
+    for (Then then : {Then::EndsAtOnce, Then::GoesOn, Then::Asks}) {
+        Workspace ws;
+        QtUi ui(ws);
+        QWidget worksheet;
+        worksheet.show();
+        ui.SetWindow(Window::Worksheet, &worksheet);
+        ui.ShowProgress();
+        ui.DisableWindows();
+        ui.YieldNow();
+        EXPECT_FALSE(ui.Progress().isVisible());
+        EXPECT_TRUE(worksheet.isEnabled());
+        bool shown = then != Then::EndsAtOnce;
+        if (then == Then::GoesOn) {
+            QThread::msleep(QtUi::ProgressDelayMs + 10);
+            ui.YieldNow();
+        } else if (then == Then::Asks) {
+            bool shownWhenAsked = false;
+            WhenModal([&](QWidget* w) {
+                shownWhenAsked = ui.Progress().isVisible() && !worksheet.isEnabled();
+                QTest::keyClick(w->findChild<QLineEdit*>(), Qt::Key_Return);
+            });
+            ui.AskValue("Estimate?", "1");
+            EXPECT_TRUE(shownWhenAsked);
+        }
+        EXPECT_EQ(ui.Progress().isVisible(), shown);
+        EXPECT_EQ(worksheet.isEnabled(), !shown);
+        ui.EnableWindows();
+        ui.HideProgress();
+        EXPECT_FALSE(ui.Progress().isVisible());
+        EXPECT_TRUE(worksheet.isEnabled());
+        QThread::msleep(QtUi::ProgressDelayMs + 10);
+        ui.YieldNow();
+        EXPECT_FALSE(ui.Progress().isVisible()) << "an ended run shows nothing later";
+        EXPECT_TRUE(worksheet.isEnabled());
+    }
+}
+
 TEST(QtUi, HiddenWindowsAreNeitherDisabledNorEnabled) {
     Workspace ws;
     QtUi ui(ws);
@@ -204,6 +245,9 @@ TEST(QtUi, ClosingTheProgressWindowCancelsTheRecordAndKeepsItShown) {
     Workspace ws;
     QtUi ui(ws);
     ui.ShowProgress();
+    QThread::msleep(QtUi::ProgressDelayMs + 10);
+    ui.YieldNow();
+    ASSERT_TRUE(ui.Progress().isVisible());
     ui.Progress().close();
     EXPECT_EQ(ws.CancelWord, Cancel::Rec);
     EXPECT_TRUE(ui.Progress().isVisible());
