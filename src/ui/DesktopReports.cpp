@@ -5,6 +5,7 @@
 
 #include "files/FileSession.h"
 #include "render/RenderedCharts.h"
+#include "report/ReportTemplate.h"
 
 namespace tolvane::ui {
 
@@ -17,6 +18,10 @@ void PrintWorksheet(FileSession& session, int row) {
     if (!request) return;
     render::RenderedCharts charts(session.ui);
     PrintReport(session.ws, session.ui, session.notes, charts, *request, OpenWithDesktop);
+}
+
+void SaveWcaTemplate(FileSession& session) {
+    SaveReportTemplate(session.ws, session.ui, OpenWithDesktop);
 }
 
 void PrintLibrary(FileSession& session, ReportKind kind) {

@@ -18,6 +18,10 @@ bool OpenWithDesktop(const std::string& path);
 // Worksheet, File > Print for the selected row: the questions, the document, its opening.
 void PrintWorksheet(FileSession& session, int row);
 
+// Worksheet, File > WCA Report Template: the template saved for the user to fill in, and
+// opened.
+void SaveWcaTemplate(FileSession& session);
+
 // Variables or Equations window, File > Print (the Equations window stores the note being
 // edited first, so that the document has it).
 void PrintLibrary(FileSession& session, ReportKind kind);

@@ -163,6 +163,10 @@ void WorksheetWindow::BuildFileMenu() {
         SetCurrentRow(row);
         grid_->FocusGrid();
     });
+    Add(m, "WCAReport", "&WCA Report Template", [this] {
+        SaveWcaTemplate(session_);
+        grid_->FocusGrid();
+    });
     m->addSeparator();
     Add(m, "WorkExit", "E&xit", [this] { close(); });
 }

@@ -140,6 +140,43 @@ TEST(PrintEndToEnd, CancelOnTheProgressWindowLeavesNoDocument) {
     EXPECT_EQ(program.Ws().CancelWord, Cancel::None);
 }
 
+// The template is saved beside the Worksheet and opened; asked again, the filled-in copy is
+// kept when the user does not say Yes to replacing it.
+TEST(PrintEndToEnd, TheReportTemplateIsSavedOnceAndNeverOverTheUsersReport) {
+    QTemporaryDir programFolder, docs;
+    CopyExample("Regulator", QDir(docs.path()));
+    QFile installed(QDir(programFolder.path()).filePath("WCA REPORT TEMPLATE.doc"));
+    ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+    installed.write("{\\rtf1 the template\\par}");
+    installed.close();
+    DesktopProgram program{"Version test"};
+    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
+    ASSERT_TRUE(program.OpenFile(docs.filePath("Regulator.TV")));
+    OpenedDocuments opened;
+    std::string copy = docs.filePath("WCA REPORT for [PRODUCT NAME].doc").toStdString();
+    {
+        PrintAnswers answers(0);
+        program.Worksheet()->Command("WCAReport")->trigger();
+        ASSERT_EQ(answers.seen.size(), 1u);
+        EXPECT_TRUE(
+            answers.seen[0].starts_with("TV REPORT: A Word document with file name WCA "
+                                        "REPORT for [PRODUCT NAME].doc will be prepared."));
+    }
+    EXPECT_EQ(opened.paths, std::vector<std::string>{copy});
+    EXPECT_EQ(test::ReadWholeFile(copy), "{\\rtf1 the template\\par}");
+
+    QFile filled(QString::fromStdString(copy));
+    ASSERT_TRUE(filled.open(QIODevice::WriteOnly));
+    filled.write("filled in");
+    filled.close();
+    PrintAnswers answers(0);  // OK to the announcement, the replace question closed
+    program.Worksheet()->Command("WCAReport")->trigger();
+    ASSERT_EQ(answers.seen.size(), 2u);
+    EXPECT_TRUE(answers.seen[1].find("already exists") != std::string::npos) << answers.seen[1];
+    EXPECT_EQ(test::ReadWholeFile(copy), "filled in");
+    EXPECT_EQ(opened.paths.size(), 1u);
+}
+
 TEST(PrintEndToEnd, TheEquationsDocumentHasTheNoteBeingWritten) {
     QTemporaryDir programFolder;
     DesktopProgram program{"Version test"};

@@ -47,6 +47,7 @@ TEST_F(WorksheetWindowTest, MenusHaveTheirCaptionsAndShortcuts) {
         {"SaveDataText", "&Export Text File", ""},
         {"WorkImport", "&Import Text File", ""},
         {"WorkPrint", "&Print", ""},
+        {"WCAReport", "&WCA Report Template", ""},
         {"WorkExit", "E&xit", ""},
         {"WorkCut", "Cut Record", "Ctrl+X"},
         {"WorkCopy", "Copy Record", "Ctrl+C"},
