@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
             bench::NextGridPoint(index, values, points);
         }
         double compiledSeconds = CpuSeconds() - start;
-        size_t replayed = scratch.Replayed;
+        size_t replayed = scratch.Replayed();
 
         Workspace ws;
         test::ScriptedUi ui;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "formula/CompiledFormulaDetail.h"
 #include "formula/Evaluator.h"
 #include "formula/FastRun.h"
 #include "formula/FormulaText.h"
@@ -189,6 +190,22 @@ bool Tokenize(std::string_view text, std::vector<FastToken>& tokens, size_t& slo
 
 }  // namespace
 
+FastScratch::FastScratch() : state_(std::make_unique<FastState>()) {}
+FastScratch::~FastScratch() = default;
+FastScratch::FastScratch(FastScratch&&) noexcept = default;
+FastScratch& FastScratch::operator=(FastScratch&&) noexcept = default;
+
+size_t FastScratch::Replayed() const {
+    return state_->Replayed;
+}
+
+CompiledFormula::CompiledFormula() = default;
+CompiledFormula::CompiledFormula(const CompiledFormula&) = default;
+CompiledFormula::CompiledFormula(CompiledFormula&&) noexcept = default;
+CompiledFormula& CompiledFormula::operator=(const CompiledFormula&) = default;
+CompiledFormula& CompiledFormula::operator=(CompiledFormula&&) noexcept = default;
+CompiledFormula::~CompiledFormula() = default;
+
 std::optional<CompiledFormula> CompiledFormula::Compile(std::string_view expanded,
                                                         std::string_view twin) {
     // DER and INT are read from the twin and tied to the running calculation.
@@ -220,7 +237,7 @@ int AnsweringMember(uint8_t members) {
 }
 
 // The 15-digit value of slot k, remembered while the variable keeps its value.
-bool SlotValue(FastScratch& s, size_t k, double v, double& rounded) {
+bool SlotValue(FastState& s, size_t k, double v, double& rounded) {
     uint64_t bits = std::bit_cast<uint64_t>(v);
     if (!s.Seen[k] || s.LastBits[k] != bits) {
         s.Seen[k] = true;
@@ -234,7 +251,11 @@ bool SlotValue(FastScratch& s, size_t k, double v, double& rounded) {
 
 }  // namespace
 
-FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch& s) const {
+FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch& scratch) const {
+    return Evaluate(values, *scratch.state_);
+}
+
+FastResult CompiledFormula::Evaluate(std::span<const double> values, FastState& s) const {
     if (values.size() < slotCount_) return {};
     size_t levels = static_cast<size_t>(maxDepth_) + 2;
     if (s.Levels.size() < levels) s.Levels.resize(levels);
@@ -314,7 +335,8 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
 }
 
 void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t rows, double* out,
-                                   uint8_t* good, FastScratch& s) const {
+                                   uint8_t* good, FastScratch& scratch) const {
+    FastState& s = *scratch.state_;
     if (slots.size() < slotCount_) {
         for (size_t r = 0; r < rows; ++r) good[r] = 0;
         return;
@@ -406,7 +428,7 @@ void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t row
 }
 
 void CompiledFormula::EvaluateRow(std::span<const FastColumn> slots, size_t r, double* out,
-                                  uint8_t* good, FastScratch& s) const {
+                                  uint8_t* good, FastState& s) const {
     std::vector<double>& row = s.Rows.Row;
     row.resize(slotCount_);
     for (size_t k = 0; k < slotCount_; ++k) row[k] = slots[k].Values[r * slots[k].Stride];
@@ -416,7 +438,7 @@ void CompiledFormula::EvaluateRow(std::span<const FastColumn> slots, size_t r, d
 }
 
 void CompiledFormula::ReplayRows(std::span<const FastColumn> slots, size_t t, double* out,
-                                 uint8_t* good, FastScratch& s) const {
+                                 uint8_t* good, FastState& s) const {
     FastRowScratch& w = s.Rows;
     std::vector<size_t>& rows = w.Chosen;
     const size_t n = rows.size();

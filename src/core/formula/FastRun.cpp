@@ -191,7 +191,7 @@ namespace {
 
 class Run {
   public:
-    Run(FastScratch& s, int depth, FastTape* tape)
+    Run(FastState& s, int depth, FastTape* tape)
         : s_(s), depth_(depth), t_(s.Levels[static_cast<size_t>(depth)]), tape_(tape) {}
 
     EvalCode Work(double& value);
@@ -216,7 +216,7 @@ class Run {
     EvalCode MultiplyDivide();
     EvalCode AddSubtract();
 
-    FastScratch& s_;
+    FastState& s_;
     int depth_;
     Tokens& t_;
     FastTape* tape_;
@@ -576,7 +576,7 @@ void AppendRounded(std::vector<FastToken>& out, double x, int32_t reg) {
     }
 }
 
-EvalCode RunTokens(FastScratch& scratch, int depth, double& value, FastTape* tape) {
+EvalCode RunTokens(FastState& scratch, int depth, double& value, FastTape* tape) {
     Run run(scratch, depth, tape);
     EvalCode code = run.Work(value);
     if (tape) tape->Result = run.Result();

@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "formula/CompiledFormula.h"
+#include "formula/CompiledFormulaDetail.h"
 #include "formula/EvalCode.h"
 #include "formula/Round15.h"
 #include "formula/SpecialFunctions.h"
@@ -16,7 +16,7 @@ namespace tolvane {
 // why it failed, or FallBack.
 // When `tape` is given, the run is recorded into it (it stays Valid only when the run can be
 // replayed).
-EvalCode RunTokens(FastScratch& scratch, int depth, double& value, FastTape* tape);
+EvalCode RunTokens(FastState& scratch, int depth, double& value, FastTape* tape);
 
 // Replays scratch.Tape with the slot values already in its registers. False when a value or a
 // comparison takes another course than when it was recorded, or anything fails: the tokens must
@@ -88,7 +88,7 @@ inline bool AlreadyRounded(FastOperand o, int32_t firstRounded, double magnitude
 
 // Finds the families among the tapes of the formula `owner` (registers from firstSlot on are
 // its slots), unless no tape was recorded since they were last found.
-void MakeFamilies(FastScratch& s, uint64_t owner, size_t firstSlot);
+void MakeFamilies(FastState& s, uint64_t owner, size_t firstSlot);
 
 // Replays family f for `rows` rows of slot values at once. Row r's result goes to out[r], and
 // members[r] keeps the members whose signs and notations the row met all the way (0: none,

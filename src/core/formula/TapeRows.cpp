@@ -300,7 +300,7 @@ size_t PlanMaps(const FastFamily& f, size_t firstSlot, std::span<const FastColum
 
 }  // namespace
 
-void MakeFamilies(FastScratch& s, uint64_t owner, size_t firstSlot) {
+void MakeFamilies(FastState& s, uint64_t owner, size_t firstSlot) {
     if (s.FamiliesMade == s.Recordings && s.FamiliesOwner == owner) return;
     s.FamiliesMade = s.Recordings;
     s.FamiliesOwner = owner;

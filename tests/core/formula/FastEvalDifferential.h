@@ -68,9 +68,9 @@ inline bool CompareOne(FormulaContext& ctx, FastScratch& scratch, const FastCase
         ++count.Declined;
         return true;
     }
-    size_t replaysBefore = scratch.Replayed;
+    size_t replaysBefore = scratch.Replayed();
     FastResult fast = compiled->Evaluate(c.Values, scratch);
-    count.Replayed += scratch.Replayed - replaysBefore;
+    count.Replayed += scratch.Replayed() - replaysBefore;
     std::string evaluated = text;
     double value = EvalFormula(ctx, evaluated, twin);
     bool same = true;
