@@ -10,6 +10,37 @@
 // What it cannot be sure of it does not guess: Compile refuses the formula (DER, INT, texts it
 // does not read) or Evaluate answers FallBack for that one evaluation (a factorial of a number
 // with a fraction, a message the text evaluator would show, a variable that is not finite).
+//
+// The words of the compiled path (here, in CompiledFormulaDetail.h, FastRun.h, TapeRows.cpp and
+// calc/FastRecord.h):
+//   slot      a variable's place in the formula, "{k}".
+//   register  a number a tape reads or writes: the numbers written in the formula first, then
+//             the slots, then one per step.
+//   step      one operation of a worked formula: an arithmetic operation or a function, a Round
+//             (a value written back as its 15-digit text, as a closed parenthesis or an IF
+//             leaves it) or a Compare (the test of an IF). Step i writes register Base + i; a
+//             Compare writes nothing.
+//   class     the sign (negative, zero, positive) and notation (with an exponent or without) of
+//             a rounded value, or "not finite": they decide how its text reads and so which
+//             rules the evaluator applies to it next.
+//   course    the way one evaluation goes through the formula: the class of every value and the
+//             outcome of every comparison. Values that take the same course take the same steps.
+//   tape      one course recorded as its steps, with the class each step met and the outcome of
+//             each comparison. Replaying it with other values gives what working the tokens
+//             gives, as long as every class and outcome comes out as recorded.
+//   family    tapes of one formula that take the same steps on the same registers and differ
+//             only in the signs of their values: one replay with signed values serves them all.
+//   member    a tape of a family, bit t of a mask for tape t. A replayed row keeps the members
+//             whose classes it met at every step; any one of them answers it.
+//   row       one set of slot values evaluated with others at once: row r reads slot k at
+//             Values[r * Stride] of its FastColumn (Stride 0: one value for every row).
+//   run       rows that differ only in a few variables (in odometer order, a turn of the
+//             fastest ones), evaluated together; also one working of the tokens (RunTokens),
+//             which is what a tape records.
+//   map       the rows of a replay grouped by their values of some of the changing slots: a step
+//             that reads only those slots is worked once per group and spread over its rows.
+//   settle    round a replayed step's values to 15 digits and keep, for each row, only the
+//             members that recorded the class the value now has (where the arithmetic held).
 
 #include <cstdint>
 #include <memory>
