@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include "formula/ExpandFormula.h"
 #include "formula/FormulaTokens.h"
@@ -18,11 +20,24 @@ namespace {
 // Deeper chains of references are left to the text, which knows their limits.
 constexpr size_t MaxDepth = 64;
 
+// RunEnd keeps the list of columns to compare on the stack up to this many columns.
+constexpr size_t ColumnsOnStack = 64;
+
 // A number the walk passes over like any written value; it stands in for slot k until the
-// walk is done, and no formula writes it.
+// walk is done. No formula writes it: its exponent is far beyond any double's.
+constexpr std::string_view PlaceholderDigits = "90909";
+constexpr std::string_view PlaceholderExponent = "E9090";
+
 std::string Placeholder(size_t k) {
-    return "90909" + std::to_string(k) + "E9090";
+    return std::string(PlaceholderDigits) + std::to_string(k) + std::string(PlaceholderExponent);
 }
+
+// The twin the expansion passes with a formula that holds none of these forms.
+constexpr std::string_view PlainTwin = "Error";
+constexpr std::string_view TwinForms[] = {"IF(", "DER(", "INT("};
+
+// No step: the record is not made yet, or cannot be compiled.
+constexpr int NoStep = -1;
 
 }  // namespace
 
@@ -30,13 +45,13 @@ class FastRecord::Builder {
   public:
     Builder(const Workspace& ws, FastRecord& plan) : ws_(ws), plan_(plan) {}
 
-    // The step of record w, made once; -1 when the record cannot be compiled.
+    // The step of record w, made once; NoStep when the record cannot be compiled.
     int StepOf(int w) {
         auto i = static_cast<size_t>(w);
-        if (made_.size() <= i) made_.resize(i + 1, -1);
-        if (made_[i] >= 0) return made_[i];
-        if (std::find(open_.begin(), open_.end(), w) != open_.end()) return -1;
-        if (open_.size() >= MaxDepth) return -1;
+        if (made_.size() <= i) made_.resize(i + 1, NoStep);
+        if (made_[i] != NoStep) return made_[i];
+        if (std::find(open_.begin(), open_.end(), w) != open_.end()) return NoStep;
+        if (open_.size() >= MaxDepth) return NoStep;
         open_.push_back(w);
         int step = Compile(ws_.Work[w].Formula);
         open_.pop_back();
@@ -50,7 +65,7 @@ class FastRecord::Builder {
     int Compile(const std::string& formula) {
         std::string text = formula;
         RemoveBlanks(text);
-        if (text.empty()) return -1;
+        if (text.empty()) return NoStep;
         const std::string twin = text;
         std::vector<Source> slots;
         size_t p = 0, end = 0;
@@ -60,14 +75,14 @@ class FastRecord::Builder {
             if (int w = FindRecord(ws_, name)) {
                 source.FromStep = true;
                 source.Index = StepOf(w);
-                if (source.Index < 0) return -1;
+                if (source.Index == NoStep) return NoStep;
             } else if (int v = FindVariable(ws_, name)) {
                 source.Index = v;
             } else if (IsKeyword(name)) {
                 p = end;
                 continue;
             } else {
-                return -1;
+                return NoStep;
             }
             const std::string number = Placeholder(slots.size());
             slots.push_back(source);
@@ -80,11 +95,11 @@ class FastRecord::Builder {
             for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
                 text.replace(at, from.size(), to);
         }
-        std::string_view useTwin = "Error";
-        for (std::string_view form : {"IF(", "DER(", "INT("})
+        std::string_view useTwin = PlainTwin;
+        for (std::string_view form : TwinForms)
             if (text.find(form) != std::string::npos) useTwin = twin;
         std::optional<CompiledFormula> compiled = CompiledFormula::Compile(text, useTwin);
-        if (!compiled || compiled->SlotCount() != slots.size()) return -1;
+        if (!compiled || compiled->SlotCount() != slots.size()) return NoStep;
         plan_.steps_.push_back(Step{std::move(*compiled), std::move(slots)});
         return static_cast<int>(plan_.steps_.size()) - 1;
     }
@@ -140,7 +155,7 @@ size_t FastRecord::RunEnd(const double* rows, size_t width, size_t count, size_t
     size_t end = first + 1, last = std::min(count, first + MaxRun);
     // Only the columns that have not changed yet are compared; a row that differs in one of
     // them ends the run or, while the run is shorter than MinRun, widens it.
-    uint32_t few[64];
+    uint32_t few[ColumnsOnStack];
     std::vector<uint32_t> many;
     uint32_t* fixed = few;
     if (width > std::size(few)) {

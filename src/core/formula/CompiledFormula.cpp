@@ -19,9 +19,10 @@ namespace tolvane {
 
 namespace {
 
-// The longest text a number spliced in can take, and a little more for the parentheses of a
-// variable: the text worked never grows past the sum of these over its tokens.
+// The longest text a number spliced in can take, with the parentheses of a variable: the text
+// worked never grows past the sum of these over its tokens.
 constexpr size_t SplicedTextMax = NumberTextMax;
+constexpr size_t VariableParentheses = 2;
 // Sub-terms nest no deeper than the parentheses; far below the evaluator's own limit.
 constexpr int MaxCompiledNesting = MaxEvalDepth - 10;
 
@@ -70,7 +71,7 @@ bool ReadLiteral(std::string_view text, size_t& i, FastToken& out) {
     size_t trailing = 0;
     while (trailing < literal.size() && IsDigitChar(literal[literal.size() - 1 - trailing]))
         ++trailing;
-    out.TrailingDigits = static_cast<uint8_t>(std::min<size_t>(trailing, 255));
+    out.TrailingDigits = static_cast<uint8_t>(std::min<size_t>(trailing, UINT8_MAX));
     out.AllDigits = trailing == literal.size();
     return true;
 }
@@ -107,11 +108,14 @@ bool ReadWord(std::string_view text, size_t& i, FastToken& out) {
     return false;
 }
 
+// "{k}": k has at most this many digits.
+constexpr size_t MaxSlotDigits = 6;
+
 bool ReadSlot(std::string_view text, size_t& i, FastToken& out, size_t& slotCount) {
     size_t j = i + 1;
     uint32_t slot = 0;
     size_t digits = 0;
-    for (; j < text.size() && IsDigitChar(text[j]) && digits < 6; ++j, ++digits)
+    for (; j < text.size() && IsDigitChar(text[j]) && digits < MaxSlotDigits; ++j, ++digits)
         slot = slot * 10 + static_cast<uint32_t>(text[j] - '0');
     if (digits == 0 || j >= text.size() || text[j] != '}') return false;
     i = j + 1;
@@ -182,7 +186,7 @@ bool Tokenize(std::string_view text, std::vector<FastToken>& tokens, size_t& slo
         } else if (t.Kind == FastKind::Close) {
             --depth;
         }
-        longest += std::max(i - start, SplicedTextMax) + 2;
+        longest += std::max(i - start, SplicedTextMax) + VariableParentheses;
         tokens.push_back(t);
     }
     return true;
@@ -349,14 +353,14 @@ void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t row
     // on all the rows left.
     FastRowScratch& w = s.Rows;
     MakeFamilies(s, identity_, constants_.size());
-    // The family of each tape of this formula, and -1 for none (at index 0).
+    // The family of each tape of this formula, and at index 0 NoFamily, for NoTape.
     std::array<int, FastTapeCount + 1> families{};
-    families[0] = -1;
+    families[0] = NoFamily;
     for (size_t t = 0; t < FastTapeCount; ++t)
-        families[t + 1] = s.Tapes[t].Owner != identity_ ? -1 : s.FamilyOf[t];
+        families[t + 1] = s.Tapes[t].Owner != identity_ ? NoFamily : s.FamilyOf[t];
     auto familyOf = [&](int t) { return families[static_cast<size_t>(t + 1)]; };
-    w.Course.resize(std::max(w.Course.size(), rows), -1);
-    w.Answered.assign(rows, -1);
+    w.Course.resize(std::max(w.Course.size(), rows), NoTape);
+    w.Answered.assign(rows, NoTape);
     w.Pending.clear();
     // Each family once, in the order of its first row.
     w.Courses.clear();
@@ -481,7 +485,7 @@ void CompiledFormula::ReplayRows(std::span<const FastColumn> slots, size_t t, do
 
 std::string ExpandSlots(std::string_view expanded, std::span<const double> values) {
     std::string out;
-    out.reserve(expanded.size() + 16 * values.size());
+    out.reserve(expanded.size() + NumberTextMax * values.size());
     for (size_t i = 0; i < expanded.size(); ++i) {
         if (expanded[i] == '{') {
             size_t close = expanded.find('}', i);

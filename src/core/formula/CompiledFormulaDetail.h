@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "formula/CompiledFormula.h"
+#include "formula/Round15.h"
 
 namespace tolvane {
+
+// A number token that no recorded run keeps in a register, and an operand that reads as 0.
+inline constexpr int32_t NoRegister = -1;
 
 enum class FastKind : uint8_t {
     Number,
@@ -34,20 +38,20 @@ enum class FastKind : uint8_t {
 
 struct FastToken {
     FastKind Kind = FastKind::Number;
-    uint8_t Row = 0;             // Function: 1-based row of FunctionTable
-    bool Canonical = true;       // Number: its text is NumberText(Value)
-    bool AllDigits = false;      // Number written by the user: digits only
-    bool ExponentSign = false;   // Number written by the user: a sign after its "E" or "D"
-    uint8_t TrailingDigits = 0;  // Number written by the user: digits at its end (at most 255)
-    uint32_t Slot = 0;           // Slot: the variable's slot
-    int32_t Register = -1;       // Number: where a recorded run keeps its value (FastTape)
-    double Value = 0;            // Number: its magnitude (the sign is a token of its own)
+    uint8_t Row = 0;                // Function: 1-based row of FunctionTable
+    bool Canonical = true;          // Number: its text is NumberText(Value)
+    bool AllDigits = false;         // Number written by the user: digits only
+    bool ExponentSign = false;      // Number written by the user: a sign after its "E" or "D"
+    uint8_t TrailingDigits = 0;     // Number written by the user: digits at its end (at most 255)
+    uint32_t Slot = 0;              // Slot: the variable's slot
+    int32_t Register = NoRegister;  // Number: where a recorded run keeps its value (FastTape)
+    double Value = 0;               // Number: its magnitude (the sign is a token of its own)
 };
 
 // A number as an operator reads it: a register, negated when a "-" stood before it; no register
 // reads as 0.
 struct FastOperand {
-    int32_t Register = -1;
+    int32_t Register = NoRegister;
     bool Negative = false;
 };
 
@@ -91,6 +95,10 @@ struct FastTape {
     bool Fresh = false;
 };
 
+// Per class (NotFiniteClass included), the members of a family that recorded it.
+inline constexpr size_t ClassCount = NotFiniteClass + 1;
+using ClassMembers = std::array<uint8_t, ClassCount>;
+
 // Tapes of one formula that take the same steps on the same registers and differ only in the
 // signs of their values (and so in the "-" before an operand): one replay with signed values
 // serves them all. A row it answers must have met, step by step, the sign and notation one of
@@ -105,7 +113,7 @@ struct FastFamily {
     std::vector<uint64_t> Uses;
     FastOperand Result;
     // Per step and per slot, per class (NotFiniteClass included), the members that recorded it.
-    std::vector<std::array<uint8_t, 9>> StepMembers, SlotMembers;
+    std::vector<ClassMembers> StepMembers, SlotMembers;
 };
 
 // What a replay over rows left of the registers that were the same in every row: the next
@@ -130,9 +138,21 @@ struct FastRowMap {
     bool Worth = false;              // few enough distinct rows to be worth working so
 };
 
+// A register of a replay over rows that is the same in every row has no column.
+inline constexpr int32_t NoColumn = -1;
+
+// Where the operands of a replayed step are read and its result written: in one value worked
+// once for all rows, in every row, or (0 and up) in the distinct rows of that row map.
+inline constexpr int8_t WorkedOnce = -2;
+inline constexpr int8_t EveryRow = -1;
+
+// A row no tape answered, or a tape in no family.
+inline constexpr int NoTape = -1;
+inline constexpr int8_t NoFamily = -1;
+
 // Working memory of evaluations over many rows at once.
 struct FastRowScratch {
-    std::vector<int32_t> ColumnOf;  // per register: its column, or -1 when the same in every row
+    std::vector<int32_t> ColumnOf;  // per register: its column, or NoColumn
     std::vector<double> Columns;    // the values of the registers that change, column by column
     std::vector<double> Raw;        // a step's values before the rounding
     std::vector<uint8_t> Classes;   // the classes of their roundings
@@ -140,15 +160,15 @@ struct FastRowScratch {
     std::vector<double> Row;        // one row's slot values, to work it alone
     std::vector<size_t> Pending;    // rows not answered yet
     std::vector<size_t> Chosen;     // rows to be tried on one course
-    std::vector<int> Answered;      // per row, the tape that answered it (-1: none)
+    std::vector<int> Answered;      // per row, the tape that answered it, or NoTape
     std::vector<int> Course;        // the same for the rows of the evaluation before
-    std::vector<int> Courses;       // the tapes in Course, each once
+    std::vector<int> Courses;       // the families of the tapes in Course, each once
     std::vector<FastColumn> Slots;  // the slots of those rows
     std::vector<double> Gathered;   // their values of the slots that change
     std::vector<double> Out;
     std::vector<uint8_t> Members;  // per row, the members of the family it agreed with
     std::vector<FastRowMap> Maps;
-    std::vector<int8_t> MapOf;        // per register: its map, -1 when worked in every row
+    std::vector<int8_t> MapOf;        // per register: its map, or EveryRow
     std::vector<uint8_t> ReadAll;     // per register: whether its values are read in every row
     std::vector<int32_t> DistinctAt;  // per register worked in a map: its place in Distinct
     std::vector<double> DistinctValues;
@@ -175,7 +195,7 @@ struct FastState {
     FastRowScratch Rows;
     uint64_t Recordings = 0;
     // The tapes' families, made again after each recording: the family of tape t is
-    // Families[FamilyOf[t]] (-1: none).
+    // Families[FamilyOf[t]], or NoFamily.
     std::array<FastFamily, FastTapeCount> Families;
     std::array<int8_t, FastTapeCount> FamilyOf{};
     std::array<FastRowCache, FastTapeCount> RowCaches;  // per family

@@ -7,6 +7,7 @@
 
 #include "formula/Evaluator.h"
 #include "formula/FormulaText.h"
+#include "formula/Keywords.h"
 #include "formula/Round15.h"
 #include "formula/SpecialFunctions.h"
 #include "workspace/NumberText.h"
@@ -17,6 +18,15 @@ namespace {
 
 using Tokens = std::vector<FastToken>;
 constexpr size_t None = static_cast<size_t>(-1);
+
+// As the text evaluator: this many digits right before "!" are refused, and so is a number
+// above the largest factorial a double holds.
+constexpr size_t FactorialDigitsRefused = 5;
+constexpr double LargestFactorial = 170;
+// "\" works on 32-bit integers.
+constexpr double Int32Low = INT32_MIN, Int32High = INT32_MAX;
+// A longer run of signs is left to the text evaluator.
+constexpr size_t MaxSignRun = 64;
 
 bool IsSign(const FastToken& t) {
     return t.Kind == FastKind::Plus || t.Kind == FastKind::Minus;
@@ -163,11 +173,10 @@ bool ReadsAs(const Tokens& t, size_t from, size_t to, double x) {
     return to - i == 1 && IsNumber(t[i]) && t[i].Canonical && t[i].Value == std::fabs(r);
 }
 
-// A canonical number is written with an exponent (and so a sign in it) below 1E-4 and from
-// 1E15 on.
+// A canonical number written with an exponent has a sign in it.
 bool HasExponentSign(const FastToken& n) {
     if (!n.Canonical) return n.ExponentSign;
-    return n.Value != 0 && (n.Value < 1e-4 || n.Value >= 1e15);
+    return WrittenWithExponent(n.Value);
 }
 
 }  // namespace
@@ -226,7 +235,7 @@ class Run {
 void Run::Put(size_t from, size_t to, double x, FastStepKind kind, FastOperand a, FastOperand b,
               uint8_t row) {
     double r = Round15(x);
-    int32_t reg = -1;
+    int32_t reg = NoRegister;
     if (tape_ && tape_->Valid) {
         reg = static_cast<int32_t>(tape_->Base + tape_->Steps.size());
         tape_->Steps.push_back({kind, row, false, ValueClass(r), a, b});
@@ -376,7 +385,8 @@ EvalCode Run::Parentheses() {
 }
 
 EvalCode Run::Functions() {
-    for (uint8_t row = 1; row <= 30; ++row) {
+    // In the table's order, as the text evaluator works them.
+    for (uint8_t row = 1; row <= FunctionTable.size(); ++row) {
         for (size_t at = 0; at < t_.size(); ++at) {
             if (t_[at].Kind != FastKind::Function || t_[at].Row != row) continue;
             Right x = ReadRight(t_, at + 1);
@@ -416,17 +426,17 @@ EvalCode Run::Factorials() {
         if (bang == 0 || !IsNumber(t_[bang - 1])) return EvalCode::FallBack;
         bool allDigits = false;
         size_t digits = DigitsBeforeBang(t_[bang - 1], allDigits);
-        if (digits >= 5) return EvalCode::FactorialDigits;
+        if (digits >= FactorialDigitsRefused) return EvalCode::FactorialDigits;
         // "2.5!" works the 5 alone and writes 120 after "2.": the number changes its reading.
         if (!allDigits) return EvalCode::FallBack;
         double n = t_[bang - 1].Value;
-        if (n > 170) return EvalCode::FactorialTooLarge;
+        if (n > LargestFactorial) return EvalCode::FactorialTooLarge;
         double whole = RoundHalfEven(n);
         if (whole < 1) return EvalCode::FallBack;
         double product = whole;
         for (double k = whole - 1; k >= 1; --k) product *= k;
         Spoil();  // the number of digits decides, not just the sign
-        Splice(t_, bang - 1, bang + 1, Round15(product), -1);
+        Splice(t_, bang - 1, bang + 1, Round15(product), NoRegister);
         bang -= 1;
     }
     return EvalCode::NoFault;
@@ -470,7 +480,7 @@ size_t FoldRun(char* c, size_t n) {
 }
 
 EvalCode Run::SignFolding() {
-    char run[64];
+    char run[MaxSignRun];
     for (size_t i = 0; i + 1 < t_.size(); ++i) {
         if (!IsSign(t_[i]) || !IsSign(t_[i + 1])) continue;
         size_t end = i;
@@ -498,9 +508,8 @@ EvalCode MultiplyOrDivide(FastKind op, double a, double b, double& result) {
     } else {
         if (b == 0) return EvalCode::CannotWork;
         double ra = RoundHalfEven(a), rb = RoundHalfEven(b);
-        if (!(ra >= -2147483648.0 && ra <= 2147483647.0)) return EvalCode::ArithmeticFault;
-        if (!(rb >= -2147483648.0 && rb <= 2147483647.0) || rb == 0)
-            return EvalCode::ArithmeticFault;
+        if (!(ra >= Int32Low && ra <= Int32High)) return EvalCode::ArithmeticFault;
+        if (!(rb >= Int32Low && rb <= Int32High) || rb == 0) return EvalCode::ArithmeticFault;
         int64_t q = static_cast<int64_t>(ra) / static_cast<int64_t>(rb);
         if (q < INT32_MIN || q > INT32_MAX) return EvalCode::ArithmeticFault;
         result = static_cast<double>(q);

@@ -71,11 +71,18 @@ inline constexpr uint8_t NegativeClass = 0, ZeroClass = 1, PositiveClass = 2;
 inline constexpr uint8_t ClassSignBits = 3;
 inline constexpr uint8_t ExponentClassBit = 4;  // written with an exponent
 
+// A number's text is written without an exponent from 1E-4 on and below 1E15.
+inline constexpr double SmallestPlainNumber = 1e-4;
+inline constexpr double PlainNumberBound = 1e15;
+
+// Whether the 15-digit text of a rounded magnitude a is written with an exponent.
+inline bool WrittenWithExponent(double a) {
+    return a != 0 && (a < SmallestPlainNumber || a >= PlainNumberBound);
+}
+
 inline uint8_t ValueClass(double r) {
     uint8_t sign = r < 0 ? NegativeClass : (r == 0 ? ZeroClass : PositiveClass);
-    double a = std::fabs(r);
-    bool exponent = a != 0 && (a < 1e-4 || a >= 1e15);
-    return static_cast<uint8_t>(sign | (exponent ? ExponentClassBit : 0));
+    return static_cast<uint8_t>(sign | (WrittenWithExponent(std::fabs(r)) ? ExponentClassBit : 0));
 }
 
 inline bool IsNegativeClass(uint8_t c) {

@@ -15,10 +15,8 @@ namespace {
 
 constexpr uint8_t AllMembers = 0xff;
 
-// Where the operands of a step are read and its result written: in one value worked once for
-// all rows, in every row, or (0 and up) in the distinct rows of that row map.
-constexpr int8_t WorkedOnce = -2;
-constexpr int8_t EveryRow = -1;
+// The place in DistinctValues of a register that is not worked in a map.
+constexpr int32_t NotInMap = -1;
 
 // Whether register `reg` of the tape held a negative value when it was recorded: a "-" was
 // written before its magnitude then.
@@ -186,8 +184,8 @@ __attribute__((target("ssse3"))) void AgreeRowsWide(size_t n, const uint8_t* tab
 }
 #endif
 
-void AgreeRows(size_t n, const std::array<uint8_t, 9>& recorded, const uint8_t* classes,
-               const uint8_t* holds, uint8_t* agree) {
+void AgreeRows(size_t n, const ClassMembers& recorded, const uint8_t* classes, const uint8_t* holds,
+               uint8_t* agree) {
 #if defined(__x86_64__) && defined(__GNUC__)
     static const bool wide = __builtin_cpu_supports("ssse3");
     if (wide && n >= 16) return AgreeRowsWide(n, recorded.data(), classes, holds, agree);
@@ -276,7 +274,7 @@ size_t PlanMaps(const FastFamily& f, size_t firstSlot, std::span<const FastColum
         if (slots[k].Stride != 0) s.MapOf[firstSlot + k] = mapFor(SlotBit(k));
     for (size_t i = 0; i < steps; ++i) s.MapOf[f.Base + i] = mapFor(f.Uses[i]);
     s.ReadAll.assign(registers, 0);
-    s.DistinctAt.assign(registers, -1);
+    s.DistinctAt.assign(registers, NotInMap);
     auto reads = [&](FastOperand o, int8_t space) {
         if (o.Register < 0) return;
         auto reg = static_cast<size_t>(o.Register);
@@ -304,7 +302,7 @@ void MakeFamilies(FastState& s, uint64_t owner, size_t firstSlot) {
     if (s.FamiliesMade == s.Recordings && s.FamiliesOwner == owner) return;
     s.FamiliesMade = s.Recordings;
     s.FamiliesOwner = owner;
-    s.FamilyOf.fill(-1);
+    s.FamilyOf.fill(NoFamily);
     for (size_t t = 0; t < s.Tapes.size(); ++t) {
         const FastTape& tape = s.Tapes[t];
         if (tape.Owner != owner || !tape.Valid || s.FamilyOf[t] >= 0 ||
@@ -338,7 +336,7 @@ void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const Fas
         cache.Changed.assign(slots.size(), 1);
     }
     cache.Serial = 0;  // until this replay is through
-    s.ColumnOf.assign(registers, -1);
+    s.ColumnOf.assign(registers, NoColumn);
     uint64_t changing = 0, changed = keep ? 0 : ~uint64_t{0};
     int32_t columns = 0;
     for (size_t k = 0; k < slots.size(); ++k) {
@@ -375,8 +373,7 @@ void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const Fas
     };
 
     // Rounds raw into `to` and keeps in `agree` the members that recorded each value's class.
-    auto settle = [&](size_t n, const std::array<uint8_t, 9>& recorded, double* to,
-                      uint8_t* agree) {
+    auto settle = [&](size_t n, const ClassMembers& recorded, double* to, uint8_t* agree) {
         Round15Classes(s.Raw.data(), n, to, s.Classes.data());
         AgreeRows(n, recorded, s.Classes.data(), s.Holds.data(), agree);
     };
@@ -481,10 +478,10 @@ void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const Fas
     uint8_t same = AllMembers;
     for (size_t reg = firstSlot; reg < registers; ++reg)
         if (s.ColumnOf[reg] < 0) same = static_cast<uint8_t>(same & cache.Members[reg]);
-    RowOperand result = operand(f.Result, -1, s.GatherA);
+    RowOperand result = operand(f.Result, EveryRow, s.GatherA);
     auto finish = [&](size_t r, double x) {
         out[r] = x;
-        members[r] = static_cast<uint8_t>(members[r] & same & (std::isfinite(x) ? 0xff : 0));
+        members[r] = static_cast<uint8_t>(members[r] & same & (std::isfinite(x) ? AllMembers : 0));
     };
     if (result.Stride == 1) {
         for (size_t r = 0; r < rows; ++r) finish(r, result.Values[r] * result.Sign);
