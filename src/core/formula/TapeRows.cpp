@@ -321,179 +321,262 @@ void MakeFamilies(FastState& s, uint64_t owner, size_t firstSlot) {
     }
 }
 
-void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const FastColumn> slots,
-                      size_t rows, double* out, uint8_t* members, FastRowScratch& s,
-                      FastRowCache& cache) {
-    const size_t steps = f.Steps.size();
-    const size_t registers = f.Base + steps;
-    // Registers that change from row to row get a column each; the others are worked once,
-    // into the cache, where the numbers written in the formula are preset.
-    const bool keep = cache.Serial == f.Serial && cache.SlotBits.size() == slots.size();
-    if (!keep) {
-        cache.Registers = f.Registers;
-        cache.Members.assign(registers, AllMembers);
-        cache.SlotBits.assign(slots.size(), 0);
-        cache.Changed.assign(slots.size(), 1);
+namespace {
+
+// The operand of a step that reads no register.
+constexpr double NoOperand = 0;
+
+// One replay of a family over rows (ReplayFamilyRows). Registers that change from row to row
+// get a column each; the others are worked once, into the cache, where the numbers written in
+// the formula are preset. When two or more slots change, a register that reads only some of
+// them is worked in the distinct rows of those slots' map, and spread over every row where a
+// register of another map, or of every row, reads it.
+class FamilyReplay {
+  public:
+    FamilyReplay(const FastFamily& f, size_t firstSlot, std::span<const FastColumn> slots,
+                 size_t rows, double* out, uint8_t* members, FastRowScratch& s, FastRowCache& cache)
+        : f_(f),
+          firstSlot_(firstSlot),
+          registers_(f.Base + f.Steps.size()),
+          slots_(slots),
+          rows_(rows),
+          out_(out),
+          members_(members),
+          s_(s),
+          cache_(cache) {}
+
+    void Run() {
+        KeepOrClearCache();
+        PlaceColumns();
+        for (size_t r = 0; r < rows_; ++r) members_[r] = f_.Members;
+        const size_t maps = PlanMaps(f_, firstSlot_, slots_, rows_, changing_, s_);
+        for (size_t k = 0; k < slots_.size(); ++k) SettleSlot(k);
+        for (size_t i = 0; i < f_.Steps.size(); ++i) WorkStep(i);
+        AgreeWithMaps(maps);
+        ReadResult();
     }
-    cache.Serial = 0;  // until this replay is through
-    s.ColumnOf.assign(registers, NoColumn);
-    uint64_t changing = 0, changed = keep ? 0 : ~uint64_t{0};
-    int32_t columns = 0;
-    for (size_t k = 0; k < slots.size(); ++k) {
-        if (slots[k].Stride != 0) {
-            changing |= SlotBit(k);
-            s.ColumnOf[firstSlot + k] = columns++;
-        } else if (cache.Changed[k] ||
-                   cache.SlotBits[k] != std::bit_cast<uint64_t>(*slots[k].Values)) {
-            changed |= SlotBit(k);
+
+  private:
+    // The cache holds the registers that were the same in every row of the replay before; it
+    // is kept when that replay was of this family, over as many slots.
+    void KeepOrClearCache() {
+        keep_ = cache_.Serial == f_.Serial && cache_.SlotBits.size() == slots_.size();
+        if (!keep_) {
+            cache_.Registers = f_.Registers;
+            cache_.Members.assign(registers_, AllMembers);
+            cache_.SlotBits.assign(slots_.size(), 0);
+            cache_.Changed.assign(slots_.size(), 1);
         }
+        cache_.Serial = 0;  // until this replay is through
     }
-    // A comparison writes no value: its register reads the same in every row.
-    for (size_t i = 0; i < steps; ++i)
-        if ((f.Uses[i] & changing) != 0 && f.Steps[i].Kind != FastStepKind::Compare)
-            s.ColumnOf[f.Base + i] = columns++;
-    s.Columns.resize(static_cast<size_t>(columns) * rows);
-    s.Raw.resize(rows);
-    s.Classes.resize(rows);
-    s.Holds.resize(rows);
-    auto column = [&](size_t reg) { return s.Columns.data() + s.ColumnOf[reg] * rows; };
-    for (size_t r = 0; r < rows; ++r) members[r] = f.Members;
 
-    // When two or more slots change, a register that reads only some of them is worked in the
-    // distinct rows of those slots' map, and spread over every row where a register of another
-    // map, or of every row, reads it.
-    const size_t maps = PlanMaps(f, firstSlot, slots, rows, changing, s);
-    auto distinct = [&](size_t reg) { return s.DistinctValues.data() + s.DistinctAt[reg]; };
-    auto spread = [&](size_t reg) {
-        if (s.MapOf[reg] < 0 || !s.ReadAll[reg]) return;
-        const FastRowMap& m = s.Maps[static_cast<size_t>(s.MapOf[reg])];
-        const double* from = distinct(reg);
-        double* to = column(reg);
-        for (size_t r = 0; r < rows; ++r) to[r] = from[m.Of[r]];
-    };
+    // The slots that change from row to row, those that keep a value other than the cache's,
+    // and a column for each register that changes from row to row.
+    void PlaceColumns() {
+        s_.ColumnOf.assign(registers_, NoColumn);
+        changed_ = keep_ ? 0 : ~uint64_t{0};
+        int32_t columns = 0;
+        for (size_t k = 0; k < slots_.size(); ++k) {
+            if (slots_[k].Stride != 0) {
+                changing_ |= SlotBit(k);
+                s_.ColumnOf[firstSlot_ + k] = columns++;
+            } else if (cache_.Changed[k] ||
+                       cache_.SlotBits[k] != std::bit_cast<uint64_t>(*slots_[k].Values)) {
+                changed_ |= SlotBit(k);
+            }
+        }
+        // A comparison writes no value: its register reads the same in every row.
+        for (size_t i = 0; i < f_.Steps.size(); ++i)
+            if ((f_.Uses[i] & changing_) != 0 && f_.Steps[i].Kind != FastStepKind::Compare)
+                s_.ColumnOf[f_.Base + i] = columns++;
+        s_.Columns.resize(static_cast<size_t>(columns) * rows_);
+        s_.Raw.resize(rows_);
+        s_.Classes.resize(rows_);
+        s_.Holds.resize(rows_);
+    }
 
-    // Rounds raw into `to` and keeps in `agree` the members that recorded each value's class.
-    auto settle = [&](size_t n, const ClassMembers& recorded, double* to, uint8_t* agree) {
-        Round15Classes(s.Raw.data(), n, to, s.Classes.data());
-        AgreeRows(n, recorded, s.Classes.data(), s.Holds.data(), agree);
-    };
-    for (size_t k = 0; k < slots.size(); ++k) {
-        const FastColumn& from = slots[k];
-        const size_t reg = firstSlot + k;
+    double* Column(size_t reg) { return s_.Columns.data() + s_.ColumnOf[reg] * rows_; }
+    double* Distinct(size_t reg) { return s_.DistinctValues.data() + s_.DistinctAt[reg]; }
+    const FastRowMap& MapOf(size_t reg) const {
+        return s_.Maps[static_cast<size_t>(s_.MapOf[reg])];
+    }
+
+    // A register worked in a map's distinct rows, copied to every row where it is read so.
+    void Spread(size_t reg) {
+        if (s_.MapOf[reg] < 0 || !s_.ReadAll[reg]) return;
+        const uint32_t* of = MapOf(reg).Of.data();
+        const double* from = Distinct(reg);
+        double* to = Column(reg);
+        for (size_t r = 0; r < rows_; ++r) to[r] = from[of[r]];
+    }
+
+    // Rounds the n values in Raw into `to` and keeps in `agree` the members that recorded each
+    // value's class, where the arithmetic held.
+    void Settle(size_t n, const ClassMembers& recorded, double* to, uint8_t* agree) {
+        Round15Classes(s_.Raw.data(), n, to, s_.Classes.data());
+        AgreeRows(n, recorded, s_.Classes.data(), s_.Holds.data(), agree);
+    }
+
+    // Slot k's values rounded as the text reads them: once when the slot keeps its value (and
+    // only when that differs from the cache's), in its map's distinct rows, or in every row.
+    void SettleSlot(size_t k) {
+        const FastColumn& from = slots_[k];
+        const size_t reg = firstSlot_ + k;
+        double* raw = s_.Raw.data();
+        uint8_t* holds = s_.Holds.data();
         if (from.Stride == 0) {
-            if ((changed & SlotBit(k)) == 0) continue;
-            s.Raw[0] = *from.Values;
-            s.Holds[0] = AllMembers;
-            cache.Members[reg] = AllMembers;
-            settle(1, f.SlotMembers[k], &cache.Registers[reg], &cache.Members[reg]);
-        } else if (s.MapOf[reg] >= 0) {
-            FastRowMap& m = s.Maps[static_cast<size_t>(s.MapOf[reg])];
+            if ((changed_ & SlotBit(k)) == 0) return;
+            raw[0] = *from.Values;
+            holds[0] = AllMembers;
+            cache_.Members[reg] = AllMembers;
+            Settle(1, f_.SlotMembers[k], &cache_.Registers[reg], &cache_.Members[reg]);
+        } else if (s_.MapOf[reg] >= 0) {
+            FastRowMap& m = s_.Maps[static_cast<size_t>(s_.MapOf[reg])];
             for (size_t j = 0; j < m.Distinct.size(); ++j) {
-                s.Raw[j] = from.Values[m.Distinct[j] * from.Stride];
-                s.Holds[j] = AllMembers;
+                raw[j] = from.Values[m.Distinct[j] * from.Stride];
+                holds[j] = AllMembers;
             }
-            settle(m.Distinct.size(), f.SlotMembers[k], distinct(reg), m.Members.data());
-            spread(reg);
+            Settle(m.Distinct.size(), f_.SlotMembers[k], Distinct(reg), m.Members.data());
+            Spread(reg);
         } else {
-            for (size_t r = 0; r < rows; ++r) {
-                s.Raw[r] = from.Values[r * from.Stride];
-                s.Holds[r] = AllMembers;
+            for (size_t r = 0; r < rows_; ++r) {
+                raw[r] = from.Values[r * from.Stride];
+                holds[r] = AllMembers;
             }
-            settle(rows, f.SlotMembers[k], column(reg), members);
+            Settle(rows_, f_.SlotMembers[k], Column(reg), members_);
         }
     }
-    static const double zero = 0;
-    // An operand as a step worked once, in a map's distinct rows or in every row reads it.
-    auto operand = [&](FastOperand o, int8_t space, std::vector<double>& gathered) {
+
+    // An operand as a step worked in `space` (WorkedOnce, EveryRow or a map) reads it; a column
+    // read by a step of a map is gathered at the map's distinct rows.
+    RowOperand Operand(FastOperand o, int8_t space, std::vector<double>& gathered) {
         RowOperand x;
         x.Sign = o.Negative ? -1.0 : 1.0;
         if (o.Register < 0) {
-            x.Values = &zero;
-        } else if (auto reg = static_cast<size_t>(o.Register); s.ColumnOf[reg] < 0) {
-            x.Values = &cache.Registers[reg];
+            x.Values = &NoOperand;
+        } else if (auto reg = static_cast<size_t>(o.Register); s_.ColumnOf[reg] == NoColumn) {
+            x.Values = &cache_.Registers[reg];
         } else if (space < 0) {
-            x.Values = column(reg);
+            x.Values = Column(reg);
             x.Stride = 1;
-        } else if (s.MapOf[reg] == space) {
-            x.Values = distinct(reg);
+        } else if (s_.MapOf[reg] == space) {
+            x.Values = Distinct(reg);
             x.Stride = 1;
         } else {
-            const FastRowMap& m = s.Maps[static_cast<size_t>(space)];
+            const FastRowMap& m = s_.Maps[static_cast<size_t>(space)];
             gathered.resize(m.Distinct.size());
-            const double* all = column(reg);
+            const double* all = Column(reg);
             for (size_t j = 0; j < m.Distinct.size(); ++j) gathered[j] = all[m.Distinct[j]];
             x.Values = gathered.data();
             x.Stride = 1;
         }
         return x;
-    };
-    const auto firstRounded = static_cast<int32_t>(firstSlot);
-    for (size_t i = 0; i < steps; ++i) {
-        const FastStep& step = f.Steps[i];
-        const size_t reg = f.Base + i;
-        const bool shared = (f.Uses[i] & changing) == 0;
+    }
+
+    // Step i over the rows it changes in (once when it changes in none), its values settled.
+    void WorkStep(size_t i) {
+        const FastStep& step = f_.Steps[i];
+        const size_t reg = f_.Base + i;
+        const bool shared = (f_.Uses[i] & changing_) == 0;
         // Steps on numbers written in the formula alone are worked when nothing is kept.
-        if (shared && keep && (f.Uses[i] & changed) == 0) continue;
-        const int8_t space = shared ? WorkedOnce : s.MapOf[reg];
-        FastRowMap* m = space >= 0 ? &s.Maps[static_cast<size_t>(space)] : nullptr;
-        const size_t n = shared ? 1 : m ? m->Distinct.size() : rows;
-        uint8_t* agree = shared ? &cache.Members[reg] : m ? m->Members.data() : members;
-        if (shared) cache.Members[reg] = AllMembers;
-        Work(step, operand(step.A, space, s.GatherA), operand(step.B, space, s.GatherB), n,
-             s.Raw.data(), s.Holds.data());
+        if (shared && keep_ && (f_.Uses[i] & changed_) == 0) return;
+        const int8_t space = shared ? WorkedOnce : s_.MapOf[reg];
+        FastRowMap* m = space >= 0 ? &s_.Maps[static_cast<size_t>(space)] : nullptr;
+        const size_t n = shared ? 1 : m ? m->Distinct.size() : rows_;
+        uint8_t* agree = shared ? &cache_.Members[reg] : m ? m->Members.data() : members_;
+        if (shared) cache_.Members[reg] = AllMembers;
+        Work(step, Operand(step.A, space, s_.GatherA), Operand(step.B, space, s_.GatherB), n,
+             s_.Raw.data(), s_.Holds.data());
         if (step.Kind == FastStepKind::Compare) {
-            if (!shared) cache.Members[reg] = AllMembers;  // it agrees row by row
-            for (size_t r = 0; r < n; ++r) agree[r] = static_cast<uint8_t>(agree[r] & s.Holds[r]);
-            continue;
+            if (!shared) cache_.Members[reg] = AllMembers;  // it agrees row by row
+            const uint8_t* holds = s_.Holds.data();
+            for (size_t r = 0; r < n; ++r) agree[r] = static_cast<uint8_t>(agree[r] & holds[r]);
+            return;
         }
-        double* to = shared ? &cache.Registers[reg] : m ? distinct(reg) : column(reg);
-        bool rounded = false;
-        if (step.Kind == FastStepKind::Round && AlreadyRounded(step.A, firstRounded, 1.0)) {
-            // A slot's or a step's value reads back as itself, unless it is subnormal.
-            bool normal = true;
-            for (size_t r = 0; r < n && normal; ++r)
-                normal = std::fabs(s.Raw[r]) >= DBL_MIN || s.Raw[r] == 0;
-            if (normal) {
-                for (size_t r = 0; r < n; ++r) {
-                    to[r] = s.Raw[r] + 0.0;  // a zero is kept as +0, as every rounding gives it
-                    agree[r] =
-                        static_cast<uint8_t>(agree[r] & f.StepMembers[i][ValueClass(s.Raw[r])]);
-                }
-                rounded = true;
-            }
+        double* to = shared ? &cache_.Registers[reg] : m ? Distinct(reg) : Column(reg);
+        if (step.Kind != FastStepKind::Round || !KeepRounded(i, n, to, agree))
+            Settle(n, f_.StepMembers[i], to, agree);
+        if (m) Spread(reg);
+    }
+
+    // A Round of a slot's or a step's value: the value reads back as itself, unless it is
+    // subnormal, and is kept as it is. False when it must be settled.
+    bool KeepRounded(size_t i, size_t n, double* to, uint8_t* agree) {
+        if (!AlreadyRounded(f_.Steps[i].A, static_cast<int32_t>(firstSlot_), 1.0)) return false;
+        const double* raw = s_.Raw.data();
+        for (size_t r = 0; r < n; ++r)
+            if (!(std::fabs(raw[r]) >= DBL_MIN || raw[r] == 0)) return false;
+        const ClassMembers& recorded = f_.StepMembers[i];
+        for (size_t r = 0; r < n; ++r) {
+            to[r] = raw[r] + 0.0;  // a zero is kept as +0, as every rounding gives it
+            agree[r] = static_cast<uint8_t>(agree[r] & recorded[ValueClass(raw[r])]);
         }
-        if (!rounded) settle(n, f.StepMembers[i], to, agree);
-        if (m) spread(reg);
+        return true;
     }
-    for (size_t q = 0; q < maps; ++q) {
-        const FastRowMap& m = s.Maps[q];
-        if (!m.Worth) continue;
-        // Mostly every distinct row agreed with every member, and there is nothing to take away.
-        uint8_t everywhere = AllMembers;
-        for (uint8_t agreed : m.Members) everywhere = static_cast<uint8_t>(everywhere & agreed);
-        if ((everywhere & f.Members) == f.Members) continue;
-        for (size_t r = 0; r < rows; ++r)
-            members[r] = static_cast<uint8_t>(members[r] & m.Members[m.Of[r]]);
+
+    // Each row keeps the members its distinct row of every map agreed with.
+    void AgreeWithMaps(size_t maps) {
+        for (size_t q = 0; q < maps; ++q) {
+            const FastRowMap& m = s_.Maps[q];
+            if (!m.Worth) continue;
+            // Mostly every distinct row agreed with every member, and there is nothing to take
+            // away.
+            uint8_t everywhere = AllMembers;
+            for (uint8_t agreed : m.Members) everywhere = static_cast<uint8_t>(everywhere & agreed);
+            if ((everywhere & f_.Members) == f_.Members) continue;
+            for (size_t r = 0; r < rows_; ++r)
+                members_[r] = static_cast<uint8_t>(members_[r] & m.Members[m.Of[r]]);
+        }
     }
-    uint8_t same = AllMembers;
-    for (size_t reg = firstSlot; reg < registers; ++reg)
-        if (s.ColumnOf[reg] < 0) same = static_cast<uint8_t>(same & cache.Members[reg]);
-    RowOperand result = operand(f.Result, EveryRow, s.GatherA);
-    auto finish = [&](size_t r, double x) {
-        out[r] = x;
-        members[r] = static_cast<uint8_t>(members[r] & same & (std::isfinite(x) ? AllMembers : 0));
-    };
-    if (result.Stride == 1) {
-        for (size_t r = 0; r < rows; ++r) finish(r, result.Values[r] * result.Sign);
-    } else {
-        for (size_t r = 0; r < rows; ++r) finish(r, result.At(r));
+
+    // The result of every row, and the members every row agreed with through the registers
+    // worked once; the cache is kept for the next replay when some member is left.
+    void ReadResult() {
+        uint8_t same = AllMembers;
+        for (size_t reg = firstSlot_; reg < registers_; ++reg)
+            if (s_.ColumnOf[reg] == NoColumn)
+                same = static_cast<uint8_t>(same & cache_.Members[reg]);
+        const RowOperand result = Operand(f_.Result, EveryRow, s_.GatherA);
+        double* out = out_;
+        uint8_t* members = members_;
+        auto finish = [&](size_t r, double x) {
+            out[r] = x;
+            members[r] =
+                static_cast<uint8_t>(members[r] & same & (std::isfinite(x) ? AllMembers : 0));
+        };
+        if (result.Stride == 1) {
+            for (size_t r = 0; r < rows_; ++r) finish(r, result.Values[r] * result.Sign);
+        } else {
+            for (size_t r = 0; r < rows_; ++r) finish(r, result.At(r));
+        }
+        if (same == 0) return;
+        for (size_t k = 0; k < slots_.size(); ++k) {
+            cache_.Changed[k] = slots_[k].Stride != 0 ? 1 : 0;
+            if (slots_[k].Stride == 0)
+                cache_.SlotBits[k] = std::bit_cast<uint64_t>(*slots_[k].Values);
+        }
+        cache_.Serial = f_.Serial;
     }
-    if (same == 0) return;
-    for (size_t k = 0; k < slots.size(); ++k) {
-        cache.Changed[k] = slots[k].Stride != 0 ? 1 : 0;
-        if (slots[k].Stride == 0) cache.SlotBits[k] = std::bit_cast<uint64_t>(*slots[k].Values);
-    }
-    cache.Serial = f.Serial;
+
+    const FastFamily& f_;
+    const size_t firstSlot_, registers_;
+    const std::span<const FastColumn> slots_;
+    const size_t rows_;
+    double* const out_;
+    uint8_t* const members_;
+    FastRowScratch& s_;
+    FastRowCache& cache_;
+    bool keep_ = false;
+    uint64_t changing_ = 0;  // the slots that change from row to row
+    uint64_t changed_ = 0;   // the slots that keep a value the cache does not hold
+};
+
+}  // namespace
+
+void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const FastColumn> slots,
+                      size_t rows, double* out, uint8_t* members, FastRowScratch& s,
+                      FastRowCache& cache) {
+    FamilyReplay(f, firstSlot, slots, rows, out, members, s, cache).Run();
 }
 
 }  // namespace tolvane
