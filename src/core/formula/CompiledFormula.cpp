@@ -6,6 +6,7 @@
 #include <bit>
 #include <cctype>
 #include <cmath>
+#include <numeric>
 
 #include "formula/CompiledFormulaDetail.h"
 #include "formula/Evaluator.h"
@@ -253,6 +254,55 @@ bool SlotValue(FastState& s, size_t k, double v, double& rounded) {
     return std::isfinite(rounded);
 }
 
+// Readies the scratch for a formula whose sub-terms take `levels` levels, and rounds the value
+// of every slot as the text reads it; false when one is not finite.
+bool RoundSlots(FastState& s, std::span<const double> values, size_t levels) {
+    const size_t slots = values.size();
+    if (s.Levels.size() < levels) s.Levels.resize(levels);
+    if (s.Seen.size() < slots) {
+        s.Seen.resize(slots, false);
+        s.LastBits.resize(slots, 0);
+        s.LastRounded.resize(slots, 0);
+        s.LastClasses.resize(slots, 0);
+    }
+    for (size_t k = 0; k < slots; ++k) {
+        double rounded = 0;
+        if (!SlotValue(s, k, values[k], rounded)) return false;
+    }
+    return true;
+}
+
+// The family of tape t of the formula being evaluated over rows (NoFamily for NoTape).
+int FamilyOf(const FastRowScratch& w, int t) {
+    return w.TapeFamilies[static_cast<size_t>(t + 1)];
+}
+
+// Notes the family of each tape of the formula `owner`, and readies the rows' memory: each
+// family that a row at the same place took last time, once, in the order of its first row.
+void FindLastCourses(FastState& s, uint64_t owner, size_t rows) {
+    FastRowScratch& w = s.Rows;
+    w.TapeFamilies[0] = NoFamily;
+    for (size_t t = 0; t < FastTapeCount; ++t)
+        w.TapeFamilies[t + 1] = s.Tapes[t].Owner != owner ? NoFamily : s.FamilyOf[t];
+    w.Course.resize(std::max(w.Course.size(), rows), NoTape);
+    w.Answered.assign(rows, NoTape);
+    w.Pending.clear();
+    w.Courses.clear();
+    for (size_t r = 0; r < rows; ++r) {
+        int f = FamilyOf(w, w.Course[r]);
+        if (f >= 0 && (w.Courses.empty() || w.Courses.back() != f) &&
+            std::find(w.Courses.begin(), w.Courses.end(), f) == w.Courses.end())
+            w.Courses.push_back(f);
+    }
+}
+
+// Whether every row took one family's course last time.
+bool TookOneCourse(const FastRowScratch& w, size_t rows) {
+    return w.Courses.size() == 1 &&
+           std::all_of(w.Course.begin(), w.Course.begin() + static_cast<long>(rows),
+                       [&](int t) { return FamilyOf(w, t) == w.Courses[0]; });
+}
+
 }  // namespace
 
 FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch& scratch) const {
@@ -261,20 +311,14 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastScratch
 
 FastResult CompiledFormula::Evaluate(std::span<const double> values, FastState& s) const {
     if (values.size() < slotCount_) return {};
-    size_t levels = static_cast<size_t>(maxDepth_) + 2;
-    if (s.Levels.size() < levels) s.Levels.resize(levels);
-    if (s.Seen.size() < slotCount_) {
-        s.Seen.resize(slotCount_, false);
-        s.LastBits.resize(slotCount_, 0);
-        s.LastRounded.resize(slotCount_, 0);
-        s.LastClasses.resize(slotCount_, 0);
-    }
-    for (size_t k = 0; k < slotCount_; ++k) {
-        double rounded = 0;
-        if (!SlotValue(s, k, values[k], rounded)) return {};
-    }
-    const size_t slotBase = constants_.size();
+    if (!RoundSlots(s, values.first(slotCount_), static_cast<size_t>(maxDepth_) + 2)) return {};
+    double value = 0;
+    if (ReplayTapes(s, value)) return {FastOutcome::Value, value, EvalCode::NoFault};
+    return Record(s);
+}
 
+bool CompiledFormula::ReplayTapes(FastState& s, double& value) const {
+    const size_t slotBase = constants_.size();
     // Any tape whose replay holds gives the exact result; the one that answered last most
     // likely answers again.
     for (size_t n = 0; n < s.Tapes.size(); ++n) {
@@ -292,14 +336,17 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastState& 
             if (std::bit_cast<uint64_t>(reg) != std::bit_cast<uint64_t>(now)) changed |= SlotBit(k);
             reg = now;
         }
-        double value = 0;
         if (ReplayTape(tape, value, changed)) {
             ++s.Replayed;
             s.LastTape = t;
-            return {FastOutcome::Value, value, EvalCode::NoFault};
+            return true;
         }
     }
+    return false;
+}
 
+FastResult CompiledFormula::Record(FastState& s) const {
+    const size_t slotBase = constants_.size();
     FastTape& rec = s.Recording;
     rec.Owner = identity_;
     rec.Valid = replayable_;
@@ -311,7 +358,6 @@ FastResult CompiledFormula::Evaluate(std::span<const double> values, FastState& 
         rec.Registers.push_back(std::fabs(s.LastRounded[k]));
         rec.SlotClasses.push_back(s.LastClasses[k]);
     }
-
     std::vector<FastToken>& top = s.Levels[0];
     top.clear();
     for (const FastToken& t : tokens_) {
@@ -353,66 +399,66 @@ void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t row
     // on all the rows left.
     FastRowScratch& w = s.Rows;
     MakeFamilies(s, identity_, constants_.size());
-    // The family of each tape of this formula, and at index 0 NoFamily, for NoTape.
-    std::array<int, FastTapeCount + 1> families{};
-    families[0] = NoFamily;
-    for (size_t t = 0; t < FastTapeCount; ++t)
-        families[t + 1] = s.Tapes[t].Owner != identity_ ? NoFamily : s.FamilyOf[t];
-    auto familyOf = [&](int t) { return families[static_cast<size_t>(t + 1)]; };
-    w.Course.resize(std::max(w.Course.size(), rows), NoTape);
-    w.Answered.assign(rows, NoTape);
-    w.Pending.clear();
-    // Each family once, in the order of its first row.
-    w.Courses.clear();
-    for (size_t r = 0; r < rows; ++r) {
-        int f = familyOf(w.Course[r]);
-        if (f >= 0 && (w.Courses.empty() || w.Courses.back() != f) &&
-            std::find(w.Courses.begin(), w.Courses.end(), f) == w.Courses.end())
-            w.Courses.push_back(f);
-    }
-    // Mostly every row took one family's course last time: then all are tried on it at once.
-    const bool oneCourse = w.Courses.size() == 1 &&
-                           std::all_of(w.Course.begin(), w.Course.begin() + static_cast<long>(rows),
-                                       [&](int t) { return familyOf(t) == w.Courses[0]; });
-    if (oneCourse) {
-        // The family replays the rows where they stand, and writes the results in place.
-        const auto family = static_cast<size_t>(w.Courses[0]);
-        w.Members.resize(rows);
-        ReplayFamilyRows(s.Families[family], constants_.size(), slots.first(slotCount_), rows, out,
-                         w.Members.data(), w, s.RowCaches[family]);
-        for (size_t r = 0; r < rows; ++r) {
-            if (w.Members[r]) {
-                good[r] = 1;
-                w.Answered[r] = AnsweringMember(w.Members[r]);
-            } else {
-                w.Pending.push_back(r);
-            }
-        }
+    FindLastCourses(s, identity_, rows);
+    if (TookOneCourse(w, rows)) {
+        ReplayOneCourse(slots, rows, out, good, s);
     } else {
-        for (size_t r = 0; r < rows; ++r) w.Pending.push_back(r);
+        w.Pending.resize(rows);
+        std::iota(w.Pending.begin(), w.Pending.end(), size_t{0});
+        ReplayLastCourses(slots, out, good, s);
     }
+    WorkRowsLeft(slots, out, good, s);
+    std::copy(w.Answered.begin(), w.Answered.end(), w.Course.begin());
+}
+
+void CompiledFormula::ReplayOneCourse(std::span<const FastColumn> slots, size_t rows, double* out,
+                                      uint8_t* good, FastState& s) const {
+    // The family replays the rows where they stand, and writes the results in place.
+    FastRowScratch& w = s.Rows;
+    const auto family = static_cast<size_t>(w.Courses[0]);
+    w.Members.resize(rows);
+    ReplayFamilyRows(s.Families[family], constants_.size(), slots.first(slotCount_), rows, out,
+                     w.Members.data(), w, s.RowCaches[family]);
+    for (size_t r = 0; r < rows; ++r) {
+        if (w.Members[r]) {
+            good[r] = 1;
+            w.Answered[r] = AnsweringMember(w.Members[r]);
+        } else {
+            w.Pending.push_back(r);
+        }
+    }
+}
+
+void CompiledFormula::ReplayLastCourses(std::span<const FastColumn> slots, double* out,
+                                        uint8_t* good, FastState& s) const {
+    FastRowScratch& w = s.Rows;
     for (int f : w.Courses) {
-        if (oneCourse) break;
         // The rows left whose row at the same place took this family's course last time.
         w.Chosen.clear();
         size_t kept = 0;
         for (size_t q : w.Pending) {
-            if (familyOf(w.Course[q]) == f)
+            if (FamilyOf(w, w.Course[q]) == f)
                 w.Chosen.push_back(q);
             else
                 w.Pending[kept++] = q;
         }
         w.Pending.resize(kept);
+        // A family is kept at the place of its first tape, which is one of its members.
         ReplayRows(slots, static_cast<size_t>(f), out, good, s);
         w.Pending.insert(w.Pending.end(), w.Chosen.begin(), w.Chosen.end());
     }
+}
+
+void CompiledFormula::WorkRowsLeft(std::span<const FastColumn> slots, double* out, uint8_t* good,
+                                   FastState& s) const {
+    FastRowScratch& w = s.Rows;
     std::sort(w.Pending.begin(), w.Pending.end());
     auto tryCourse = [&](size_t t) {
         w.Chosen.swap(w.Pending);
         ReplayRows(slots, t, out, good, s);
         w.Pending.swap(w.Chosen);
     };
-    int last = familyOf(static_cast<int>(s.LastTape));
+    int last = FamilyOf(w, static_cast<int>(s.LastTape));
     if (!w.Pending.empty() && last >= 0 &&
         std::find(w.Courses.begin(), w.Courses.end(), last) == w.Courses.end())
         tryCourse(s.LastTape);
@@ -428,7 +474,6 @@ void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t row
             w.Answered[r] = static_cast<int>((s.NextTape + s.Tapes.size() - 1) % s.Tapes.size());
         }
     }
-    for (size_t r = 0; r < rows; ++r) w.Course[r] = w.Answered[r];
 }
 
 void CompiledFormula::EvaluateRow(std::span<const FastColumn> slots, size_t r, double* out,

@@ -120,6 +120,21 @@ class CompiledFormula {
     CompiledFormula();
     // Evaluate with the scratch's working memory itself.
     FastResult Evaluate(std::span<const double> values, FastState& s) const;
+    // Replays the tapes of this formula with the slot values rounded last; false when none
+    // holds.
+    bool ReplayTapes(FastState& s, double& value) const;
+    // Works the tokens with the slot values rounded last, recording the run as a tape.
+    FastResult Record(FastState& s) const;
+
+    // The steps of EvaluateRows: all rows replayed on the one family they all took last time;
+    // the rows that took each family last time replayed on it; the rows left worked alone, and
+    // the course each finds tried on the others left.
+    void ReplayOneCourse(std::span<const FastColumn> slots, size_t rows, double* out, uint8_t* good,
+                         FastState& s) const;
+    void ReplayLastCourses(std::span<const FastColumn> slots, double* out, uint8_t* good,
+                           FastState& s) const;
+    void WorkRowsLeft(std::span<const FastColumn> slots, double* out, uint8_t* good,
+                      FastState& s) const;
     // Works row r of the slots alone, with Evaluate.
     void EvaluateRow(std::span<const FastColumn> slots, size_t r, double* out, uint8_t* good,
                      FastState& s) const;

@@ -150,6 +150,9 @@ inline constexpr int8_t EveryRow = -1;
 inline constexpr int NoTape = -1;
 inline constexpr int8_t NoFamily = -1;
 
+// The tapes a scratch keeps for replaying.
+inline constexpr size_t FastTapeCount = 8;
+
 // Working memory of evaluations over many rows at once.
 struct FastRowScratch {
     std::vector<int32_t> ColumnOf;  // per register: its column, or NoColumn
@@ -163,6 +166,8 @@ struct FastRowScratch {
     std::vector<int> Answered;      // per row, the tape that answered it, or NoTape
     std::vector<int> Course;        // the same for the rows of the evaluation before
     std::vector<int> Courses;       // the families of the tapes in Course, each once
+    // Per tape of the formula evaluated, at t + 1, its family; NoFamily at 0, for NoTape.
+    std::array<int, FastTapeCount + 1> TapeFamilies{};
     std::vector<FastColumn> Slots;  // the slots of those rows
     std::vector<double> Gathered;   // their values of the slots that change
     std::vector<double> Out;
@@ -174,9 +179,6 @@ struct FastRowScratch {
     std::vector<double> DistinctValues;
     std::vector<double> GatherA, GatherB;  // a step's operands at a map's distinct rows
 };
-
-// The runs a scratch keeps for replaying.
-inline constexpr size_t FastTapeCount = 8;
 
 // What a FastScratch holds: the working memory of one thread's evaluations.
 struct FastState {
