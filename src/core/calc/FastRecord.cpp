@@ -205,7 +205,8 @@ void FastRecord::EvaluateRun(const double* rows, size_t first, size_t end,
         scratch.StepChanges[i] = changes ? 1 : 0;
         double* out = scratch.StepRows[i].data();
         uint8_t* good = scratch.StepGood[i].data();
-        step.Formula.EvaluateRows(columns, changes ? n : 1, out, good, scratch.Steps[i]);
+        const size_t worked = changes ? n : 1;
+        step.Formula.EvaluateRows(columns, {out, worked}, {good, worked}, scratch.Steps[i]);
         // A step whose slots keep their values gives every row the first row's result.
         for (size_t r = 0; r < n; ++r) compiled[first + r] &= good[changes ? r : 0];
         if (!changes)

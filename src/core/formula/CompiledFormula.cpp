@@ -384,9 +384,12 @@ FastResult CompiledFormula::Record(FastState& s) const {
     return {FastOutcome::Failed, 0, code};
 }
 
-void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t rows, double* out,
-                                   uint8_t* good, FastScratch& scratch) const {
+void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, std::span<double> out,
+                                   std::span<uint8_t> good, FastScratch& scratch) const {
     FastState& s = *scratch.state_;
+    const size_t rows = std::min(out.size(), good.size());
+    out = out.first(rows);
+    good = good.first(rows);
     if (slots.size() < slotCount_) {
         for (size_t r = 0; r < rows; ++r) good[r] = 0;
         return;
@@ -401,7 +404,7 @@ void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t row
     MakeFamilies(s, identity_, constants_.size());
     FindLastCourses(s, identity_, rows);
     if (TookOneCourse(w, rows)) {
-        ReplayOneCourse(slots, rows, out, good, s);
+        ReplayOneCourse(slots, out, good, s);
     } else {
         w.Pending.resize(rows);
         std::iota(w.Pending.begin(), w.Pending.end(), size_t{0});
@@ -411,14 +414,15 @@ void CompiledFormula::EvaluateRows(std::span<const FastColumn> slots, size_t row
     std::copy(w.Answered.begin(), w.Answered.end(), w.Course.begin());
 }
 
-void CompiledFormula::ReplayOneCourse(std::span<const FastColumn> slots, size_t rows, double* out,
-                                      uint8_t* good, FastState& s) const {
+void CompiledFormula::ReplayOneCourse(std::span<const FastColumn> slots, std::span<double> out,
+                                      std::span<uint8_t> good, FastState& s) const {
     // The family replays the rows where they stand, and writes the results in place.
     FastRowScratch& w = s.Rows;
+    const size_t rows = out.size();
     const auto family = static_cast<size_t>(w.Courses[0]);
     w.Members.resize(rows);
-    ReplayFamilyRows(s.Families[family], constants_.size(), slots.first(slotCount_), rows, out,
-                     w.Members.data(), w, s.RowCaches[family]);
+    ReplayFamilyRows(s.Families[family], constants_.size(), slots.first(slotCount_), out, w.Members,
+                     w, s.RowCaches[family]);
     for (size_t r = 0; r < rows; ++r) {
         if (w.Members[r]) {
             good[r] = 1;
@@ -429,8 +433,8 @@ void CompiledFormula::ReplayOneCourse(std::span<const FastColumn> slots, size_t 
     }
 }
 
-void CompiledFormula::ReplayLastCourses(std::span<const FastColumn> slots, double* out,
-                                        uint8_t* good, FastState& s) const {
+void CompiledFormula::ReplayLastCourses(std::span<const FastColumn> slots, std::span<double> out,
+                                        std::span<uint8_t> good, FastState& s) const {
     FastRowScratch& w = s.Rows;
     for (int f : w.Courses) {
         // The rows left whose row at the same place took this family's course last time.
@@ -449,8 +453,8 @@ void CompiledFormula::ReplayLastCourses(std::span<const FastColumn> slots, doubl
     }
 }
 
-void CompiledFormula::WorkRowsLeft(std::span<const FastColumn> slots, double* out, uint8_t* good,
-                                   FastState& s) const {
+void CompiledFormula::WorkRowsLeft(std::span<const FastColumn> slots, std::span<double> out,
+                                   std::span<uint8_t> good, FastState& s) const {
     FastRowScratch& w = s.Rows;
     std::sort(w.Pending.begin(), w.Pending.end());
     auto tryCourse = [&](size_t t) {
@@ -476,8 +480,9 @@ void CompiledFormula::WorkRowsLeft(std::span<const FastColumn> slots, double* ou
     }
 }
 
-void CompiledFormula::EvaluateRow(std::span<const FastColumn> slots, size_t r, double* out,
-                                  uint8_t* good, FastState& s) const {
+void CompiledFormula::EvaluateRow(std::span<const FastColumn> slots, size_t r,
+                                  std::span<double> out, std::span<uint8_t> good,
+                                  FastState& s) const {
     std::vector<double>& row = s.Rows.Row;
     row.resize(slotCount_);
     for (size_t k = 0; k < slotCount_; ++k) row[k] = slots[k].Values[r * slots[k].Stride];
@@ -486,8 +491,8 @@ void CompiledFormula::EvaluateRow(std::span<const FastColumn> slots, size_t r, d
     good[r] = f.Outcome == FastOutcome::Value ? 1 : 0;
 }
 
-void CompiledFormula::ReplayRows(std::span<const FastColumn> slots, size_t t, double* out,
-                                 uint8_t* good, FastState& s) const {
+void CompiledFormula::ReplayRows(std::span<const FastColumn> slots, size_t t, std::span<double> out,
+                                 std::span<uint8_t> good, FastState& s) const {
     FastRowScratch& w = s.Rows;
     std::vector<size_t>& rows = w.Chosen;
     const size_t n = rows.size();
@@ -512,8 +517,8 @@ void CompiledFormula::ReplayRows(std::span<const FastColumn> slots, size_t t, do
     w.Out.resize(n);
     w.Members.resize(n);
     auto family = static_cast<size_t>(s.FamilyOf[t]);
-    ReplayFamilyRows(s.Families[family], constants_.size(), w.Slots, n, w.Out.data(),
-                     w.Members.data(), w, s.RowCaches[family]);
+    ReplayFamilyRows(s.Families[family], constants_.size(), w.Slots, w.Out, w.Members, w,
+                     s.RowCaches[family]);
     size_t kept = 0;
     for (size_t q = 0; q < n; ++q) {
         size_t r = rows[q];

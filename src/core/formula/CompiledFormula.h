@@ -105,12 +105,13 @@ class CompiledFormula {
     // Evaluates with values[k] in slot k (values must cover SlotCount()).
     FastResult Evaluate(std::span<const double> values, FastScratch& scratch) const;
 
-    // Evaluates `rows` rows at once: slot k of row r is slots[k].Values[r * slots[k].Stride].
-    // Row r gives out[r] and good[r] = 1 exactly when Evaluate would answer Value, with the
-    // same value; rows Evaluate would not answer with a value give good[r] = 0. Fastest when
-    // few slots change from row to row (Stride 0 for the others).
-    void EvaluateRows(std::span<const FastColumn> slots, size_t rows, double* out, uint8_t* good,
-                      FastScratch& scratch) const;
+    // Evaluates as many rows at once as out and good hold: slot k of row r is
+    // slots[k].Values[r * slots[k].Stride]. Row r gives out[r] and good[r] = 1 exactly when
+    // Evaluate would answer Value, with the same value; rows Evaluate would not answer with a
+    // value give good[r] = 0. Fastest when few slots change from row to row (Stride 0 for the
+    // others).
+    void EvaluateRows(std::span<const FastColumn> slots, std::span<double> out,
+                      std::span<uint8_t> good, FastScratch& scratch) const;
 
     // The text EvalFormula would be given for these values, and its error marker.
     std::string ExpandedText(std::span<const double> values) const;
@@ -129,19 +130,19 @@ class CompiledFormula {
     // The steps of EvaluateRows: all rows replayed on the one family they all took last time;
     // the rows that took each family last time replayed on it; the rows left worked alone, and
     // the course each finds tried on the others left.
-    void ReplayOneCourse(std::span<const FastColumn> slots, size_t rows, double* out, uint8_t* good,
-                         FastState& s) const;
-    void ReplayLastCourses(std::span<const FastColumn> slots, double* out, uint8_t* good,
-                           FastState& s) const;
-    void WorkRowsLeft(std::span<const FastColumn> slots, double* out, uint8_t* good,
-                      FastState& s) const;
+    void ReplayOneCourse(std::span<const FastColumn> slots, std::span<double> out,
+                         std::span<uint8_t> good, FastState& s) const;
+    void ReplayLastCourses(std::span<const FastColumn> slots, std::span<double> out,
+                           std::span<uint8_t> good, FastState& s) const;
+    void WorkRowsLeft(std::span<const FastColumn> slots, std::span<double> out,
+                      std::span<uint8_t> good, FastState& s) const;
     // Works row r of the slots alone, with Evaluate.
-    void EvaluateRow(std::span<const FastColumn> slots, size_t r, double* out, uint8_t* good,
-                     FastState& s) const;
+    void EvaluateRow(std::span<const FastColumn> slots, size_t r, std::span<double> out,
+                     std::span<uint8_t> good, FastState& s) const;
     // Replays the family of tape t for the rows in s.Rows.Chosen, leaving there those it does
     // not answer.
-    void ReplayRows(std::span<const FastColumn> slots, size_t t, double* out, uint8_t* good,
-                    FastState& s) const;
+    void ReplayRows(std::span<const FastColumn> slots, size_t t, std::span<double> out,
+                    std::span<uint8_t> good, FastState& s) const;
 
     std::string expanded_;
     std::vector<FastToken> tokens_;

@@ -90,13 +90,13 @@ inline bool AlreadyRounded(FastOperand o, int32_t firstRounded, double magnitude
 // its slots), unless no tape was recorded since they were last found.
 void MakeFamilies(FastState& s, uint64_t owner, size_t firstSlot);
 
-// Replays family f for `rows` rows of slot values at once. Row r's result goes to out[r], and
-// members[r] keeps the members whose signs and notations the row met all the way (0: none,
-// the row took another course). Steps that depend on a slot with a non-zero Stride are worked
-// across all rows, the others once, or not at all when `cache` holds them from the replay
-// before.
+// Replays family f for as many rows of slot values at once as out holds (members holds as
+// many). Row r's result goes to out[r], and members[r] keeps the members whose signs and notations
+// the row met all the way (0: none, the row took another course). Steps that depend on a slot with
+// a non-zero Stride are worked across all rows, the others once, or not at all when `cache` holds
+// them from the replay before.
 void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const FastColumn> slots,
-                      size_t rows, double* out, uint8_t* members, FastRowScratch& scratch,
+                      std::span<double> out, std::span<uint8_t> members, FastRowScratch& scratch,
                       FastRowCache& cache);
 
 // Writes the rounded number x as the text would hold it: a "-" token for a negative value, then

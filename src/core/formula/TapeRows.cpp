@@ -334,14 +334,15 @@ constexpr double NoOperand = 0;
 class FamilyReplay {
   public:
     FamilyReplay(const FastFamily& f, size_t firstSlot, std::span<const FastColumn> slots,
-                 size_t rows, double* out, uint8_t* members, FastRowScratch& s, FastRowCache& cache)
+                 std::span<double> out, std::span<uint8_t> members, FastRowScratch& s,
+                 FastRowCache& cache)
         : f_(f),
           firstSlot_(firstSlot),
           registers_(f.Base + f.Steps.size()),
           slots_(slots),
-          rows_(rows),
-          out_(out),
-          members_(members),
+          rows_(out.size()),
+          out_(out.data()),
+          members_(members.data()),
           s_(s),
           cache_(cache) {}
 
@@ -574,9 +575,9 @@ class FamilyReplay {
 }  // namespace
 
 void ReplayFamilyRows(const FastFamily& f, size_t firstSlot, std::span<const FastColumn> slots,
-                      size_t rows, double* out, uint8_t* members, FastRowScratch& s,
+                      std::span<double> out, std::span<uint8_t> members, FastRowScratch& s,
                       FastRowCache& cache) {
-    FamilyReplay(f, firstSlot, slots, rows, out, members, s, cache).Run();
+    FamilyReplay(f, firstSlot, slots, out, members, s, cache).Run();
 }
 
 }  // namespace tolvane

@@ -274,7 +274,8 @@ inline void CompareRows(FormulaContext& ctx, FastScratch& scratch, FastScratch& 
     // One more result and flag than rows, which must keep what they held.
     std::vector<double> out(t.Rows + 1, -12345.0);
     std::vector<uint8_t> good(t.Rows + 1, 7);
-    rc.Compiled->EvaluateRows(t.Columns, t.Rows, out.data(), good.data(), scratch);
+    rc.Compiled->EvaluateRows(t.Columns, std::span(out).first(t.Rows),
+                              std::span(good).first(t.Rows), scratch);
     for (size_t r = 0; r < t.Rows; ++r) CompareRow(ctx, single, rc, t, r, out[r], good[r], count);
     if (good[t.Rows] != 7 || out[t.Rows] != -12345.0) {
         ++count.Differences;
