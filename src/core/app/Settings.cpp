@@ -127,7 +127,11 @@ std::string SettingsText(const Preferences& p) {
         }
         out += LineEnd;
     }
-    out += '"' + p.WorkFolder + "\"," + std::to_string(p.LayoutSaved) + LineEnd;
+    // A quote ends the field when it is read back, and what follows it would shift every later
+    // setting: such a folder cannot be kept, and the next start uses the default one.
+    const bool storable = p.WorkFolder.find('"') == std::string::npos;
+    out += '"' + (storable ? p.WorkFolder : std::string()) + "\"," + std::to_string(p.LayoutSaved) +
+           LineEnd;
     const int flags[] = {p.ShowEntryHelp, p.ShowEqEntryHelp, p.ShowVarEntryHelp,
                          p.StdCalcOn,     p.QCalcOn,         p.QScanOn,
                          p.ShowResults,   p.ShowGraphs,      p.ShowNotes};

@@ -118,6 +118,21 @@ TEST_F(SettingsFile, RoundTrips) {
     }
 }
 
+// A folder with a double quote cannot be written as a text field; what follows the quote must
+// not be read as the settings after it.
+TEST_F(SettingsFile, AFolderWithAQuoteIsForgottenAndTheRestKept) {
+    for (const char* folder : {"/home/eng/\"quoted\"", "/a\",5,\"b", "/x/\""}) {
+        Preferences written = Everything();
+        written.WorkFolder = folder;
+        ASSERT_TRUE(WriteSettings(file_, written));
+        Preferences read;
+        ASSERT_TRUE(ReadSettings(file_, read));
+        Preferences expected = written;
+        expected.WorkFolder.clear();
+        EXPECT_EQ(read, expected) << folder;
+    }
+}
+
 TEST_F(SettingsFile, MissingFileIsAFirstRun) {
     Preferences p;
     EXPECT_FALSE(ReadSettings(file_, p));
