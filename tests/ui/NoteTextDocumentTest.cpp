@@ -21,7 +21,10 @@ RtfFormat Format(const char* font, double size, bool bold, bool italic, bool und
 }
 
 RtfParagraph Para(RtfAlign align, std::vector<RtfRun> runs) {
-    return {align, std::move(runs)};
+    RtfParagraph p;
+    p.Align = align;
+    p.Runs = std::move(runs);
+    return p;
 }
 
 TEST(NoteTextDocument, EveryFormatTheModelHoldsComesBack) {

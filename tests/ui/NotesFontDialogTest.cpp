@@ -13,10 +13,12 @@ TEST(NotesFontDialog, OkWithoutChangesGivesThePresetBack) {
         const char* what;
         RtfFormat preset;
     } cases[] = {
-        {"plain", {"DejaVu Sans", 12, false, false, false, false, std::nullopt}},
+        {"plain",
+         {"DejaVu Sans", 12, false, false, false, false, std::nullopt, {}, {}, std::nullopt}},
         {"every effect and a colour",
-         {"DejaVu Sans", 14, true, true, true, true, RtfColor{0, 128, 255}}},
-        {"another family and size", {"DejaVu Serif", 9, false, true, false, false, std::nullopt}},
+         {"DejaVu Sans", 14, true, true, true, true, RtfColor{0, 128, 255}, {}, {}, std::nullopt}},
+        {"another family and size",
+         {"DejaVu Serif", 9, false, true, false, false, std::nullopt, {}, {}, std::nullopt}},
     };
     for (const auto& c : cases) {
         NotesFontDialog dialog(nullptr, c.preset);

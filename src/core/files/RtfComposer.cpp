@@ -99,20 +99,101 @@ int Component(int v) {
     return std::clamp(v, 0, 255);
 }
 
+constexpr int ListIndent = 360;  // twips per level, and the label's hanging indent
+
+constexpr std::string_view BulletLabel = "\xe2\x80\xa2";  // •
+
+// One level of a list definition: what it numbers with and how deep it is indented.
+std::string ListLevel(RtfListKind kind, int level) {
+    std::string out = "{\\listlevel";
+    if (kind == RtfListKind::Numbered) {
+        out += "\\levelnfc0\\levelnfcn0\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1";
+        char text[64];
+        std::snprintf(text, sizeof text, "{\\leveltext\\'02\\'%02x.;}{\\levelnumbers\\'01;}",
+                      level);
+        out += text;
+    } else {
+        out += "\\levelnfc23\\levelnfcn23\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1";
+        out += "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}";
+    }
+    const int indent = ListIndent * (level + 2);
+    out += "\\fi-" + std::to_string(ListIndent) + "\\li" + std::to_string(indent) + "\\lin" +
+           std::to_string(indent) + "}";
+    return out;
+}
+
 }  // namespace
 
 void RtfComposer::Paragraph(const RtfParagraph& paragraph) {
+    if (paragraph.IsRow()) {
+        inList_ = false;
+        Row(paragraph);
+        return;
+    }
     body_ += "\\pard";
+    if (paragraph.RightToLeft) body_ += "\\rtlpar";
     body_ += AlignWord(paragraph.Align);
-    body_ += ' ';
+    if (paragraph.List != RtfListKind::None) {
+        ListItem(paragraph);
+    } else {
+        inList_ = false;
+        body_ += ' ';
+    }
     Runs(paragraph);
     body_ += "\\par\r\n";
 }
 
+// The item's list and level, its indent, and its label for readers that know no lists.
+void RtfComposer::ListItem(const RtfParagraph& paragraph) {
+    const int level = std::clamp(paragraph.ListLevel, 0, 8);
+    if (!inList_ || (lists_.back().Levels[level] != RtfListKind::None &&
+                     lists_.back().Levels[level] != paragraph.List))
+        lists_.emplace_back();
+    inList_ = true;
+    List& list = lists_.back();
+    list.Levels[level] = paragraph.List;
+    const int number = ++list.Numbers[level];
+    std::fill(list.Numbers.begin() + level + 1, list.Numbers.end(), 0);
+
+    const int indent = ListIndent * (level + 2);
+    body_ += "\\ls" + std::to_string(lists_.size()) + "\\ilvl" + std::to_string(level) + "\\fi-" +
+             std::to_string(ListIndent) + "\\li" + std::to_string(indent) + " {\\listtext ";
+    if (paragraph.List == RtfListKind::Numbered) {
+        body_ += std::to_string(number) + ".";
+    } else {
+        AppendText(body_, BulletLabel);
+    }
+    body_ += "\\tab}";
+}
+
+void RtfComposer::Row(const RtfParagraph& row) {
+    body_ += "\\trowd\\trgaph108";
+    int edge = 0;
+    for (const RtfCell& cell : row.Cells) {
+        edge += cell.Width > 0 ? std::min(cell.Width, RtfCell::MaxWidth) : RtfCell::DefaultWidth;
+        body_ += "\\cellx" + std::to_string(edge);
+    }
+    body_ += "\r\n";
+    for (const RtfCell& cell : row.Cells) {
+        body_ += "\\pard\\intbl\\ql ";
+        RunsOf(cell.Runs);
+        body_ += "\\cell";
+    }
+    body_ += "\\row\r\n";
+}
+
 void RtfComposer::Runs(const RtfParagraph& paragraph) {
-    for (const RtfRun& run : paragraph.Runs) {
+    RunsOf(paragraph.Runs);
+}
+
+int RtfComposer::FontIndex(const std::string& name) {
+    return IndexOf(fonts_, UsableFontName(name));
+}
+
+void RtfComposer::RunsOf(const std::vector<RtfRun>& runs) {
+    for (const RtfRun& run : runs) {
         const RtfFormat& f = run.Format;
-        body_ += "{\\f" + std::to_string(IndexOf(fonts_, UsableFontName(f.Font)));
+        body_ += "{\\f" + std::to_string(FontIndex(f.Font));
         body_ += "\\fs" + std::to_string(HalfPoints(f.Size));
         if (f.Bold) body_ += "\\b";
         if (f.Italic) body_ += "\\i";
@@ -123,10 +204,40 @@ void RtfComposer::Runs(const RtfParagraph& paragraph) {
                        Component(f.Color->Blue)};
             body_ += "\\cf" + std::to_string(IndexOf(colors_, c) + 1);
         }
+        if (f.Baseline != RtfBaseline::Normal)
+            body_ += f.Baseline == RtfBaseline::Super ? "\\super" : "\\sub";
+        if (f.Script != RtfScript::Western) {
+            // The associated font follows the script word that it belongs to.
+            body_ += f.Script == RtfScript::Asian ? "\\dbch" : "\\rtlch";
+            if (const auto& s = f.ScriptFont) {
+                if (!s->Font.empty()) body_ += "\\af" + std::to_string(FontIndex(s->Font));
+                if (s->Size > 0) body_ += "\\afs" + std::to_string(HalfPoints(s->Size));
+                if (s->Bold) body_ += "\\ab";
+                if (s->Italic) body_ += "\\ai";
+            }
+        }
         body_ += ' ';
         AppendText(body_, run.Text);
         body_ += '}';
     }
+}
+
+std::string RtfComposer::ListTables() const {
+    if (lists_.empty()) return {};
+    std::string out = "{\\*\\listtable";
+    for (size_t i = 0; i < lists_.size(); ++i) {
+        const std::string id = std::to_string(i + 1);
+        out += "\r\n{\\list\\listtemplateid" + id + "\\listhybrid";
+        for (int level = 0; level < 9; ++level) out += ListLevel(lists_[i].Levels[level], level);
+        out += "{\\listname ;}\\listid" + id + "}";
+    }
+    out += "}\r\n{\\*\\listoverridetable";
+    for (size_t i = 0; i < lists_.size(); ++i) {
+        const std::string id = std::to_string(i + 1);
+        out += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + "}";
+    }
+    out += "}\r\n";
+    return out;
 }
 
 std::string RtfComposer::Finish(std::string_view documentControls) const {
@@ -145,6 +256,7 @@ std::string RtfComposer::Finish(std::string_view documentControls) const {
                std::to_string(c.Blue) + ";";
     }
     out += "}\r\n";
+    out += ListTables();
     out += documentControls;
     out += body_;
     out += "}\r\n";

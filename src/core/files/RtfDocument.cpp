@@ -2,19 +2,37 @@
 
 namespace tolvane {
 
-std::string RtfParagraph::Text() const {
+namespace {
+
+std::string JoinedText(const std::vector<RtfRun>& runs) {
     std::string text;
-    for (const RtfRun& run : Runs) text += run.Text;
+    for (const RtfRun& run : runs) text += run.Text;
     return text;
 }
 
-void RtfParagraph::Append(std::string_view text, const RtfFormat& format) {
+}  // namespace
+
+void AppendRun(std::vector<RtfRun>& runs, std::string_view text, const RtfFormat& format) {
     if (text.empty()) return;
-    if (!Runs.empty() && Runs.back().Format == format) {
-        Runs.back().Text += text;
+    if (!runs.empty() && runs.back().Format == format) {
+        runs.back().Text += text;
     } else {
-        Runs.push_back(RtfRun{std::string(text), format});
+        runs.push_back(RtfRun{std::string(text), format});
     }
+}
+
+std::string RtfCell::Text() const {
+    return JoinedText(Runs);
+}
+
+std::string RtfParagraph::Text() const {
+    if (!IsRow()) return JoinedText(Runs);
+    std::string text;
+    for (size_t i = 0; i < Cells.size(); ++i) {
+        if (i > 0) text += '\t';
+        text += Cells[i].Text();
+    }
+    return text;
 }
 
 std::string RtfDocument::PlainText() const {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
+#include "files/RtfGroupState.h"
+#include "files/RtfListTable.h"
 #include "workspace/TextCodec.h"
 
 namespace tolvane {
@@ -11,26 +14,17 @@ namespace {
 
 // Deeper groups than this are read as skipped content, so hostile nesting costs no memory.
 constexpr size_t MaxDepth = 256;
-constexpr double DefaultSize = 12;
 
-enum class Destination { Text, Skip, FontTable, ColorTable };
-
-struct GroupState {
-    Destination Dest = Destination::Text;
-    int Font = -1;  // font number; -1 until a \f or the default font applies
-    double Size = DefaultSize;
-    bool Bold = false, Italic = false, Underline = false, Strike = false;
-    int Color = 0;
-    int FallbackChars = 1;  // \uc: characters that follow \u for readers without Unicode
-    RtfAlign Align = RtfAlign::Left;
-};
+// A file cannot make a table row or a list label grow without bound.
+constexpr size_t MaxCells = 256;
+constexpr size_t MaxLabel = 64;
 
 // Destinations whose contents are not note text.
 constexpr std::string_view SkippedDestinations =
     " stylesheet info pict object header headerl headerr headerf footer footerl"
     " footerr footerf footnote annotation fldinst themedata colorschememapping"
-    " latentstyles datastore listtable listoverridetable rsidtbl xmlnstbl generator"
-    " mmathPr pgdsctbl revtbl nonshppict shpinst pn atnid atnauthor bkmkstart bkmkend ";
+    " latentstyles datastore rsidtbl xmlnstbl generator"
+    " mmathPr pgdsctbl revtbl nonshppict shpinst atnid atnauthor bkmkstart bkmkend ";
 
 bool IsSkippedDestination(std::string_view word) {
     if (word.empty()) return false;
@@ -63,10 +57,10 @@ struct WordCharacter {
     char32_t Character;
 };
 constexpr WordCharacter WordCharacters[] = {
-    {"line", '\n'},        {"tab", '\t'},         {"cell", '\t'},     {"emdash", 0x2014},
-    {"endash", 0x2013},    {"bullet", 0x2022},    {"lquote", 0x2018}, {"rquote", 0x2019},
-    {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", ' '},   {"enspace", ' '},
-    {"qmspace", ' '}};
+    {"line", '\n'},     {"tab", '\t'},         {"nestcell", '\t'},    {"nestrow", '\n'},
+    {"emdash", 0x2014}, {"endash", 0x2013},    {"bullet", 0x2022},    {"lquote", 0x2018},
+    {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", ' '},
+    {"enspace", ' '},   {"qmspace", ' '}};
 
 char32_t CharacterOfWord(std::string_view word) {
     for (const WordCharacter& w : WordCharacters)
@@ -86,28 +80,35 @@ class Reader {
     RtfDocument Run();
 
   private:
-    GroupState& State() { return stack_.back(); }
-    bool Skipping() const { return overflow_ > 0 || stack_.back().Dest == Destination::Skip; }
+    RtfGroupState& State() { return stack_.back(); }
+    bool Skipping() const { return overflow_ > 0 || stack_.back().Dest == RtfDestination::Skip; }
 
     void OpenGroup();
     bool CloseGroup();  // false when the outermost group closed
     void ControlWord();
     void ControlSymbol(char c);
     void Word(std::string_view word, bool hasParam, int param);
-    bool CharacterWord(std::string_view word, bool hasParam, int param);
+    bool DestinationWord(std::string_view word);
+    void TableWord(std::string_view word, int param);
+    void ListDefinitionWord(std::string_view word, int param);
     void Text(char32_t c);
     void EndParagraph();
+    void EndCell();
+    void EndRow();
+    void ResolveList(RtfParagraph& paragraph);
     void FontTableText(char32_t c);
     void ColorTableText(char c);
     bool ConsumeFallback();
+    std::string FontName(int number) const;
     RtfFormat CurrentFormat();
 
     std::string_view in_;
     size_t pos_ = 0;
-    std::vector<GroupState> stack_;
+    std::vector<RtfGroupState> stack_;
     size_t overflow_ = 0;
     int fallbackLeft_ = 0;
     char32_t pendingHigh_ = 0;  // high surrogate of a \u pair waiting for its low half
+    bool starred_ = false;      // a \* waits for its destination's name
 
     int defaultFont_ = 0;
     std::map<int, std::string> fonts_;
@@ -117,27 +118,54 @@ class Reader {
     RtfColor color_;
     bool colorSet_ = false;
 
+    RtfListTable lists_;
+    size_t oldListDepth_ = 0;  // the group that holds the \pn being read
+    std::string listLabel_;
+
+    std::vector<int> cellEdges_;  // \cellx of the row being defined
+    int rowLeft_ = 0;
+    std::vector<RtfCell> rowCells_;
+
     RtfDocument doc_;
     RtfParagraph paragraph_;
 };
 
+std::string Reader::FontName(int number) const {
+    auto it = fonts_.find(number);
+    return it != fonts_.end() ? it->second : std::string();
+}
+
 RtfFormat Reader::CurrentFormat() {
-    const GroupState& s = State();
+    const RtfGroupState& s = State();
     RtfFormat f;
-    int font = s.Font >= 0 ? s.Font : defaultFont_;
-    auto it = fonts_.find(font);
-    if (it != fonts_.end() && !it->second.empty()) f.Font = it->second;
+    std::string name = FontName(s.Font >= 0 ? s.Font : defaultFont_);
+    if (!name.empty()) f.Font = name;
     f.Size = s.Size;
     f.Bold = s.Bold;
     f.Italic = s.Italic;
     f.Underline = s.Underline;
     f.Strike = s.Strike;
     if (s.Color > 0 && static_cast<size_t>(s.Color) < colors_.size()) f.Color = colors_[s.Color];
+    f.Baseline = s.Baseline;
+    // Only the text's own script keeps its associated font: a Western run does not carry the
+    // Asian and right-to-left fonts its paragraph's style repeats.
+    f.Script = s.RightToLeftText ? RtfScript::RightToLeft
+               : s.DoubleByte    ? RtfScript::Asian
+                                 : RtfScript::Western;
+    const RtfScriptFontState* script = f.Script == RtfScript::RightToLeft ? &s.RightToLeftFont
+                                       : f.Script == RtfScript::Asian     ? &s.AsianFont
+                                                                          : nullptr;
+    if (script && script->Set) {
+        RtfScriptFont font{script->Font >= 0 ? FontName(script->Font) : std::string(), script->Size,
+                           script->Bold, script->Italic};
+        if (font != RtfScriptFont{}) f.ScriptFont = font;
+    }
     return f;
 }
 
 void Reader::OpenGroup() {
     fallbackLeft_ = 0;
+    starred_ = false;
     if (overflow_ > 0 || stack_.size() >= MaxDepth) {
         ++overflow_;
         return;
@@ -147,11 +175,12 @@ void Reader::OpenGroup() {
 
 bool Reader::CloseGroup() {
     fallbackLeft_ = 0;
+    starred_ = false;
     if (overflow_ > 0) {
         --overflow_;
         return true;
     }
-    if (State().Dest == Destination::FontTable && !fontName_.empty()) {
+    if (State().Dest == RtfDestination::FontTable && !fontName_.empty()) {
         fonts_[fontNumber_] = fontName_;
         fontName_.clear();
     }
@@ -160,9 +189,77 @@ bool Reader::CloseGroup() {
     return true;
 }
 
+void Reader::ResolveList(RtfParagraph& paragraph) {
+    const RtfGroupState& s = State();
+    if (s.ListOverride > 0) {
+        paragraph.ListLevel = std::clamp(s.ListLevel, 0, RtfGroupState::MaxListLevel);
+        std::optional<RtfListKind> kind = lists_.Kind(s.ListOverride, paragraph.ListLevel);
+        // Without a list table the label tells: "1." or "a)" number, anything else is a bullet.
+        bool numberedLabel = std::any_of(listLabel_.begin(), listLabel_.end(),
+                                         [](char c) { return IsDigit(c) || IsLetter(c); });
+        paragraph.List =
+            kind ? *kind : (numberedLabel ? RtfListKind::Numbered : RtfListKind::Bullet);
+    } else if (s.OldList != RtfListKind::None) {
+        paragraph.List = s.OldList;
+        paragraph.ListLevel = s.OldListLevel;
+    } else if (!listLabel_.empty()) {
+        // A label without a list: the reader shows it as text, as it was written.
+        std::vector<RtfRun> runs;
+        AppendRun(runs, listLabel_, CurrentFormat());
+        for (const RtfRun& run : paragraph.Runs) AppendRun(runs, run.Text, run.Format);
+        paragraph.Runs = std::move(runs);
+    }
+    if (paragraph.List == RtfListKind::None) paragraph.ListLevel = 0;
+    listLabel_.clear();
+}
+
 void Reader::EndParagraph() {
+    if (State().InTable) {
+        // A paragraph mark inside a cell: the cell holds one text, so it becomes a line break.
+        paragraph_.Append("\n", CurrentFormat());
+        return;
+    }
+    if (!rowCells_.empty()) {
+        // A row left open ends before this paragraph, whose text is not the row's.
+        RtfParagraph kept = std::exchange(paragraph_, RtfParagraph{});
+        EndRow();
+        paragraph_ = std::move(kept);
+    }
     paragraph_.Align = State().Align;
+    paragraph_.RightToLeft = State().RightToLeftParagraph;
+    ResolveList(paragraph_);
     doc_.Paragraphs.push_back(std::move(paragraph_));
+    paragraph_ = RtfParagraph{};
+}
+
+void Reader::EndCell() {
+    listLabel_.clear();
+    if (rowCells_.size() < MaxCells) {
+        rowCells_.push_back(RtfCell{std::move(paragraph_.Runs)});
+    } else {
+        AppendRun(rowCells_.back().Runs, "\t", CurrentFormat());
+        for (const RtfRun& run : paragraph_.Runs)
+            AppendRun(rowCells_.back().Runs, run.Text, run.Format);
+    }
+    paragraph_ = RtfParagraph{};
+}
+
+void Reader::EndRow() {
+    if (!paragraph_.Runs.empty()) EndCell();
+    if (rowCells_.empty()) return;
+    RtfParagraph row;
+    int left = rowLeft_;
+    for (size_t i = 0; i < rowCells_.size() && i < cellEdges_.size(); ++i) {
+        // Edges that do not go rightwards give no width; the cell gets the usual one.
+        const long long width = static_cast<long long>(cellEdges_[i]) - left;
+        rowCells_[i].Width = width > 0
+                                 ? static_cast<int>(std::min<long long>(width, RtfCell::MaxWidth))
+                                 : RtfCell::DefaultWidth;
+        left = cellEdges_[i];
+    }
+    row.Cells = std::move(rowCells_);
+    rowCells_.clear();
+    doc_.Paragraphs.push_back(std::move(row));
     paragraph_ = RtfParagraph{};
 }
 
@@ -170,14 +267,19 @@ void Reader::Text(char32_t c) {
     if (Skipping()) return;
     if (ConsumeFallback()) return;
     switch (State().Dest) {
-        case Destination::FontTable:
+        case RtfDestination::FontTable:
             FontTableText(c);
             return;
-        case Destination::ColorTable:
+        case RtfDestination::ColorTable:
             if (c < 0x80) ColorTableText(static_cast<char>(c));
             return;
-        default:
+        case RtfDestination::ListLabel:
+            if (IsNoteCharacter(c) && listLabel_.size() < MaxLabel) AppendUtf8(listLabel_, c);
+            return;
+        case RtfDestination::Text:
             break;
+        default:
+            return;
     }
     if (!IsNoteCharacter(c)) return;
     std::string utf8;
@@ -227,12 +329,15 @@ void Reader::ControlSymbol(char c) {
             return;
         case '\r':
         case '\n':
-            if (!Skipping() && !ConsumeFallback() && State().Dest == Destination::Text)
+            if (!Skipping() && !ConsumeFallback() && State().Dest == RtfDestination::Text)
                 EndParagraph();
             return;
         case '*':
-            // An ignorable destination: none of them holds note text.
-            if (overflow_ == 0) State().Dest = Destination::Skip;
+            // An ignorable destination: skipped unless it is one of the list destinations.
+            if (overflow_ == 0) {
+                State().Dest = RtfDestination::Skip;
+                starred_ = true;
+            }
             return;
         case '\'': {
             if (pos_ + 2 > in_.size()) {
@@ -271,44 +376,61 @@ void Reader::ControlWord() {
     Word(word, hasParam, param);
 }
 
-bool Reader::CharacterWord(std::string_view word, bool hasParam, int param) {
-    GroupState& s = State();
-    bool on = !hasParam || param != 0;
-    if (word == "b") {
-        s.Bold = on;
-    } else if (word == "i") {
-        s.Italic = on;
-    } else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" ||
-               word == "uldash" || word == "ulth" || word == "ulwave") {
-        s.Underline = on;
-    } else if (word == "ulnone") {
-        s.Underline = false;
-    } else if (word == "strike" || word == "striked") {
-        s.Strike = on;
-    } else if (word == "f") {
-        s.Font = hasParam ? param : 0;
-    } else if (word == "fs") {
-        s.Size = hasParam && param > 0 ? std::clamp(param, 2, 3276) / 2.0 : DefaultSize;
-    } else if (word == "cf") {
-        s.Color = std::max(param, 0);
-    } else if (word == "plain") {
-        s.Font = -1, s.Size = DefaultSize, s.Color = 0;
-        s.Bold = s.Italic = s.Underline = s.Strike = false;
-    } else if (word == "pard") {
-        s.Align = RtfAlign::Left;
-    } else if (word == "ql") {
-        s.Align = RtfAlign::Left;
-    } else if (word == "qc") {
-        s.Align = RtfAlign::Center;
-    } else if (word == "qr") {
-        s.Align = RtfAlign::Right;
-    } else if (word == "qj" || word == "qd") {
-        s.Align = RtfAlign::Justify;
-    } else if (word == "uc") {
-        s.FallbackChars = std::clamp(param, 0, 16);
+void Reader::TableWord(std::string_view word, int param) {
+    if (word == "trowd") {
+        cellEdges_.clear();
+        rowLeft_ = 0;
+    } else if (word == "trleft") {
+        rowLeft_ = param;
+    } else if (word == "cellx") {
+        if (cellEdges_.size() < MaxCells) cellEdges_.push_back(param);
+    } else if (word == "cell") {
+        EndCell();
+    } else if (word == "row") {
+        EndRow();
+    }
+}
+
+// The list definitions and the old-style list properties of a \pn group.
+void Reader::ListDefinitionWord(std::string_view word, int param) {
+    if (State().Dest == RtfDestination::ListTable) {
+        if (word == "list") lists_.BeginList();
+        if (word == "listlevel") lists_.BeginLevel();
+        if (word == "levelnfc" || word == "levelnfcn") lists_.LevelFormat(param);
+        if (word == "listid") lists_.EndList(param);
+    } else if (State().Dest == RtfDestination::ListOverrides) {
+        if (word == "listid") lists_.OverrideOf(param);
+        if (word == "ls") lists_.Override(param);
+    } else if (State().Dest == RtfDestination::OldListProperties && oldListDepth_ >= 2 &&
+               oldListDepth_ <= stack_.size()) {
+        RtfGroupState& owner = stack_[oldListDepth_ - 2];
+        if (word == "pnlvlblt") {
+            owner.OldList = RtfListKind::Bullet, owner.OldListLevel = 0;
+        } else if (word == "pnlvlbody") {
+            owner.OldList = RtfListKind::Numbered, owner.OldListLevel = 0;
+        } else if (word == "pnlvl") {
+            owner.OldList = RtfListKind::Numbered;
+            owner.OldListLevel = std::clamp(param - 1, 0, RtfGroupState::MaxListLevel);
+        }
+    }
+}
+
+bool Reader::DestinationWord(std::string_view word) {
+    RtfDestination dest;
+    if (word == "listtable") {
+        dest = RtfDestination::ListTable;
+    } else if (word == "listoverridetable") {
+        dest = RtfDestination::ListOverrides;
+    } else if (word == "pn") {
+        dest = RtfDestination::OldListProperties;
+        oldListDepth_ = stack_.size();
+    } else if (word == "listtext" || word == "pntext") {
+        dest = RtfDestination::ListLabel;
+        listLabel_.clear();
     } else {
         return false;
     }
+    State().Dest = dest;
     return true;
 }
 
@@ -319,7 +441,10 @@ void Reader::Word(std::string_view word, bool hasParam, int param) {
         pos_ += std::min(n, in_.size() - pos_);
         return;
     }
-    if (overflow_ > 0 || State().Dest == Destination::Skip) return;
+    bool starred = std::exchange(starred_, false);
+    if (overflow_ > 0) return;
+    if (starred && State().Dest == RtfDestination::Skip && DestinationWord(word)) return;
+    if (State().Dest == RtfDestination::Skip) return;
     if (word == "u") {
         if (ConsumeFallback()) return;
         char32_t c = static_cast<char32_t>(param < 0 ? param + 65536 : param) & 0xFFFF;
@@ -337,38 +462,45 @@ void Reader::Word(std::string_view word, bool hasParam, int param) {
         return;
     }
     if (ConsumeFallback()) return;
+    const RtfDestination dest = State().Dest;
     if (word == "fonttbl") {
-        State().Dest = Destination::FontTable;
+        State().Dest = RtfDestination::FontTable;
     } else if (word == "colortbl") {
-        State().Dest = Destination::ColorTable;
+        State().Dest = RtfDestination::ColorTable;
         colors_.clear();
     } else if (IsSkippedDestination(word)) {
-        State().Dest = Destination::Skip;
-    } else if (State().Dest == Destination::FontTable) {
+        State().Dest = RtfDestination::Skip;
+    } else if (DestinationWord(word)) {
+        return;
+    } else if (dest == RtfDestination::FontTable) {
         if (word == "f") {
             if (!fontName_.empty()) fonts_[fontNumber_] = fontName_;
             fontName_.clear();
             fontNumber_ = param;
         }
-    } else if (State().Dest == Destination::ColorTable) {
+    } else if (dest == RtfDestination::ColorTable) {
         int v = std::clamp(param, 0, 255);
         if (word == "red") color_.Red = v, colorSet_ = true;
         if (word == "green") color_.Green = v, colorSet_ = true;
         if (word == "blue") color_.Blue = v, colorSet_ = true;
+    } else if (dest == RtfDestination::ListTable || dest == RtfDestination::ListOverrides ||
+               dest == RtfDestination::OldListProperties) {
+        ListDefinitionWord(word, param);
     } else if (word == "deff") {
         defaultFont_ = param;
-    } else if (word == "par" || word == "sect" || word == "page" || word == "row") {
-        EndParagraph();
+    } else if (word == "par" || word == "sect" || word == "page") {
+        if (dest == RtfDestination::Text) EndParagraph();
     } else if (char32_t c = CharacterOfWord(word); c != 0) {
         Text(c);
-    } else {
-        CharacterWord(word, hasParam, param);
+    } else if (!State().CharacterWord(word, hasParam, param) &&
+               !State().ParagraphWord(word, param) && dest == RtfDestination::Text) {
+        TableWord(word, param);
     }
 }
 
 RtfDocument Reader::Run() {
-    stack_.push_back(GroupState{});
-    stack_.push_back(GroupState{});  // the document's own group
+    stack_.push_back(RtfGroupState{});
+    stack_.push_back(RtfGroupState{});  // the document's own group
     while (pos_ < in_.size()) {
         char c = in_[pos_++];
         if (c == '{') {
@@ -388,7 +520,11 @@ RtfDocument Reader::Run() {
             Text(Cp1252CodePoint(static_cast<unsigned char>(c)));
         }
     }
-    if (!paragraph_.Runs.empty()) EndParagraph();
+    if (!rowCells_.empty()) EndRow();
+    if (!paragraph_.Runs.empty()) {
+        State().InTable = false;
+        EndParagraph();
+    }
     return std::move(doc_);
 }
 

@@ -55,5 +55,46 @@ TEST(NoteReplace, AStretchOverAParagraphEndIsRefused) {
     EXPECT_EQ(d, Note());
 }
 
+// "Part" above a row of the cells "R1" (bold) and "9.9k", and "end" below: the plain text is
+// "Part\r\nR1\t9.9k\r\nend".
+RtfDocument NoteWithTable() {
+    RtfFormat plain, bold;
+    bold.Bold = true;
+    RtfDocument d;
+    d.Paragraphs.resize(3);
+    d.Paragraphs[0].Append("Part", plain);
+    d.Paragraphs[1].Cells.resize(2);
+    AppendRun(d.Paragraphs[1].Cells[0].Runs, "R1", bold);
+    AppendRun(d.Paragraphs[1].Cells[1].Runs, "9.9k", plain);
+    d.Paragraphs[2].Append("end", plain);
+    return d;
+}
+
+TEST(NoteReplace, ACellIsReplacedInsideItself) {
+    struct Row {
+        const char* what;
+        size_t pos, length;
+        const char* with;
+        const char* plain;  // empty when refused
+    } rows[] = {
+        {"the first cell", 6, 2, "R9", "Part\r\nR9\t9.9k\r\nend"},
+        {"the second cell", 9, 4, "10k", "Part\r\nR1\t10k\r\nend"},
+        {"inserted at a cell's end", 8, 0, "x", "Part\r\nR1x\t9.9k\r\nend"},
+        {"the paragraph after the row", 15, 3, "END", "Part\r\nR1\t9.9k\r\nEND"},
+        {"over the tab between cells", 7, 3, "x", ""},
+        {"the tab itself", 8, 1, "x", ""},
+        {"from a cell into the next paragraph", 11, 5, "x", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        RtfDocument d = NoteWithTable();
+        const bool replaced = ReplaceInNote(d, r.pos, r.length, r.with);
+        EXPECT_EQ(replaced, *r.plain != 0);
+        EXPECT_EQ(d.PlainText(), replaced ? r.plain : NoteWithTable().PlainText());
+        EXPECT_TRUE(d.Paragraphs[1].Cells[0].Runs[0].Format.Bold) << "the cell keeps its format";
+        EXPECT_TRUE(d.Paragraphs[1].Runs.empty());
+    }
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -2,10 +2,14 @@
 // tests/data/notes/README.md); the tests only read them.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "RtfTestPrint.h"
 #include "files/RtfReader.h"
@@ -141,6 +145,124 @@ TEST(RtfInterop, LibreOfficeNoteSurvivesOurWriter) {
     RtfDocument doc = ReadRtf(ReadFixture("libreoffice-note.rtf"));
     ASSERT_FALSE(doc.Paragraphs.empty());
     EXPECT_EQ(ReadRtf(WriteRtf(doc)), doc);
+}
+
+TEST(RtfInterop, NotesWithoutListsTablesOrScriptsAreWrittenBackByteForByte) {
+    // The file our writer made before notes had lists, tables and scripts.
+    std::string fixture = ReadFixture("tolvane-written.rtf");
+    ASSERT_FALSE(fixture.empty());
+    EXPECT_EQ(WriteRtf(ReadRtf(fixture)), fixture);
+}
+
+// What a note's lists, tables, raised and lowered text and scripts are, one line a paragraph:
+// "^{3}" raised, "_{out}" lowered, "<rtl Font b|...>" and "<asian Font|...>" scripts with their
+// fonts, "[bullet 0]" a list item and its level, "| a | b |" a row's cells.
+std::string Features(const RtfDocument& doc, bool widths = true) {
+    std::ostringstream out;
+    auto runs = [&out](const std::vector<RtfRun>& list) {
+        for (const RtfRun& r : list) {
+            const RtfFormat& f = r.Format;
+            std::string text = r.Text;
+            if (f.Baseline != RtfBaseline::Normal)
+                text = (f.Baseline == RtfBaseline::Super ? "^{" : "_{") + text + "}";
+            if (f.Script != RtfScript::Western) {
+                std::string font = (f.Script == RtfScript::Asian ? "<asian" : "<rtl");
+                if (f.ScriptFont)
+                    font += " " + f.ScriptFont->Font + (f.ScriptFont->Bold ? " b" : "");
+                text = font + "|" + text + ">";
+            }
+            out << text;
+        }
+    };
+    for (const RtfParagraph& p : doc.Paragraphs) {
+        if (p.List != RtfListKind::None)
+            out << (p.List == RtfListKind::Bullet ? "[bullet " : "[numbered ") << p.ListLevel
+                << "] ";
+        if (p.RightToLeft) out << "(rtl) ";
+        runs(p.Runs);
+        for (const RtfCell& c : p.Cells) {
+            out << "| ";
+            runs(c.Runs);
+            if (widths) out << " (" << c.Width << ")";
+            out << " ";
+        }
+        if (p.IsRow()) out << "|";
+        out << "\n";
+    }
+    return out.str();
+}
+
+TEST(RtfInterop, FeaturesWrittenByLibreOfficeAreRead) {
+    std::string fixture = ReadFixture("libreoffice-features.rtf");
+    ASSERT_NE(fixture.find("LibreOffice"), std::string::npos);
+    RtfDocument doc = ReadRtf(fixture);
+    EXPECT_EQ(
+        Features(doc),
+        "Gain is 10^{3} at V_{out} with R_{1} fitted.\n"
+        "[bullet 0] First bullet \n"
+        "[bullet 0] Second bullet \n"
+        "[numbered 0] First step \n"
+        "[numbered 0] Second step \n"
+        "| Part (496) | Min (526) | Max (691) |\n"
+        "| R1 (496) | 9.9k (526) | 10.1k (691) |\n"
+        "(rtl) <rtl DejaVu Sans b|\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 "
+        "\xd8\xa8\xd8\xa7\xd9\x84\xd8\xb9\xd8\xa7\xd9\x84\xd9\x85>\n"
+        "<asian Noto Sans CJK SC|\xe4\xbd\xa0\xe5\xa5\xbd\xe4\xb8\x96\xe7\x95\x8c><asian| >and "
+        "Latin\n");
+    // The Arabic phrase is 14 points bold in its own font, though its Western font is neither.
+    const RtfFormat& arabic = doc.Paragraphs.at(7).Runs.at(0).Format;
+    EXPECT_EQ(arabic.ScriptFont, (RtfScriptFont{"DejaVu Sans", 14, true, false}));
+    EXPECT_FALSE(arabic.Bold);
+    EXPECT_EQ(ReadRtf(WriteRtf(doc)), doc);
+}
+
+// A note with every feature, as the notes box makes it.
+RtfDocument FeaturesNote() {
+    RtfDocument doc = ReadRtf(ReadFixture("libreoffice-features.rtf"));
+    RtfParagraph nested;
+    nested.List = RtfListKind::Numbered;
+    nested.ListLevel = 1;
+    nested.Append("Nested step", Format("Arial", 10));
+    doc.Paragraphs.insert(doc.Paragraphs.begin() + 4, nested);
+    // LibreOffice counts a blank after a Chinese phrase as Chinese and sets it in its default
+    // Asian font: the last paragraph puts its Western words first.
+    RtfParagraph& chinese = doc.Paragraphs.back();
+    RtfRun phrase = chinese.Runs.at(0);
+    chinese.Runs.clear();
+    chinese.Append("In Chinese: ", Format("Arial", 10));
+    chinese.Runs.push_back(phrase);
+    return doc;
+}
+
+// Our note through LibreOffice and back: it opens our file and saves it as RTF of its own.
+TEST(RtfInterop, FeaturesSurviveARoundTripThroughLibreOffice) {
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "soffice (LibreOffice) is not installed";
+    namespace fs = std::filesystem;
+    const fs::path work = fs::temp_directory_path() / ("tolvane-rtf-" + std::to_string(::getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work / "in");
+    const RtfDocument note = FeaturesNote();
+    std::ofstream(work / "in" / "note.rtf", std::ios::binary) << WriteRtf(note);
+    // A profile of its own, so that a LibreOffice the user has open does not take the job.
+    const std::string command = "cd '" + work.string() + "' && HOME='" + work.string() +
+                                "' soffice -env:UserInstallation=file://" + work.string() +
+                                "/profile --headless --convert-to rtf --outdir out in/note.rtf"
+                                " >soffice.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream written(work / "out" / "note.rtf", std::ios::binary);
+    std::stringstream text;
+    text << written.rdbuf();
+    ASSERT_NE(text.str().find("LibreOffice"), std::string::npos) << text.str();
+    const RtfDocument back = ReadRtf(text.str());
+    EXPECT_EQ(Features(back, false), Features(note, false));
+    // LibreOffice keeps lengths in hundredths of a millimetre: a width may move by a twip.
+    ASSERT_EQ(back.Paragraphs.size(), note.Paragraphs.size());
+    for (size_t i = 0; i < note.Paragraphs.size(); ++i)
+        for (size_t c = 0; c < note.Paragraphs[i].Cells.size(); ++c)
+            EXPECT_NEAR(back.Paragraphs[i].Cells.at(c).Width, note.Paragraphs[i].Cells[c].Width, 2)
+                << "row " << i << " cell " << c;
+    fs::remove_all(work);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "RtfTestPrint.h"
 #include "files/RtfReader.h"
@@ -41,13 +42,29 @@ bool IsCleanUtf8(const std::string& s) {
 
 void ExpectStable(const std::string& input) {
     RtfDocument doc = ReadRtf(input);
-    for (const RtfParagraph& p : doc.Paragraphs)
-        for (const RtfRun& r : p.Runs) {
+    auto expectClean = [](const std::vector<RtfRun>& runs) {
+        for (const RtfRun& r : runs) {
             ASSERT_FALSE(r.Text.empty());
             ASSERT_TRUE(IsCleanUtf8(r.Text)) << r.Text;
             ASSERT_TRUE(IsCleanUtf8(r.Format.Font)) << r.Format.Font;
+            if (r.Format.ScriptFont) {
+                ASSERT_TRUE(IsCleanUtf8(r.Format.ScriptFont->Font));
+            }
         }
-    ASSERT_EQ(ReadRtf(WriteRtf(doc)), doc);
+    };
+    for (const RtfParagraph& p : doc.Paragraphs) {
+        ASSERT_TRUE(p.Runs.empty() || p.Cells.empty()) << "a row has no runs of its own";
+        expectClean(p.Runs);
+        for (const RtfCell& c : p.Cells) expectClean(c.Runs);
+    }
+    RtfDocument again = ReadRtf(WriteRtf(doc));
+    if (again != doc) {
+        std::ostringstream shown;
+        PrintTo(doc, &shown);
+        shown << "\nread back as";
+        PrintTo(again, &shown);
+        FAIL() << shown.str() << "\nwritten as\n" << WriteRtf(doc);
+    }
 }
 
 std::string Mutate(std::string s, std::mt19937& rng) {
@@ -79,11 +96,11 @@ std::string Mutate(std::string s, std::mt19937& rng) {
 }
 
 TEST(RtfRobustness, MutatedNotesGiveStableNotes) {
-    const std::string fixtures[] = {ReadFixture("tolvane-written.rtf"),
-                                    ReadFixture("tolvane-via-libreoffice.rtf"),
-                                    ReadFixture("libreoffice-note.rtf")};
+    const std::string fixtures[] = {
+        ReadFixture("tolvane-written.rtf"), ReadFixture("tolvane-via-libreoffice.rtf"),
+        ReadFixture("libreoffice-note.rtf"), ReadFixture("libreoffice-features.rtf")};
     std::mt19937 rng(20261213);
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 4000; ++i) {
         const std::string& base = fixtures[i % std::size(fixtures)];
         ASSERT_FALSE(base.empty());
         std::string input = Mutate(base, rng);

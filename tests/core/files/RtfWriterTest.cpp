@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "RtfTestPrint.h"
 #include "files/RtfReader.h"
@@ -45,6 +47,49 @@ RtfDocument TwoRuns() {
     return RtfDocument{{p}};
 }
 
+RtfParagraph Item(std::string text, RtfListKind kind, int level = 0) {
+    RtfParagraph p = Paragraph(std::move(text));
+    p.List = kind;
+    p.ListLevel = level;
+    return p;
+}
+
+RtfParagraph Row(std::vector<std::pair<std::string, int>> cells) {
+    RtfParagraph row;
+    for (auto& [text, width] : cells) {
+        RtfCell cell{{}, width};
+        AppendRun(cell.Runs, text, RtfFormat{});
+        row.Cells.push_back(cell);
+    }
+    return row;
+}
+
+// "10³, V_out and R₁", an Arabic and a Chinese phrase in fonts of their own, and a plain one.
+RtfDocument Scripts() {
+    RtfParagraph p = Paragraph("10");
+    RtfFormat raised, lowered;
+    raised.Baseline = RtfBaseline::Super;
+    lowered.Baseline = RtfBaseline::Sub;
+    p.Append("3", raised);
+    p.Append(", V", RtfFormat{});
+    p.Append("out", lowered);
+    RtfFormat arabic;
+    arabic.Script = RtfScript::RightToLeft;
+    arabic.ScriptFont = RtfScriptFont{"DejaVu Sans", 14, true, false};
+    RtfParagraph rtl = Paragraph("\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7", arabic);
+    rtl.RightToLeft = true;
+    rtl.Align = RtfAlign::Right;
+    RtfFormat chinese;
+    chinese.Script = RtfScript::Asian;
+    chinese.ScriptFont = RtfScriptFont{"Noto Sans CJK SC", 0, false, true};
+    RtfParagraph cjk = Paragraph("\xe4\xbd\xa0\xe5\xa5\xbd", chinese);
+    RtfFormat bare;
+    bare.Script = RtfScript::Asian;
+    cjk.Append("\xe4\xb8\x96", bare);
+    cjk.Append(" Latin", RtfFormat{});
+    return RtfDocument{{p, rtl, cjk}};
+}
+
 class RtfWriterRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(RtfWriterRoundTrip, ReadsBackTheSameNote) {
@@ -73,6 +118,16 @@ const RoundTripCase RoundTripCases[] = {
      RtfDocument{{Paragraph("l"), Paragraph("c", {}, RtfAlign::Center),
                   Paragraph("r", {}, RtfAlign::Right), Paragraph("j", {}, RtfAlign::Justify),
                   Paragraph("", {}, RtfAlign::Center)}}},
+    {"RaisedLoweredAndScripts", Scripts()},
+    {"Lists", RtfDocument{{Item("dot", RtfListKind::Bullet), Item("one", RtfListKind::Numbered, 1),
+                           Item("two", RtfListKind::Numbered, 1), Item("dot", RtfListKind::Bullet),
+                           Paragraph("between"), Item("again", RtfListKind::Numbered),
+                           Item("deep", RtfListKind::Bullet, 8), Item("", RtfListKind::Bullet)}}},
+    {"Table",
+     RtfDocument{{Paragraph("above"), Row({{"Part", 1200}, {"Min", 900}, {"Max", 900}}),
+                  Row({{"R1", 1200}, {"9.9k\nor less", 900}, {"", 900}}), Paragraph("below")}}},
+    {"TablesOneAfterAnother",
+     RtfDocument{{Row({{"a", 500}}), Paragraph(""), Row({{"b", 700}, {"c", 700}})}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RtfWriterRoundTrip, ::testing::ValuesIn(RoundTripCases),
@@ -148,6 +203,35 @@ TEST(RtfWriter, UnusableValuesAreMadeSafe) {
     EXPECT_EQ(read.Color, (RtfColor{0, 255, 128}));
     RtfDocument blank = ReadRtf(WriteRtf(RtfDocument{{Paragraph("x", Format("  ", 10))}}));
     EXPECT_EQ(blank.Paragraphs.at(0).Runs.at(0).Format.Font, "Arial");
+}
+
+// What a reader without lists shows of each item: its label.
+TEST(RtfWriter, ListItemsCarryTheLabelsTheyShow) {
+    RtfDocument doc{{Item("a", RtfListKind::Numbered), Item("b", RtfListKind::Numbered),
+                     Item("b1", RtfListKind::Numbered, 1), Item("c", RtfListKind::Numbered),
+                     Item("dot", RtfListKind::Bullet), Paragraph("plain"),
+                     Item("again", RtfListKind::Numbered)}};
+    std::string rtf = WriteRtf(doc);
+    std::vector<std::string> labels;
+    for (size_t at = rtf.find("{\\listtext "); at != std::string::npos;
+         at = rtf.find("{\\listtext ", at + 1)) {
+        size_t start = at + 11;
+        labels.push_back(rtf.substr(start, rtf.find("\\tab}", start) - start));
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"1.", "2.", "1.", "3.", "\\'95", "1."})) << rtf;
+    // A list after a plain paragraph is a list of its own, so word processors number it from 1;
+    // so is a level that turns from numbers to bullets.
+    EXPECT_NE(rtf.find("\\ls3\\ilvl0"), std::string::npos) << rtf;
+    EXPECT_EQ(rtf.find("\\ls4"), std::string::npos) << rtf;
+}
+
+TEST(RtfWriter, CellsGetAWidthThatWordProcessorsTake) {
+    RtfDocument doc = ReadRtf(WriteRtf(RtfDocument{{Row({{"a", 0}, {"b", -5}, {"c", 99999}})}}));
+    ASSERT_EQ(doc.Paragraphs.size(), 1u);
+    std::vector<int> widths;
+    for (const RtfCell& cell : doc.Paragraphs[0].Cells) widths.push_back(cell.Width);
+    EXPECT_EQ(widths,
+              (std::vector<int>{RtfCell::DefaultWidth, RtfCell::DefaultWidth, RtfCell::MaxWidth}));
 }
 
 }  // namespace

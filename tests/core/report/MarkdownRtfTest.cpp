@@ -32,11 +32,14 @@ std::vector<std::vector<Run>> ReadBack(const std::string& rtf) {
     for (const RtfParagraph& p : ReadRtf(rtf).Paragraphs) {
         if (p.Text().empty()) continue;
         std::vector<Run> runs;
-        for (const RtfRun& r : p.Runs)
-            // A cell's end reads as a tab of the reader's own; the cells' texts are what count.
-            if (r.Text != "\t")
+        auto add = [&runs](const std::vector<RtfRun>& list) {
+            for (const RtfRun& r : list)
                 runs.push_back(
                     {r.Text, r.Format.Font, r.Format.Size, r.Format.Bold, r.Format.Italic});
+        };
+        add(p.Runs);
+        // A table row reads as its cells; their texts are what count.
+        for (const RtfCell& cell : p.Cells) add(cell.Runs);
         paragraphs.push_back(runs);
     }
     return paragraphs;
