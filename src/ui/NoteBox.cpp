@@ -68,7 +68,7 @@ std::optional<RtfFormat> NoteBox::AskFont(const RtfFormat& preset) {
 void NoteBox::FormatSelection(const RtfFormat& format) {
     // The seven attributes replace the selection's; with nothing selected they apply to what is
     // typed next.
-    mergeCurrentCharFormat(ToCharFormat(format));
+    mergeCurrentCharFormat(ToFontFormat(format));
 }
 
 }  // namespace tolvane::ui

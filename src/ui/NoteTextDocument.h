@@ -1,12 +1,13 @@
 #pragma once
 // A note between the core's rich-text model and the QTextDocument of the notes box: the
-// paragraphs with their alignment, and per run the font, size, bold, italic, underline,
-// strikethrough and colour. A line break inside a paragraph is Qt's line separator.
+// paragraphs with their alignment and direction, list items as Qt's lists, table rows as Qt's
+// tables, and per run the format of NoteCharFormat.h. A line break inside a paragraph is Qt's
+// line separator.
 
-#include <QTextCharFormat>
 #include <QTextDocument>
 
 #include "files/RtfDocument.h"
+#include "ui/NoteCharFormat.h"
 
 namespace tolvane::ui {
 
@@ -15,10 +16,5 @@ void FillTextDocument(QTextDocument& doc, const tolvane::RtfDocument& note);
 
 // The note the document holds; a document with nothing but one empty paragraph is an empty note.
 tolvane::RtfDocument NoteFromTextDocument(const QTextDocument& doc);
-
-// One run's format as Qt's, and back; a format that names no family or size takes the
-// document's default font.
-QTextCharFormat ToCharFormat(const tolvane::RtfFormat& format);
-tolvane::RtfFormat FromCharFormat(const QTextCharFormat& format, const QFont& defaultFont);
 
 }  // namespace tolvane::ui
