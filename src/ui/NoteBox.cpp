@@ -47,6 +47,30 @@ bool NoteBox::eventFilter(QObject* watched, QEvent* event) {
     return QTextEdit::eventFilter(watched, event);
 }
 
+void NoteBox::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = mods & Qt::ControlModifier, shift = mods & Qt::ShiftModifier;
+    const int key = event->key();
+    // With Shift held, "=" arrives as "+" on most keyboards.
+    if (ctrl && (key == Qt::Key_Plus || (key == Qt::Key_Equal && shift))) {
+        ToggleBaseline(QTextCharFormat::AlignSuperScript);
+    } else if (ctrl && !shift && key == Qt::Key_Equal) {
+        ToggleBaseline(QTextCharFormat::AlignSubScript);
+    } else {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void NoteBox::ToggleBaseline(QTextCharFormat::VerticalAlignment alignment) {
+    QTextCharFormat format;
+    format.setVerticalAlignment(currentCharFormat().verticalAlignment() == alignment
+                                    ? QTextCharFormat::AlignNormal
+                                    : alignment);
+    mergeCurrentCharFormat(format);
+}
+
 void NoteBox::SetNote(const RtfDocument& note) {
     FillTextDocument(*document(), note);
     // A note opens at its beginning, as a loaded text does.

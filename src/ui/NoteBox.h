@@ -1,8 +1,10 @@
 #pragma once
 // The rich-text box of a record's note, in the worksheet notes window and the Equations window:
 // it shows the note its controller loads and reports every change, click and key, Esc and the
-// focus leaving.
+// focus leaving. Ctrl+Shift+= (Ctrl++) raises the selection or what is typed next and Ctrl+=
+// lowers it, as word processors do; the same keys again set it back on the line.
 
+#include <QTextCharFormat>
 #include <QTextEdit>
 #include <functional>
 
@@ -33,8 +35,11 @@ class NoteBox : public QTextEdit, public NoteBoxView {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void ToggleBaseline(QTextCharFormat::VerticalAlignment alignment);
+
     tolvane::NoteBoxController* controller_ = nullptr;
 };
 

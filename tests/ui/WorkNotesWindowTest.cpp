@@ -2,6 +2,8 @@
 
 #include <QTest>
 #include <QTextEdit>
+#include <utility>
+#include <vector>
 
 #include "../core/calc/ScratchFolder.h"
 #include "files/NotesStore.h"
@@ -116,6 +118,49 @@ TEST(WorkNotesWindow, FontsFormatTheSelection) {
     EXPECT_EQ(stored.Paragraphs[0].Runs[1].Text, " 1");
     EXPECT_EQ(stored.Paragraphs[0].Runs[1].Format, RtfFormat{});
     EXPECT_EQ(w.ws.Work.Saved, 0);
+}
+
+TEST(WorkNotesWindow, RaisedAndLoweredTextIsTypedStoredAndShownAgain) {
+    NotesWindow w;
+    w.controller.Toggle(1);
+    QWidget* box = w.window.Box();
+    w.window.Box()->moveCursor(QTextCursor::End);
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrlShift = ctrl | Qt::ShiftModifier;
+    QTest::keyClicks(box, ": 10");
+    QTest::keyClick(box, Qt::Key_Plus, ctrlShift);  // Ctrl+Shift+= raises
+    QTest::keyClicks(box, "3");
+    QTest::keyClick(box, Qt::Key_Plus, ctrlShift);  // and the same keys end it
+    QTest::keyClicks(box, " at V");
+    QTest::keyClick(box, Qt::Key_Equal, ctrl);  // Ctrl+= lowers
+    QTest::keyClicks(box, "out");
+    QTest::keyClick(box, Qt::Key_Equal, ctrl);
+    QTest::keyClicks(box, " and R");
+    QTest::keyClick(box, Qt::Key_Equal, ctrl);
+    QTest::keyClicks(box, "1");
+    EXPECT_TRUE(w.controller.Changed());
+    w.controller.Follow(2);
+
+    RtfDocument stored = ReadRtf(w.store.ReadTemp(NoteKind::Work, 1));
+    ASSERT_EQ(stored.Paragraphs.size(), 1u);
+    std::vector<std::pair<std::string, RtfBaseline>> runs;
+    for (const RtfRun& run : stored.Paragraphs[0].Runs)
+        runs.emplace_back(run.Text, run.Format.Baseline);
+    using B = RtfBaseline;
+    EXPECT_EQ(runs, (std::vector<std::pair<std::string, RtfBaseline>>{{"note 1: 10", B::Normal},
+                                                                      {"3", B::Super},
+                                                                      {" at V", B::Normal},
+                                                                      {"out", B::Sub},
+                                                                      {" and R", B::Normal},
+                                                                      {"1", B::Sub}}));
+
+    // Back on record 1 the box shows its note from the stored file again.
+    w.controller.Follow(1);
+    EXPECT_EQ(w.window.Box()->toPlainText(), "note 1: 103 at Vout and R1");
+    QTextCursor cursor(w.window.Box()->document());
+    cursor.setPosition(11);  // after the raised 3
+    EXPECT_EQ(cursor.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    cursor.setPosition(18);  // inside "out"
+    EXPECT_EQ(cursor.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
 }
 
 }  // namespace
