@@ -3,6 +3,7 @@
 #include "calc/CalcRecord.h"
 #include "calc/CalcRun.h"
 #include "formula/EntryRules.h"
+#include "formula/FormulaTokens.h"
 #include "stats/RecordDistribution.h"
 #include "stats/RecordStatus.h"
 #include "stats/StatusUpdate.h"
@@ -229,9 +230,32 @@ void WorksheetGrid::CutRecord() {
     WorkScreenUpdate(row_);
 }
 
+// A record inserted under a name in use takes that name over in every formula, as the first
+// record of a name comes before a variable of that name and before later records of it: the
+// records that used the name need calculating again, found while the name still means what it
+// meant. The record that loses the name keeps its own state.
+void WorksheetGrid::MarkUsersOfATakenName(std::string_view name) {
+    if (name.empty()) return;
+    StatusUpdater updater(ws_, ui_, events_, notes_);
+    int row = row_;
+    if (int taken = FindRecord(ws_, name); taken >= row_) {
+        const Calculated state = ws_.Work[taken].CalcState;
+        const std::string status = ws_.Work[taken].Status;
+        updater.RecordChanged(taken, row);
+        // Removed worst-case records may have moved it; it is still the first of its name.
+        taken = FindRecord(ws_, name);
+        ws_.Work[taken].CalcState = state;
+        ws_.Work[taken].Status = status;
+    } else if (int var = FindVariable(ws_, name); taken == 0 && var != 0) {
+        updater.VariableChanged(var, row);
+    }
+    row_ = row;
+}
+
 void WorksheetGrid::InsertRecord() {
     CloseEditBox();
     if (editState_ != Idle) return;
+    MarkUsersOfATakenName(TrimmedName(ws_.Clipboard.Name.value_or("")));
     WorkInsert(ws_, notes_, row_);
     RedrawRows(row_);
     MoveCursor(row_, col_);

@@ -55,6 +55,7 @@ class WorksheetGrid : public RecordGrid {
     void AskUndefinedTerms(int row);
     void AddRecord(int at, const std::string& term);
     void AddVariable(const std::string& term);
+    void MarkUsersOfATakenName(std::string_view name);
     std::string Title(int row);
 
     RecordNotes& notes_;

@@ -516,6 +516,41 @@ TEST_F(WorksheetGridTest, CutOfAReferencedRecordMarksTheRecordsUsingIt) {
     }
 }
 
+// A = X*2, B = A+Y and C = Y: a record inserted under a name in use takes it over in every
+// formula when it comes before the record of that name, and always from a variable.
+TEST_F(WorksheetGridTest, InsertUnderANameInUseMarksTheRecordsUsingIt) {
+    struct Row {
+        const char* name;
+        int at;
+        std::vector<std::string> incomplete;  // of A, B and C
+    } rows[] = {
+        {"A", 1, {"B"}},       // B's A is now the new record
+        {" A", 1, {"B"}},      // the blanks typed before a name do not count
+        {"A", 2, {}},          // the old A comes first and stays B's A
+        {"Y", 4, {"B", "C"}},  // a record comes before the variable Y
+        {"D", 1, {}},          // a new name takes nothing over
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.name) + " at " + std::to_string(r.at));
+        for (int n = 1; n <= 3; ++n) ws.Work[n].CalcState = Calculated::ByStandardCalc;
+        ws.Clipboard = RecordClipboard{};
+        ws.Clipboard.Name = r.name;
+        ws.Clipboard.Formula = "2";
+        ws.Clipboard.CalcState = Calculated::ByStandardCalc;
+        grid.SelectCell(r.at, 2);
+        grid.InsertRecord();
+        ASSERT_EQ(ws.Work[r.at].Name, r.name);
+        EXPECT_EQ(ws.Work[r.at].CalcState, Calculated::ByStandardCalc) << "inserted as copied";
+        std::vector<std::string> incomplete;
+        for (int n = 1; n <= ws.Work.Count(); ++n)
+            if (n != r.at && ws.Work[n].CalcState == Calculated::No)
+                incomplete.push_back(ws.Work[n].Name);
+        EXPECT_EQ(incomplete, r.incomplete);
+        grid.SelectCell(r.at, 2);
+        grid.CutRecord();
+    }
+}
+
 TEST_F(WorksheetGridTest, LongTextGrowsItsRowByHeaderSteps) {
     struct Case {
         int col;
