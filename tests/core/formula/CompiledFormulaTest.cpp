@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -176,6 +178,32 @@ TEST_F(CompiledFormulaTest, ScratchIsReusedAcrossFormulasAndValues) {
         double expected = EvalFormula(ctx, root, "Error");
         EXPECT_EQ(s.Outcome, v < 0 ? FastOutcome::Failed : FastOutcome::Value) << root;
         EXPECT_EQ(s.Value, expected);
+    }
+}
+
+// EvaluateRows works as many rows as both its results and its flags hold, and leaves whatever
+// lies past the shorter of them alone.
+TEST_F(CompiledFormulaTest, RowsAtOnceStopAtTheShorterOfResultsAndFlags) {
+    auto f = CompiledFormula::Compile("{0}*2-{1}", "Error");
+    ASSERT_TRUE(f);
+    const double xs[] = {1.5, -2.25, 0, 7, 1e-300, -3};
+    const double y = 0.1;
+    const FastColumn slots[] = {{xs, 1}, {&y, 0}};
+    const struct { size_t results, flags; } sizes[] = {{6, 6}, {6, 3}, {2, 6}, {0, 4}, {5, 0}};
+    for (const auto& size : sizes) {
+        const size_t rows = std::min(size.results, size.flags);
+        std::vector<double> out(size.results, -12345.0);
+        std::vector<uint8_t> good(size.flags, 7);
+        f->EvaluateRows(slots, out, good, scratch);
+        for (size_t r = 0; r < rows; ++r) {
+            const double values[] = {xs[r], y};
+            FastResult alone = f->Evaluate(values, scratch);
+            ASSERT_EQ(alone.Outcome, FastOutcome::Value);
+            EXPECT_EQ(good[r], 1) << r;
+            EXPECT_EQ(std::bit_cast<uint64_t>(out[r]), std::bit_cast<uint64_t>(alone.Value)) << r;
+        }
+        for (size_t r = rows; r < out.size(); ++r) EXPECT_EQ(out[r], -12345.0) << r;
+        for (size_t r = rows; r < good.size(); ++r) EXPECT_EQ(good[r], 7) << r;
     }
 }
 
