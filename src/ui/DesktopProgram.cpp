@@ -8,21 +8,26 @@
 #include "app/WindowLayout.h"
 #include "files/DocumentFiles.h"
 #include "ui/DesktopReports.h"
+#include "ui/EntryHelpWindow.h"
 #include "ui/EquationsWindow.h"
 #include "ui/GraphWindow.h"
+#include "ui/HelpWindows.h"
 #include "ui/ResultsWindow.h"
 #include "ui/StartupWindow.h"
 #include "ui/VariablesWindow.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WorkNotesWindow.h"
 #include "ui/WorksheetWindow.h"
+#include "windows/EquationsGrid.h"
 #include "windows/VariablesGrid.h"
+#include "windows/WorksheetGrid.h"
 
 namespace tolvane::ui {
 
 namespace {
 
 // The settings' rectangles of the windows of this program.
+constexpr int EntryHelpRect = 1;
 constexpr int ResultsRect = 2;
 constexpr int StartupRect = 4;
 constexpr int GraphRect = 5;
@@ -34,7 +39,10 @@ constexpr int VariablesRect = 6;
 }  // namespace
 
 DesktopProgram::DesktopProgram(const QString& version)
-    : startup_(std::make_unique<StartupWindow>(version)) {
+    : help_(std::make_unique<HelpWindows>(ws_)),
+      startup_(std::make_unique<StartupWindow>(version)) {
+    events_.Listen(&help_->Entry());
+    help_->manual = [this] { OpenProgramDocument(ws_, ui_, ManualDocument, OpenWithDesktop); };
     startup_->queryExit = [this] { return QueryExit(); };
     StartupWindow* s = startup_.get();
     QObject::connect(s, &StartupWindow::worksheetWanted, [this] { OpenWorksheet(); });
@@ -49,20 +57,17 @@ DesktopProgram::DesktopProgram(const QString& version)
     variables_ = std::make_unique<VariablesWindow>(session_, ui_);
     events_.Listen(variables_.get());
     ui_.SetWindow(Window::Variables, variables_.get());
-    variables_->closed = [this] {
-        startup_->show();
-        startup_->raise();
-    };
+    variables_->closed = [this] { RecordWindowClosed(); };
+    help_->AddMenu(*variables_, "Var", [this] { return variables_->GridController().Col(); });
     equations_ = std::make_unique<EquationsWindow>(session_, ui_);
     events_.Listen(equations_.get());
     ui_.SetWindow(Window::Equations, equations_.get());
-    equations_->closed = [this] {
-        startup_->show();
-        startup_->raise();
-    };
+    equations_->closed = [this] { RecordWindowClosed(); };
+    help_->AddMenu(*equations_, "Eq", [this] { return equations_->GridController().Col(); });
 }
 
 DesktopProgram::~DesktopProgram() {
+    events_.Forget(&help_->Entry());
     if (worksheet_) events_.Forget(worksheet_.get());
     events_.Forget(variables_.get());
     events_.Forget(equations_.get());
@@ -73,6 +78,7 @@ bool DesktopProgram::Start(const std::filesystem::path& programFolder) {
     // Helper threads kept on processors of their own calculate faster here, as on the command line.
     ws_.PinWorkers = true;
     PlaceWindow(*startup_, ws_.Prefs, StartupRect);
+    help_->Place();
     startup_->show();
     startup_->activateWindow();
     return true;
@@ -91,10 +97,8 @@ void DesktopProgram::OpenWorksheet() {
         ui_.SetWindow(Window::Notes, worksheet_->Notes());
         ui_.SetWindow(Window::Results, worksheet_->Results());
         ui_.SetWindow(Window::Graph, worksheet_->Graph());
-        worksheet_->closed = [this] {
-            startup_->show();
-            startup_->raise();
-        };
+        worksheet_->closed = [this] { RecordWindowClosed(); };
+        help_->AddMenu(*worksheet_, "Work", [this] { return worksheet_->GridController().Col(); });
         worksheet_->minimizeAll = [this] { MinimizeAll(); };
         worksheet_->saveWindowSettings = [this] { SaveWindowSettings(); };
         worksheet_->showVariables = [this] { OpenVariables(); };
@@ -112,6 +116,7 @@ void DesktopProgram::OpenWorksheet() {
     }
     worksheet_->Open();
     if (ws_.Prefs.ShowNotes == 1) worksheet_->Command("WorkNotes")->trigger();
+    help_->WindowOpened("Work", worksheet_->GridController().Col());
     worksheet_->activateWindow();
 }
 
@@ -124,6 +129,7 @@ void DesktopProgram::OpenVariables() {
         ws_.VarOpen = 1;
         variables_->show();
     }
+    help_->WindowOpened("Var", variables_->GridController().Col());
     variables_->raise();
     variables_->activateWindow();
 }
@@ -135,6 +141,7 @@ void DesktopProgram::OpenEquations() {
         return;
     }
     equations_->Open();
+    help_->WindowOpened("Eq", equations_->GridController().Col());
     equations_->activateWindow();
 }
 
@@ -146,6 +153,7 @@ bool DesktopProgram::OpenFile(const QString& path) {
 
 void DesktopProgram::MinimizeAll() {
     ui_.DisableWindows();
+    if (ws_.HelpOpen == 1) help_->Entry().showMinimized();
     if (startup_->isVisible()) startup_->showMinimized();
     if (worksheet_) {
         if (worksheet_->Results()->isVisible()) worksheet_->Results()->showMinimized();
@@ -163,6 +171,7 @@ void DesktopProgram::SaveWindowSettings() {
         windows.push_back({rect, open, w->isMinimized(), TwipsOf(PlaceOf(*w))});
     };
     add(StartupRect, true, startup_.get());
+    add(EntryHelpRect, ws_.HelpOpen == 1, &help_->Entry());
     if (worksheet_) {
         add(WorksheetRect, ws_.WorkOpen == 1, worksheet_.get());
         add(ResultsRect, ws_.ResultsOpen == 1, worksheet_->Results());
@@ -174,9 +183,16 @@ void DesktopProgram::SaveWindowSettings() {
     WindowSet(ws_, ui_, windows);
 }
 
+void DesktopProgram::RecordWindowClosed() {
+    help_->Entry().Controller().RecordWindowClosed();
+    startup_->show();
+    startup_->raise();
+}
+
 bool DesktopProgram::QueryExit() {
     if (!tolvane::QueryExit(session_)) return false;
     exited_ = true;
+    events_.Forget(&help_->Entry());
     if (worksheet_) events_.Forget(worksheet_.get());
     events_.Forget(variables_.get());
     events_.Forget(equations_.get());

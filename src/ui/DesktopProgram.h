@@ -14,6 +14,7 @@
 namespace tolvane::ui {
 
 class EquationsWindow;
+class HelpWindows;
 class StartupWindow;
 class VariablesWindow;
 class WorksheetWindow;
@@ -50,14 +51,17 @@ class DesktopProgram {
     WorksheetWindow* Worksheet() { return worksheet_.get(); }
     VariablesWindow& Variables() { return *variables_; }
     EquationsWindow& Equations() { return *equations_; }
+    HelpWindows& Help() { return *help_; }
 
   private:
     bool QueryExit();
+    void RecordWindowClosed();
 
     Workspace ws_;
     QtUi ui_{ws_};
     EventFanOut events_;
     FileSession session_{ws_, ui_, events_};
+    std::unique_ptr<HelpWindows> help_;
     std::unique_ptr<StartupWindow> startup_;
     std::unique_ptr<WorksheetWindow> worksheet_;
     std::unique_ptr<VariablesWindow> variables_;

@@ -68,7 +68,11 @@ EquationsWindow::EquationsWindow(FileSession& session, Ui& ui, QWidget* parent)
     BuildMenus();
 }
 
-EquationsWindow::~EquationsWindow() = default;
+// The grid's controller goes before the grid: the edit box losing the focus while the window
+// closes must not reach it.
+EquationsWindow::~EquationsWindow() {
+    grid_->SetController(nullptr);
+}
 
 QAction* EquationsWindow::Add(QMenu* menu, const char* name, const QString& caption,
                               std::function<void()> command, const QKeySequence& shortcut) {

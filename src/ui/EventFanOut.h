@@ -41,6 +41,12 @@ class EventFanOut final : public WorkspaceEvents {
     void ShowWindow(Window win) override {
         for (auto* w : Copy()) w->ShowWindow(win);
     }
+    void HelpColumn(std::string_view kind, int col) override {
+        for (auto* w : Copy()) w->HelpColumn(kind, col);
+    }
+    void HelpText(std::string_view text) override {
+        for (auto* w : Copy()) w->HelpText(text);
+    }
 
   private:
     // A listener may stop listening while it is told something.

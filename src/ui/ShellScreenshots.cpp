@@ -12,6 +12,7 @@
 #include "report/ReportBuild.h"
 #include "ui/ChoiceDialog.h"
 #include "ui/DesktopProgram.h"
+#include "ui/HelpScreenshots.h"
 #include "ui/StartupWindow.h"
 #include "ui/ValuePrompt.h"
 #include "ui/WorksheetWindow.h"
@@ -113,6 +114,7 @@ void WriteShellScreenshots(const QString& folder, const QString& examplesFolder,
     if (!program.Start(programFolder.path().toStdString())) return;
     written << Save(program.Startup(), folder, "startup-window.png");
     WorksheetShot(program, examplesFolder, folder, written);
+    WriteHelpScreenshots(program, folder, written);
     if (program.Worksheet()) ReportShots(program, folder, written);
 
     ValuePrompt prompt(nullptr, "Please enter the initial value of the integral", "0");

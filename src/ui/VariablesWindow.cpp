@@ -62,7 +62,11 @@ VariablesWindow::VariablesWindow(FileSession& session, Ui& ui, QWidget* parent)
     BuildFileMenu();
 }
 
-VariablesWindow::~VariablesWindow() = default;
+// The grid's controller goes before the grid: the edit box losing the focus while the window
+// closes must not reach it.
+VariablesWindow::~VariablesWindow() {
+    grid_->SetController(nullptr);
+}
 
 QAction* VariablesWindow::Add(QMenu* menu, const char* name, const QString& caption,
                               std::function<void(FileSession&)> command,

@@ -99,7 +99,11 @@ void WorksheetWindow::BuildResultsAndGraph() {
     };
 }
 
-WorksheetWindow::~WorksheetWindow() = default;
+// The grid's controller goes before the grid: the edit box losing the focus while the window
+// closes must not reach it.
+WorksheetWindow::~WorksheetWindow() {
+    grid_->SetController(nullptr);
+}
 
 QAction* WorksheetWindow::Add(QMenu* menu, const char* name, const QString& caption,
                               std::function<void()> command, const QKeySequence& shortcut) {

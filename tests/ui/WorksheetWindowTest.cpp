@@ -79,7 +79,7 @@ TEST_F(WorksheetWindowTest, MenusHaveTheirCaptionsAndShortcuts) {
     }
     QStringList menus;
     for (QAction* m : w.menuBar()->actions()) menus << m->text();
-    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View", "&Calculate", "&Tools"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View", "&Calculate", "&Tools", "&Help"}));
 }
 
 TEST_F(WorksheetWindowTest, OneMethodIsCheckedAndAFirstRunChecksStandardCalc) {

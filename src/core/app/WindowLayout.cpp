@@ -28,11 +28,15 @@ WindowRect DefaultWindowRect(int n) {
     return ValidRect(n) ? Defaults[static_cast<size_t>(n - 1)] : WindowRect{};
 }
 
+bool SavedPlaceUsed(const Preferences& prefs, int n) {
+    return ValidRect(n) && prefs.LayoutSaved != 0 &&
+           prefs.Rects[static_cast<size_t>(n - 1)].Height != 0;
+}
+
 WindowRect WindowPlace(const Preferences& prefs, int n) {
     if (!ValidRect(n)) return WindowRect{};
-    const WindowRect& saved = prefs.Rects[static_cast<size_t>(n - 1)];
-    if (prefs.LayoutSaved == 0 || saved.Height == 0) return DefaultWindowRect(n);
-    return saved;
+    if (!SavedPlaceUsed(prefs, n)) return DefaultWindowRect(n);
+    return prefs.Rects[static_cast<size_t>(n - 1)];
 }
 
 bool WindowSet(Workspace& ws, Ui& ui, const std::vector<WindowState>& windows) {

@@ -17,6 +17,10 @@ inline constexpr int WindowRectCount = 9;
 // only its size is given (Top and Left are 0).
 WindowRect DefaultWindowRect(int n);
 
+// Whether rectangle n is taken from the settings: a layout is saved and the rectangle's height
+// is not 0.
+bool SavedPlaceUsed(const Preferences& prefs, int n);
+
 // The place a window takes when it is loaded: the default when no layout is saved or the saved
 // height is 0, otherwise the saved rectangle.
 WindowRect WindowPlace(const Preferences& prefs, int n);

@@ -78,6 +78,12 @@ class WorkspaceEvents {
     // The window is wanted on the screen (the Variables window, when a Worksheet load or save
     // needs its library).
     virtual void ShowWindow(Window window) = 0;
+
+    // The data-entry help follows the grid being worked: the column the cursor went to in the
+    // grid of kind ("Work", "Var", "Eq"), or a text of its own (the undefined-term question).
+    // Only the help window listens, so the others need not say they do not.
+    virtual void HelpColumn(std::string_view kind, int col) { (void)kind, (void)col; }
+    virtual void HelpText(std::string_view text) { (void)text; }
 };
 
 }  // namespace tolvane

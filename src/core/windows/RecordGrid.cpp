@@ -109,6 +109,7 @@ void RecordGrid::ShowDocument() {
     MoveCursor(1, kind_.FirstEditable);
     boxText_ = CellTextOf(row_, col_);
     RowFollowUp(row_);
+    events_.HelpColumn(kind_.Code, col_);
 }
 
 void RecordGrid::MoveCursor(int row, int col) {
@@ -194,6 +195,7 @@ void RecordGrid::ShowBox() {
 
 void RecordGrid::OpenBox() {
     if (ws_.Busy.Any() || col_ < kind_.FirstEditable) return;
+    events_.HelpColumn(kind_.Code, col_);
     MarkChanged();
     if (!MayOpen(row_)) {
         view_.FocusGrid();
@@ -208,15 +210,20 @@ void RecordGrid::OpenBox() {
 
 // The cursor goes back to the refused cell, whichever cell the user tried to go to, and the
 // box holds the entry for correction; the cell left before stays ThisRow/ThisCol.
+// The help goes back with it.
 void RecordGrid::ReopenRefused() {
     MoveCursor(refusedRow_, refusedCol_);
+    events_.HelpColumn(kind_.Code, refusedCol_);
     editState_ = Editing;
     boxText_ = refusedEntry_;
     ShowBox();
 }
 
+// The help is told the column asked for, before it is forced onto an editable one: a move onto
+// a column without help (the Worksheet's Status) leaves the help of the column left.
 bool RecordGrid::SelectCell(int row, int col) {
     if (ws_.Busy.Any()) return false;
+    events_.HelpColumn(kind_.Code, col);
     if (!Leave()) {
         ReopenRefused();
         return false;

@@ -124,7 +124,9 @@ void WorksheetGrid::AskUndefinedTerms(int row) {
     ws_.ChangedVar = changedVar;
     ws_.RecordPropagation = propagation;
     if (!run.Expansion.CircularName.empty()) EnterCircular(ws_, ui_, run.Expansion, row);
-    for (const std::string& term : SplitUndefinedTerms(run.Expansion.UndefinedTerms)) {
+    const std::vector<std::string> terms = SplitUndefinedTerms(run.Expansion.UndefinedTerms);
+    if (!terms.empty()) events_.HelpText(UndefinedTermsHelp());
+    for (const std::string& term : terms) {
         switch (AskUndefinedTerm(ui_, term)) {
             case UndefinedTermChoice::Cancelled:
                 return;

@@ -65,6 +65,7 @@ TEST(WindowLayout, SavedPlacesAreUsedOnlyWithALayoutAndAHeight) {
             bool saved = n == 7 ? c.worksheetSaved : c.othersSaved;
             EXPECT_EQ(WindowPlace(p, n), saved ? p.Rects[n - 1] : DefaultWindowRect(n))
                 << c.what << ", rectangle " << n;
+            EXPECT_EQ(SavedPlaceUsed(p, n), saved) << c.what << ", rectangle " << n;
         }
     }
 }
