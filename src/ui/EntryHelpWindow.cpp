@@ -14,10 +14,17 @@ EntryHelpWindow::EntryHelpWindow(Workspace& ws, QWidget* parent)
     setWindowTitle("HELP");
     setObjectName("entryHelp");
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // F1 while typing must leave the entry where it is: the help comes up without taking the
+    // focus from the grid's edit box (and the grid keeps its box where a platform activates
+    // the help all the same).
+    setAttribute(Qt::WA_ShowWithoutActivating);
     text_->setObjectName("helpText");
     text_->setReadOnly(true);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text_->setFont(QFont("Arial", 8, QFont::Bold));
+    QFont font("Arial");
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    text_->setFont(font);
     text_->setStyleSheet("QTextEdit { background: rgb(128,128,0); color: white; border: none; }");
     auto* layout = new QVBoxLayout(this);
     // The text fills the window but for a thin border of the olive.

@@ -338,9 +338,11 @@ bool RecordGridWidget::eventFilter(QObject* watched, QEvent* event) {
             // neither is a menu opening: the box keeps its entry, and a picked answer goes in.
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::PopupFocusReason) return false;
+            // Nor is the help coming up at F1 on a platform that activates it all the same.
             const QWidget* active = QApplication::activeWindow();
             if (reason == Qt::ActiveWindowFocusReason && active &&
-                active->windowModality() != Qt::NonModal)
+                (active->windowModality() != Qt::NonModal ||
+                 active->testAttribute(Qt::WA_ShowWithoutActivating)))
                 return false;
             QWidget* next = QApplication::focusWidget();
             if (next != this && next != viewport() && box_->isVisible())

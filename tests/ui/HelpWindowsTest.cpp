@@ -101,6 +101,24 @@ TEST_F(HelpWindowsTest, F1ShowsTheHelpOfTheVariablesColumn) {
     for (const std::string& s : answerer.seen) ADD_FAILURE() << s;
 }
 
+TEST_F(HelpWindowsTest, F1WhileTypingLeavesTheEntryInTheBox) {
+    WorksheetWindow& w = *program.Worksheet();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    RecordGridWidget* grid = w.Grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(2, 3).center());
+    ASSERT_TRUE(grid->Box()->isVisible());
+    QTest::keyClick(grid->Box(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(grid->Box(), "half typed");
+    QTest::keyClick(grid->Box(), Qt::Key_F1);
+    QApplication::processEvents();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.Text().toStdString(), Shown("Work", 3));
+    EXPECT_TRUE(grid->Box()->isVisible());
+    EXPECT_EQ(grid->Box()->text(), "half typed");
+    EXPECT_NE(program.Ws().Work[2].Description, "half typed");
+}
+
 TEST_F(HelpWindowsTest, MathAndStatusTermsReplaceEachOtherInOneWindow) {
     WorksheetWindow& w = *program.Worksheet();
     TermsWindow& terms = program.Help().Terms();
