@@ -25,6 +25,8 @@ SystemInfoDialog::SystemInfoDialog(const SystemFacts& facts, QWidget* parent)
     text_->setObjectName("systemInfoText");
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Sized below to show every line; a scroll bar would only offer an empty line.
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->setPlainText(Q(SystemInfoText(facts)).trimmed());
 
@@ -50,7 +52,7 @@ SystemInfoDialog::SystemInfoDialog(const SystemFacts& facts, QWidget* parent)
     const int frame =
         2 * (text_->frameWidth() + static_cast<int>(text_->document()->documentMargin()));
     text_->setMinimumWidth(std::min(widest + frame + fm.averageCharWidth() * 2, 900));
-    text_->setFixedHeight(fm.lineSpacing() * static_cast<int>(lines.size()) + frame);
+    text_->setFixedHeight(fm.lineSpacing() * (static_cast<int>(lines.size()) + 1) + frame);
 }
 
 QString SystemInfoDialog::Text() const {
