@@ -106,4 +106,12 @@ void RecordingEvents::ShowWindow(Window window) {
     lines.push_back("show-window " + NameOf(window));
 }
 
+void RecordingEvents::HelpColumn(std::string_view kind, int col) {
+    help.push_back("column " + std::string(kind) + " " + std::to_string(col));
+}
+
+void RecordingEvents::HelpText(std::string_view text) {
+    help.push_back("text " + std::string(text));
+}
+
 }  // namespace tolvane::test

@@ -16,6 +16,8 @@ class RecordingEvents : public WorkspaceEvents {
     // "shown Worksheet", "saved Variables", "caption Results: text", "store-note Equations",
     // "updating Variables on", "show-window Variables".
     std::vector<std::string> lines;
+    // What the data-entry help was told, kept apart: "column Var 9", "text ...".
+    std::vector<std::string> help;
 
     // The lines that start with prefix, e.g. "removed" or "caption".
     std::vector<std::string> Lines(std::string_view prefix) const;
@@ -29,6 +31,8 @@ class RecordingEvents : public WorkspaceEvents {
     void StoreCurrentNote(Document document) override;
     void Updating(Window window, bool on) override;
     void ShowWindow(Window window) override;
+    void HelpColumn(std::string_view kind, int col) override;
+    void HelpText(std::string_view text) override;
 };
 
 std::string NameOf(Table table);

@@ -15,6 +15,7 @@ namespace tolvane {
 namespace {
 
 constexpr int FieldsPerRecord = 6;
+constexpr int TypeColumn = 9;  // of the Variables grid
 
 std::string TypeFromWord(const std::string& word) {
     if (word == "Prod") return "Stat";
@@ -54,6 +55,8 @@ std::string AskType(FileSession& s, const VariableRecord& r) {
 // Returns whether the library counted as changed while the shapes were read.
 bool ReadShapes(FileSession& s, FieldReader& in, double version, int count) {
     auto& var = s.ws.Var;
+    // While the types are asked, the help says what Static and Dynamic mean.
+    if (version < 5.1 && count > 0) s.events.HelpColumn("Var", TypeColumn);
     for (int n = 1; n <= count; ++n) {
         var[n].Peaking = in.Number();
         var[n].Skew = in.Number();

@@ -79,6 +79,7 @@ TEST_F(LibraryFiles, Version4ScaleWordsAndAskedTypes) {
     EXPECT_EQ(prompts, (std::vector<std::string>{"Enter Type of Variable for R1:|Static|Dynamic|",
                                                  "Enter Type of Variable for R2:|Static|Dynamic|",
                                                  "Enter Type of Variable for X:|Static|Dynamic|"}));
+    EXPECT_EQ(events.help, std::vector<std::string>{"column Var 9"});
     EXPECT_EQ(MarkWorkQuestions(), 1);
     EXPECT_EQ(ws.Var.Stamp, "3/4/1996");
     EXPECT_EQ(ws.VarSaveStamp, "Monday, March 4, 1996 10:00:00 AM");
