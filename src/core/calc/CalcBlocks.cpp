@@ -221,8 +221,7 @@ class BlockRun {
         for (size_t i = 0; i < b.Count;) {
             if (quit_.load(std::memory_order_relaxed)) return;
             size_t end = FastRecord::RunEnd(rows, width_, b.Count, i, worker.Changing);
-            plan_.EvaluateRun(rows, i, end, worker.Changing, b.Results.data(), b.Compiled.data(),
-                              worker.Plan);
+            plan_.EvaluateRun(rows, i, end, worker.Changing, b.Results, b.Compiled, worker.Plan);
             if (gather_) GatherRun(w, b, i, end, worker);
             i = end;
         }

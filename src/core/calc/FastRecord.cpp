@@ -184,8 +184,8 @@ size_t FastRecord::RunEnd(const double* rows, size_t width, size_t count, size_t
 }
 
 void FastRecord::EvaluateRun(const double* rows, size_t first, size_t end,
-                             const std::vector<uint8_t>& changing, double* result,
-                             uint8_t* compiled, Scratch& scratch) const {
+                             const std::vector<uint8_t>& changing, std::span<double> result,
+                             std::span<uint8_t> compiled, Scratch& scratch) const {
     const size_t width = variables_.size(), n = end - first;
     const double* head = rows + first * width;
     for (size_t r = 0; r < n; ++r) compiled[first + r] = 1;

@@ -11,6 +11,7 @@
 // that combination is then worked through the text.
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "calc/CalcRun.h"
@@ -54,10 +55,10 @@ class FastRecord {
     // Evaluates the rows [first, end) of a run (RunEnd) of rows of variable values (row r at
     // rows + r * Variables().size()): result[r] is the record's value and compiled[r] 1, or
     // compiled[r] 0 when that row has to be worked through the text (an evaluation failed, or
-    // the compiled form was unsure).
+    // the compiled form was unsure). result and compiled hold a place for every row of the table.
     void EvaluateRun(const double* rows, size_t first, size_t end,
-                     const std::vector<uint8_t>& changing, double* result, uint8_t* compiled,
-                     Scratch& scratch) const;
+                     const std::vector<uint8_t>& changing, std::span<double> result,
+                     std::span<uint8_t> compiled, Scratch& scratch) const;
 
   private:
     struct Source {

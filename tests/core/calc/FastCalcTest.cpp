@@ -225,7 +225,8 @@ TEST(FastRecordPlan, EvaluatesAsTheTextDoes) {
         ExpandFormula(s.run->Ctx, st, text, byText, 0);
         double compiled = 0;
         uint8_t answered = 0;
-        plan->EvaluateRun(v, 0, 1, std::vector<uint8_t>(2, 0), &compiled, &answered, scratch);
+        plan->EvaluateRun(v, 0, 1, std::vector<uint8_t>(2, 0), {&compiled, 1}, {&answered, 1},
+                          scratch);
         ASSERT_TRUE(answered) << v[0] << " " << v[1];
         EXPECT_EQ(Bits(compiled), Bits(byText)) << v[0] << " " << v[1];
     }
