@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -349,7 +350,7 @@ class FamilyReplay {
     void Run() {
         KeepOrClearCache();
         PlaceColumns();
-        for (size_t r = 0; r < rows_; ++r) members_[r] = f_.Members;
+        std::fill_n(members_, rows_, f_.Members);
         const size_t maps = PlanMaps(f_, firstSlot_, slots_, rows_, changing_, s_);
         for (size_t k = 0; k < slots_.size(); ++k) SettleSlot(k);
         for (size_t i = 0; i < f_.Steps.size(); ++i) WorkStep(i);
@@ -408,7 +409,7 @@ class FamilyReplay {
         const uint32_t* of = MapOf(reg).Of.data();
         const double* from = Distinct(reg);
         double* to = Column(reg);
-        for (size_t r = 0; r < rows_; ++r) to[r] = from[of[r]];
+        for (size_t r = 0, rows = rows_; r < rows; ++r) to[r] = from[of[r]];
     }
 
     // Rounds the n values in Raw into `to` and keeps in `agree` the members that recorded each
@@ -440,8 +441,10 @@ class FamilyReplay {
             Settle(m.Distinct.size(), f_.SlotMembers[k], Distinct(reg), m.Members.data());
             Spread(reg);
         } else {
-            for (size_t r = 0; r < rows_; ++r) {
-                raw[r] = from.Values[r * from.Stride];
+            const double* values = from.Values;
+            const size_t stride = from.Stride;
+            for (size_t r = 0, rows = rows_; r < rows; ++r) {
+                raw[r] = values[r * stride];
                 holds[r] = AllMembers;
             }
             Settle(rows_, f_.SlotMembers[k], Column(reg), members_);
@@ -525,8 +528,11 @@ class FamilyReplay {
             uint8_t everywhere = AllMembers;
             for (uint8_t agreed : m.Members) everywhere = static_cast<uint8_t>(everywhere & agreed);
             if ((everywhere & f_.Members) == f_.Members) continue;
-            for (size_t r = 0; r < rows_; ++r)
-                members_[r] = static_cast<uint8_t>(members_[r] & m.Members[m.Of[r]]);
+            uint8_t* members = members_;
+            const uint8_t* agreed = m.Members.data();
+            const uint32_t* of = m.Of.data();
+            for (size_t r = 0, rows = rows_; r < rows; ++r)
+                members[r] = static_cast<uint8_t>(members[r] & agreed[of[r]]);
         }
     }
 
@@ -546,9 +552,10 @@ class FamilyReplay {
                 static_cast<uint8_t>(members[r] & same & (std::isfinite(x) ? AllMembers : 0));
         };
         if (result.Stride == 1) {
-            for (size_t r = 0; r < rows_; ++r) finish(r, result.Values[r] * result.Sign);
+            for (size_t r = 0, rows = rows_; r < rows; ++r)
+                finish(r, result.Values[r] * result.Sign);
         } else {
-            for (size_t r = 0; r < rows_; ++r) finish(r, result.At(r));
+            for (size_t r = 0, rows = rows_; r < rows; ++r) finish(r, result.At(r));
         }
         if (same == 0) return;
         for (size_t k = 0; k < slots_.size(); ++k) {
