@@ -5,9 +5,11 @@
 #include <QTemporaryDir>
 
 #include "files/FileSession.h"
+#include "files/RtfWriter.h"
 #include "files/StoredRecordNotes.h"
 #include "ui/EquationsWindow.h"
 #include "ui/EventFanOut.h"
+#include "ui/FeaturesNote.h"
 #include "ui/NoteBox.h"
 #include "ui/ScreenUnits.h"
 #include "ui/ValuePrompt.h"
@@ -100,6 +102,10 @@ void EquationsShots(const QString& folder, Ui& ui, QStringList& written) {
     window.GridController().Click(4, 3);
     written << Save(window, folder, "equations-window-editing.png");
     window.GridController().BoxKey(GridKey::Esc);
+    // The second equation's note has raised and lowered text, lists, a table and two scripts.
+    session.notes.WriteTemp(NoteKind::Eq, 2, WriteRtf(FeaturesNote()));
+    window.GridController().SelectCell(2, 2);
+    written << Save(window, folder, "equations-window-note-lists-tables-scripts.png");
     window.hide();
 }
 

@@ -9,9 +9,11 @@
 #include "calc/CalcDriver.h"
 #include "files/DocumentFiles.h"
 #include "files/FileSession.h"
+#include "files/RtfWriter.h"
 #include "files/StoredRecordNotes.h"
 #include "port/NoWorkspaceEvents.h"
 #include "ui/EventFanOut.h"
+#include "ui/FeaturesNote.h"
 #include "ui/LibraryScreenshots.h"
 #include "ui/RecordGridWidget.h"
 #include "ui/ResultsScreenshots.h"
@@ -133,6 +135,14 @@ void NotesShot(CalculatedExample& ex, const QString& folder, QStringList& writte
     }
     window.Box()->moveCursor(QTextCursor::Start);
     written << Save(window, folder, "notes-window.png");
+    // A note with raised and lowered text, lists, a table, an Arabic and a Chinese phrase,
+    // in a window tall enough to show it all.
+    const int other = ex.row == 1 ? 2 : 1;
+    ex.session.notes.WriteTemp(NoteKind::Work, other, WriteRtf(FeaturesNote()));
+    controller.Follow(other);
+    window.resize(Pixels(9130), Pixels(5200));
+    window.Box()->moveCursor(QTextCursor::Start);
+    written << Save(window, folder, "notes-window-lists-tables-scripts.png");
     window.hide();
 }
 
