@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "ModalAnswerer.h"
+#include "app/Settings.h"
 #include "calc/CalcDriver.h"
 #include "calc/RecordSelection.h"
 #include "files/DocumentFiles.h"
@@ -22,10 +23,15 @@
 #include "stats/StatusColours.h"
 #include "support/ScriptedUi.h"
 #include "ui/DesktopProgram.h"
+#include "ui/EntryHelpWindow.h"
 #include "ui/EquationsWindow.h"
+#include "ui/GraphWindow.h"
+#include "ui/HelpWindows.h"
 #include "ui/RecordGridWidget.h"
+#include "ui/ResultsWindow.h"
 #include "ui/StartupWindow.h"
 #include "ui/VariablesWindow.h"
+#include "ui/WorkNotesWindow.h"
 #include "ui/WorksheetPictureWidget.h"
 #include "ui/WorksheetWindow.h"
 #include "windows/GridCells.h"
@@ -139,6 +145,69 @@ TEST_F(DesktopProgramTest, TheLibraryOfALoadedWorksheetShowsEveryColumn) {
     ASSERT_TRUE(variables.isVisible());
     RecordGridWidget* grid = variables.Grid();
     EXPECT_GE(grid->viewport()->width(), grid->horizontalHeader()->length());
+}
+
+// Each preference the settings file holds comes back at the next start: the windows that open
+// with the Worksheet or a library, and the Worksheet's check marks.
+TEST(DesktopPreferences, EachSavedPreferenceComesBackAtTheNextStart) {
+    enum class Shows { Results, Graph, Notes, WorkHelp, VarHelp, EqHelp, Check };
+    struct Case {
+        const char* name;
+        void (*set)(Preferences&);
+        Shows shows;
+        const char* checked = "";  // the Worksheet command checked, for Shows::Check
+    };
+    const Case cases[] = {
+        {"ShowResults", [](Preferences& p) { p.ShowResults = 1; }, Shows::Results},
+        {"ShowGraphs", [](Preferences& p) { p.ShowGraphs = 1; }, Shows::Graph},
+        {"ShowNotes", [](Preferences& p) { p.ShowNotes = 1; }, Shows::Notes},
+        {"ShowEntryHelp", [](Preferences& p) { p.ShowEntryHelp = 1; }, Shows::WorkHelp},
+        {"ShowVarEntryHelp", [](Preferences& p) { p.ShowVarEntryHelp = 1; }, Shows::VarHelp},
+        {"ShowEqEntryHelp", [](Preferences& p) { p.ShowEqEntryHelp = 1; }, Shows::EqHelp},
+        {"StdCalcOn", [](Preferences& p) { p.StdCalcOn = 1; }, Shows::Check, "StdCalc"},
+        {"QCalcOn", [](Preferences& p) { p.QCalcOn = 1; }, Shows::Check, "QCalc"},
+        {"QScanOn", [](Preferences& p) { p.QScanOn = 1; }, Shows::Check, "QScan"},
+        {"MakeMinMaxOn", [](Preferences& p) { p.MakeMinMaxOn = true; }, Shows::Check,
+         "WorkMakeMinMax"},
+        {"RawDataOn", [](Preferences& p) { p.RawDataOn = 1; }, Shows::Check, "SaveDataText"},
+        {"3 decimals", [](Preferences& p) { p.DisplayPrecision = 0.0001; }, Shows::Check,
+         "ScaleLow"},
+        {"9 decimals", [](Preferences& p) { p.DisplayPrecision = 1; }, Shows::Check, "ScaleHigh"},
+    };
+    const char* checkable[] = {"StdCalc",      "QCalc",    "QScan",    "WorkMakeMinMax",
+                               "SaveDataText", "ScaleLow", "ScaleHigh"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        Preferences saved;
+        saved.WorkFolder = folder.path().toStdString();
+        c.set(saved);
+        ASSERT_TRUE(WriteSettings(
+            std::filesystem::path(folder.path().toStdString()) / SettingsFileName, saved));
+        test::ModalAnswerer answerer;
+        DesktopProgram program("Version test");
+        ASSERT_TRUE(program.Start(folder.path().toStdString()));
+        QTest::mouseClick(program.Startup().WorksheetButton(), Qt::LeftButton);
+        WorksheetWindow* window = program.Worksheet();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->isVisible());
+        if (c.shows == Shows::VarHelp)
+            QTest::mouseClick(program.Startup().VariablesButton(), Qt::LeftButton);
+        if (c.shows == Shows::EqHelp)
+            QTest::mouseClick(program.Startup().EquationsButton(), Qt::LeftButton);
+
+        EXPECT_EQ(window->Results()->isVisible(), c.shows == Shows::Results);
+        EXPECT_EQ(window->Graph()->isVisible(), c.shows == Shows::Graph);
+        EXPECT_EQ(window->Notes()->isVisible(), c.shows == Shows::Notes);
+        const bool help =
+            c.shows == Shows::WorkHelp || c.shows == Shows::VarHelp || c.shows == Shows::EqHelp;
+        EXPECT_EQ(program.Help().Entry().isVisible(), help);
+        for (const char* command : checkable)
+            EXPECT_EQ(window->Command(command)->isChecked(), std::string(command) == c.checked)
+                << command;
+        EXPECT_TRUE(answerer.seen.empty());
+        program.Ws().Work.Saved = program.Ws().Var.Saved = program.Ws().Eq.Saved = 1;
+    }
 }
 
 TEST_F(DesktopProgramTest, ALongCalculationCancelledFromTheProgressWindow) {
