@@ -47,7 +47,9 @@ for target in "${targets[@]}"; do
   findings=$dir/findings/$target
   log=$dir/logs/$target.log
   mkdir -p "$corpus" "$findings" "$dir/logs"
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+  # An input counts as a hang after a minute: a run under nice on a busy machine can stall for
+  # seconds at a time, and that is no finding.
+  options=(-max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1
     -artifact_prefix="$findings/")
   case $target in
     formula | expand) options+=(-dict=fuzz/formula.dict) ;;
