@@ -227,10 +227,12 @@ TEST(RandomInput, TheWindowsComeThroughARandomSessionAndItsDocumentsSaveAndLoad)
     for (const char* name : {"Regulator.TV", "Regulator.VAR"})
         fs::copy_file(fs::path(TOLVANE_EXAMPLES) / name, docs / name);
 
-    std::mt19937 rng(seed);
+    // The answers draw from their own sequence: they come when a timer fires, and must not
+    // move the user's sequence along with them.
+    std::mt19937 rng(seed), answers(seed + 1);
     DesktopProgram program("Version test");
     ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
-    RandomAnswerer answerer(rng, program.Ui());
+    RandomAnswerer answerer(answers, program.Ui());
     ASSERT_TRUE(program.OpenFile(QString::fromStdString((docs / "Regulator.TV").string())));
     program.OpenEquations();
     RandomUser user(rng, program);
