@@ -2,6 +2,7 @@
 // Why an evaluation failed. The number of each code is what the error marker shows after the
 // formula ("%" + formula + " " + code), so the numbers never change.
 
+#include <cstddef>
 #include <string>
 
 namespace tolvane {
@@ -25,6 +26,12 @@ enum class EvalCode : int {
     // argument outside its domain
     CannotWork = 9,
 };
+
+// The limits of "!", shared by the text evaluator and the compiled form so that both refuse
+// the same numbers: this many digits right before "!" are refused, and so is a number above
+// the largest factorial a double holds.
+inline constexpr size_t FactorialDigitsRefused = 5;
+inline constexpr double LargestFactorial = 170;
 
 // The code as the marker writes it.
 inline std::string MarkerCode(EvalCode code) {

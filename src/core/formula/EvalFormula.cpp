@@ -174,9 +174,9 @@ EvalCode Evaluator::Factorials(std::string& F) {
     for (size_t bang = F.find('!'); bang != std::string::npos; bang = F.find('!', bang)) {
         size_t first = bang;
         while (first > 0 && IsDigitChar(F[first - 1])) --first;
-        if (bang - first >= 5) return EvalCode::FactorialDigits;
+        if (bang - first >= FactorialDigitsRefused) return EvalCode::FactorialDigits;
         double n = NumberValue(std::string_view(F).substr(first, bang - first));
-        if (n < 0 || n > 170) return EvalCode::FactorialTooLarge;
+        if (n < 0 || n > LargestFactorial) return EvalCode::FactorialTooLarge;
         double product = Factorial(ctx_.UserUi, n);
         if (product < 0) return EvalCode::Refused;
         SpliceNumber(F, first, bang + 1, product);

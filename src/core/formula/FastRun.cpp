@@ -19,10 +19,6 @@ namespace {
 using Tokens = std::vector<FastToken>;
 constexpr size_t None = static_cast<size_t>(-1);
 
-// As the text evaluator: this many digits right before "!" are refused, and so is a number
-// above the largest factorial a double holds.
-constexpr size_t FactorialDigitsRefused = 5;
-constexpr double LargestFactorial = 170;
 // "\" works on 32-bit integers.
 constexpr double Int32Low = INT32_MIN, Int32High = INT32_MAX;
 // A longer run of signs is left to the text evaluator.
