@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -222,6 +223,8 @@ TEST(RandomInput, TheWindowsComeThroughARandomSessionAndItsDocumentsSaveAndLoad)
     const unsigned seed = EnvNumber("TOLVANE_RANDOM_SEED", 20261213);
     const unsigned steps = EnvNumber("TOLVANE_RANDOM_STEPS", 1500);
     SCOPED_TRACE("seed " + std::to_string(seed) + " (TOLVANE_RANDOM_SEED repeats it)");
+    // Written before the run too: a crash ends it without the trace.
+    std::fprintf(stderr, "random session: seed %u, %u steps\n", seed, steps);
     QTemporaryDir programFolder, documents;
     const fs::path docs = documents.path().toStdString();
     for (const char* name : {"Regulator.TV", "Regulator.VAR"})
