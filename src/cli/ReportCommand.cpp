@@ -23,7 +23,7 @@ namespace {
 constexpr std::string_view ReportUsage =
     "usage: tolvane-cli report FILE.TV|FILE.VAR|FILE.EQ [--kind work|var|eq]\n"
     "       [--mode summary|record NAME|all] [--probabilities] [--sensitivities] [--graphs]\n"
-    "       [--precision 3|5|9] [-o OUT]\n";
+    "       [--pdf] [--precision 3|5|9] [-o OUT]\n";
 
 struct ReportOptions {
     std::string file;
@@ -80,6 +80,8 @@ bool ParseArgs(const std::vector<std::string>& args, ReportOptions& o, std::ostr
             o.request.Sensitivities = true;
         } else if (a == "--graphs") {
             o.request.Graphs = true;
+        } else if (a == "--pdf") {
+            o.request.Pdf = true;
         } else if (o.file.empty() && !a.starts_with("-")) {
             o.file = a;
         } else {
@@ -152,7 +154,16 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (ws.Work.Folder.empty()) ws.Work.Folder = FolderPart(path.string());
 
     std::unique_ptr<ChartSource> charts = MakeReportCharts(ui);
-    ReportResult result = ReportBuild(ws, ui, session.notes, *charts, o.request);
+    std::unique_ptr<PdfLayout> pdf = o.request.Pdf ? MakeReportPdf() : nullptr;
+    if (o.request.Pdf && !pdf) {
+        err << "tolvane-cli report: this tolvane-cli was built without Qt and writes no PDF\n";
+        return 2;
+    }
+    ReportResult result = ReportBuild(ws, ui, session.notes, *charts, o.request, pdf.get());
+    if (result.Outcome == ReportOutcome::NoPdf) {
+        err << "tolvane-cli report: the PDF document could not be made\n";
+        return 1;
+    }
     if (result.Outcome != ReportOutcome::Saved) {
         err << "tolvane-cli report: " << result.Path << " could not be written\n";
         return 1;

@@ -33,10 +33,11 @@ constexpr std::string_view Usage =
     "                     is told by the file's first field\n"
     "  report FILE.TV|FILE.VAR|FILE.EQ [--kind work|var|eq]\n"
     "       [--mode summary|record NAME|all] [--probabilities] [--sensitivities]\n"
-    "       [--graphs] [--precision 3|5|9] [-o OUT]\n"
+    "       [--graphs] [--pdf] [--precision 3|5|9] [-o OUT]\n"
     "                     print a document as the desktop program's File > Print does:\n"
     "                     an RTF document (opened by word processors under its .doc\n"
-    "                     name) in the Worksheet's folder, or OUT; prints its path\n"
+    "                     name), or with --pdf a PDF file, in the Worksheet's folder,\n"
+    "                     or OUT; prints its path\n"
     "  --version          print the version\n"
     "  --help             print this text\n";
 

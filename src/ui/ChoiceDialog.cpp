@@ -46,6 +46,11 @@ ChoiceDialog::ChoiceDialog(QWidget* parent, const QString& prompt,
             *flag[n] = on;
         });
     }
+    // Engineers circulate PDFs: the report can be saved as one instead of the Word document.
+    pdf_ = new QCheckBox("Save as &PDF", frame);
+    pdf_->setVisible(mode == ChoiceMode::CheckBoxes);
+    if (mode == ChoiceMode::CheckBoxes) inner->addWidget(pdf_);
+    connect(pdf_, &QCheckBox::toggled, this, [this](bool on) { flags_.SaveAsPdf = on; });
     create_ = new QPushButton("Create &Report", frame);
     create_->setVisible(mode == ChoiceMode::CheckBoxes);
     create_->setAutoDefault(false);

@@ -1,7 +1,7 @@
 #pragma once
 // The choice dialog "OPTIONS": a bold question on yellow and up to three options, either as
-// option buttons (a click is the answer) or as check boxes with "Create &Report". "&Cancel",
-// Esc and the close box cancel.
+// option buttons (a click is the answer) or as check boxes with "Save as &PDF" and
+// "Create &Report". "&Cancel", Esc and the close box cancel.
 
 #include <QDialog>
 #include <array>
@@ -27,6 +27,7 @@ class ChoiceDialog : public QDialog {
 
     QRadioButton* Option(int n) const { return options_[n]; }
     QCheckBox* Check(int n) const { return checks_[n]; }
+    QCheckBox* PdfCheck() const { return pdf_; }
     QPushButton* CreateButton() const { return create_; }
     QPushButton* CancelButton() const { return cancel_; }
 
@@ -35,6 +36,7 @@ class ChoiceDialog : public QDialog {
 
     std::array<QRadioButton*, 3> options_{};
     std::array<QCheckBox*, 3> checks_{};
+    QCheckBox* pdf_;
     QPushButton* create_;
     QPushButton* cancel_;
     ChoiceFlags flags_;

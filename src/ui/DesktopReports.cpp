@@ -5,6 +5,7 @@
 
 #include "files/FileSession.h"
 #include "render/RenderedCharts.h"
+#include "render/ReportPdfWriter.h"
 #include "report/ReportTemplate.h"
 
 namespace tolvane::ui {
@@ -17,7 +18,8 @@ void PrintWorksheet(FileSession& session, int row) {
     std::optional<ReportRequest> request = AskWorksheetReport(session.ws, session.ui, row);
     if (!request) return;
     render::RenderedCharts charts(session.ui);
-    PrintReport(session.ws, session.ui, session.notes, charts, *request, OpenWithDesktop);
+    render::ReportPdfWriter pdf;
+    PrintReport(session.ws, session.ui, session.notes, charts, *request, OpenWithDesktop, &pdf);
 }
 
 void SaveWcaTemplate(FileSession& session) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The printed documents as a word processor lays them out: each is converted to PDF with
-# LibreOffice and its text checked with pdftotext (record names, formulas, numbers at the chosen
+# LibreOffice (and the Worksheet's is also written as PDF by the program itself) and its text
+# checked with pdftotext (record names, formulas, numbers at the chosen
 # precision, note texts) and its pictures counted with pdfimages. Skipped (status 77) where
 # LibreOffice or poppler-utils are missing.
 set -euo pipefail
@@ -24,36 +25,56 @@ soffice --headless --convert-to pdf --outdir "$work" ./*.doc >soffice.txt 2>&1 |
   fail "soffice: $(cat soffice.txt)"
 
 text() { pdftotext -layout "$1" - | tr -s ' '; }
-work_text=$(text "SensorFrontEnd Analysis Worksheet.pdf")
-grep -q "WORKSHEET SensorFrontEnd.TV" <<<"$work_text" || fail "no Worksheet heading"
-# The words of the document as the PDF places them, one a line. A number wider than its
-# 39-point column wraps inside it (after a sign, after "E-", or after seven characters): such a
-# number may stand as a first piece of at least five characters; the others stand whole.
-pdftotext -tsv "SensorFrontEnd Analysis Worksheet.pdf" - | cut -f12 >words.txt
+# The Worksheet document's checks, for LibreOffice's PDF of the .doc and for the program's own
+# PDF (`report --pdf`): the same content laid out twice.
+check_worksheet() {
+  local pdf=$1
+  local work_text flat records pictures
+  work_text=$(text "$pdf")
+  grep -q "WORKSHEET SensorFrontEnd.TV" <<<"$work_text" || fail "$pdf: no Worksheet heading"
+  # The words of the document as the PDF places them, one a line. A number wider than its
+  # 39-point column wraps inside it (after a sign, after "E-", or after seven characters): such
+  # a number may stand as a first piece of at least five characters; the others stand whole.
+  pdftotext -tsv "$pdf" - | cut -f12 >words.txt
+  while read -r _ name minimum average maximum _; do
+    grep -qF -- "$name" <<<"$work_text" || fail "$pdf: record $name missing"
+    for number in "$minimum" "$average" "$maximum"; do
+      shown "$number" || fail "$pdf: record $name: '$number' missing"
+    done
+  done < <(tail -n +2 calc.txt)
+  # A formula may wrap in its narrow column: compared without blanks and line ends.
+  flat=$(pdftotext "$pdf" - | tr -d ' \n')
+  while IFS=$'\t' read -r _ _ name formula _; do
+    grep -qF -- "${formula// /}" <<<"$flat" || fail "$pdf: record $name: formula '$formula' missing"
+  done < <("$cli" show SensorFrontEnd.TV | sed -n '3,/^$/p' | sed '/^$/d')
+  grep -qF "A logarithmic variable" <<<"$work_text" || fail "$pdf: a note's text is missing"
+  grep -qF "minimum =" <<<"$work_text" || fail "$pdf: no Min/Max solutions"
+  records=$(($(wc -l <calc.txt) - 1))
+  pictures=$(($(pdfimages -list "$pdf" | wc -l) - 2))
+  if [ "$draws" = 1 ]; then
+    [ "$pictures" -eq "$records" ] || fail "$pdf: $pictures charts for $records records"
+  else
+    [ "$pictures" -eq 0 ] || fail "$pdf: $pictures charts from a program that cannot draw"
+  fi
+  echo "$pdf: $records records and $pictures charts"
+}
 shown() {
   grep -qxF -- "$1" words.txt && return 0
   [ ${#1} -gt 7 ] || return 1
-  awk -v n="${1#-}" 'length($0) >= 5 && index(n, $0) == 1 { found = 1 } END { exit !found }' words.txt
+  awk -v n="${1#-}" '{ p = $0; sub(/^-/, "", p) }
+    length(p) >= 5 && index(n, p) == 1 { found = 1 } END { exit !found }' words.txt
 }
-while read -r _ name minimum average maximum _; do
-  grep -qF -- "$name" <<<"$work_text" || fail "record $name missing"
-  for number in "$minimum" "$average" "$maximum"; do
-    shown "$number" || fail "record $name: '$number' missing"
-  done
-done < <(tail -n +2 calc.txt)
-# A formula may wrap in its narrow column: compared without blanks and line ends.
-flat=$(pdftotext "SensorFrontEnd Analysis Worksheet.pdf" - | tr -d ' \n')
-while IFS=$'\t' read -r _ _ name formula _; do
-  grep -qF -- "${formula// /}" <<<"$flat" || fail "record $name: formula '$formula' missing"
-done < <("$cli" show SensorFrontEnd.TV | sed -n '3,/^$/p' | sed '/^$/d')
-grep -qF "A logarithmic variable" <<<"$work_text" || fail "a note's text is missing"
-grep -qF "minimum =" <<<"$work_text" || fail "no Min/Max solutions"
-records=$(($(wc -l <calc.txt) - 1))
-pictures=$(($(pdfimages -list "SensorFrontEnd Analysis Worksheet.pdf" | wc -l) - 2))
+check_worksheet "SensorFrontEnd Analysis Worksheet.pdf"
 if [ "$draws" = 1 ]; then
-  [ "$pictures" -eq "$records" ] || fail "$pictures charts for $records records"
+  out=$("$cli" report SensorFrontEnd.TV --mode all --probabilities --precision 3 --pdf \
+    -o own.pdf 2>&1) || fail "report --pdf: $out"
+  [ "$(head -c 5 own.pdf)" = "%PDF-" ] || fail "report --pdf wrote no PDF"
+  check_worksheet own.pdf
 else
-  [ "$pictures" -eq 0 ] || fail "$pictures charts from a program that cannot draw"
+  if "$cli" report SensorFrontEnd.TV --pdf -o own.pdf 2>err.txt; then
+    fail "a tolvane-cli without Qt wrote a PDF"
+  fi
+  grep -q "writes no PDF" err.txt || fail "report --pdf without Qt said: $(cat err.txt)"
 fi
 
 var_text=$(text "SensorFrontEnd Analysis Variables.pdf")
@@ -65,4 +86,4 @@ for word in "EQUATIONS Two.EQ" Ohm "I*R" power "V*I"; do
   grep -qF -- "$word" <<<"$eq_text" || fail "Equations document: '$word' missing"
 done
 grep -qF "power note" <<<"$eq_text" || fail "the equation's note is missing"
-echo "documents: $records records and $pictures charts, variables and equations as printed"
+echo "documents: variables and equations as printed"

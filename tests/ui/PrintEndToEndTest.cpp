@@ -43,7 +43,7 @@ class OpenedDocuments : public QObject {
 // Answers the print questions: OK to the message, the given report, probabilities ticked.
 class PrintAnswers {
   public:
-    explicit PrintAnswers(int report) : report_(report) {
+    explicit PrintAnswers(int report, bool pdf = false) : report_(report), pdf_(pdf) {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
         timer_.start();
@@ -63,11 +63,13 @@ class PrintAnswers {
                 choice->Option(report_)->click();
             } else {
                 choice->Check(0)->setChecked(true);
+                choice->PdfCheck()->setChecked(pdf_);
                 choice->CreateButton()->click();
             }
         }
     }
     int report_;
+    bool pdf_;
     QTimer timer_;
 };
 
@@ -107,6 +109,25 @@ TEST(PrintEndToEnd, AllRecordsWithProbabilitiesAreSavedBesideTheWorksheetAndOpen
     ASSERT_EQ(read.Pictures.size(), static_cast<size_t>(charts));
     for (const auto& picture : read.Pictures) EXPECT_TRUE(picture.Bytes.starts_with("\x89PNG"));
     EXPECT_EQ(ws.RunBusy, 0);
+}
+
+TEST(PrintEndToEnd, SaveAsPdfWritesAndOpensAPdfInsteadOfTheDocument) {
+    QTemporaryDir programFolder, docs;
+    CopyExample("Regulator", QDir(docs.path()));
+    DesktopProgram program{"Version test"};
+    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
+    ASSERT_TRUE(program.OpenFile(docs.filePath("Regulator.TV")));
+    OpenedDocuments opened;
+    {
+        PrintAnswers calc(0);
+        program.Worksheet()->Command("CalcAll")->trigger();
+    }
+    PrintAnswers answers(2, true);
+    program.Worksheet()->Command("WorkPrint")->trigger();
+    std::string pdf = docs.filePath("Regulator Analysis Worksheet.pdf").toStdString();
+    EXPECT_EQ(opened.paths, std::vector<std::string>{pdf});
+    EXPECT_TRUE(test::ReadWholeFile(pdf).starts_with("%PDF-"));
+    EXPECT_FALSE(QFile::exists(docs.filePath("Regulator Analysis Worksheet.doc")));
 }
 
 TEST(PrintEndToEnd, CancelOnTheProgressWindowLeavesNoDocument) {

@@ -95,15 +95,21 @@ TEST(QtUi, PromptGivesTheTypedTextOrTheDefault) {
 TEST(QtUi, ChoiceOffersTheGivenOptionsAndClosingCancels) {
     struct Case {
         ChoiceMode mode;
-        int clicked;  // option or check box 0..2; -1: Cancel, -2: the close box, -3: Create
-        int visible;  // option buttons (mode 0) or check boxes (mode 1) shown
+        // option or check box 0..2; -1: Cancel, -2: the close box, -3: Create, -4: Save as PDF
+        // and Create
+        int clicked;
+        int visible;  // option buttons (mode 0) or check boxes (mode 1, Save as PDF too) shown
         ChoiceFlags flags;
     };
     const Case cases[] = {
         {ChoiceMode::Options, 1, 2, {.Choice2 = true}},
         {ChoiceMode::Options, -1, 2, {.ChoiceCancel = true}},
         {ChoiceMode::Options, -2, 2, {.ChoiceCancel = true}},
-        {ChoiceMode::CheckBoxes, -3, 2, {.ChoiceCreate = true, .PrintProbabilities = true}},
+        {ChoiceMode::CheckBoxes, -3, 3, {.ChoiceCreate = true, .PrintProbabilities = true}},
+        {ChoiceMode::CheckBoxes,
+         -4,
+         3,
+         {.ChoiceCreate = true, .PrintProbabilities = true, .SaveAsPdf = true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clicked);
@@ -133,6 +139,9 @@ TEST(QtUi, ChoiceOffersTheGivenOptionsAndClosingCancels) {
                 w->close();
             else {
                 checks[0]->click();
+                if (c.clicked == -4)
+                    for (QCheckBox* b : checks)
+                        if (b->text() == "Save as &PDF") b->click();
                 create->click();
             }
         });
@@ -147,6 +156,7 @@ TEST(QtUi, ChoiceOffersTheGivenOptionsAndClosingCancels) {
         EXPECT_EQ(got.ChoiceCancel, c.flags.ChoiceCancel);
         EXPECT_EQ(got.ChoiceCreate, c.flags.ChoiceCreate);
         EXPECT_EQ(got.PrintProbabilities, c.flags.PrintProbabilities);
+        EXPECT_EQ(got.SaveAsPdf, c.flags.SaveAsPdf);
     }
 }
 

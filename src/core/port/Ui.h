@@ -22,7 +22,7 @@ enum class Icon { None, Exclamation, Question, Information, Critical };
 enum class Answer { OK, Cancel, Yes, No };
 
 // Option mode offers up to three option buttons (one choice); check-box mode offers three check
-// boxes and the "Create &Report" button.
+// boxes, "Save as PDF" and the "Create &Report" button.
 enum class ChoiceMode { Options = 0, CheckBoxes = 1 };
 
 enum class FileDialog { Open, Save };
@@ -37,6 +37,8 @@ struct ChoiceFlags {
     bool PrintProbabilities = false;
     bool PrintSensitivities = false;
     bool PrintGraphs = false;
+    // Check-box mode also offers to save the document as PDF.
+    bool SaveAsPdf = false;
 };
 
 class Ui {

@@ -9,6 +9,7 @@
 #include "files/RtfReader.h"
 #include "port/Ui.h"
 #include "report/ChartSource.h"
+#include "report/PdfLayout.h"
 #include "report/ReportDocument.h"
 #include "stats/GraphText.h"
 #include "windows/GridKind.h"
@@ -241,14 +242,22 @@ bool BuildKind(Build& b) {
     return false;
 }
 
+// The document's own name with ".pdf" in place of ".doc".
+std::string PdfPath(std::string path) {
+    if (path.ends_with(".doc")) path.resize(path.size() - 4);
+    return path + ".pdf";
+}
+
 }  // namespace
 
 ReportResult ReportBuild(Workspace& ws, Ui& ui, const NotesStore& notes, ChartSource& charts,
-                         const ReportRequest& request) {
+                         const ReportRequest& request, PdfLayout* pdf) {
     Build b{ws, ui, notes, charts, request, {}, {}};
-    b.result.Path = request.Path.empty()
-                        ? ReportDocumentPath(ws, request.Kind, request.Mode, request.Record)
-                        : request.Path;
+    b.result.Path = request.Path;
+    if (b.result.Path.empty()) {
+        b.result.Path = ReportDocumentPath(ws, request.Kind, request.Mode, request.Record);
+        if (request.Pdf) b.result.Path = PdfPath(b.result.Path);
+    }
     ui.DisableWindows();
     ws.RunBusy = 1;
     ws.CancelWord = Cancel::None;
@@ -263,7 +272,13 @@ ReportResult ReportBuild(Workspace& ws, Ui& ui, const NotesStore& notes, ChartSo
         b.result.Outcome = ReportOutcome::Cancelled;
         return b.result;
     }
-    b.result.Error = WriteFileReplacing(b.result.Path, b.doc.Finish());
+    std::optional<std::string> bytes = b.doc.Finish();
+    if (request.Pdf) bytes = pdf ? pdf->Pdf(b.doc) : std::nullopt;
+    if (!bytes) {
+        b.result.Outcome = ReportOutcome::NoPdf;
+        return b.result;
+    }
+    b.result.Error = WriteFileReplacing(b.result.Path, *bytes);
     b.result.Outcome =
         b.result.Error == FileErrorKind::None ? ReportOutcome::Saved : ReportOutcome::NotSaved;
     return b.result;

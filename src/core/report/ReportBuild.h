@@ -17,6 +17,7 @@ class Workspace;
 class Ui;
 class NotesStore;
 class ChartSource;
+class PdfLayout;
 
 struct ReportRequest {
     ReportKind Kind = ReportKind::Work;
@@ -25,10 +26,13 @@ struct ReportRequest {
     bool Probabilities = false;
     bool Sensitivities = false;
     bool Graphs = false;
+    // A PDF file (the document's name ending in ".pdf") instead of the word-processor document.
+    bool Pdf = false;
     std::string Path;  // where to save; empty: the document's own name in the Worksheet's folder
 };
 
-enum class ReportOutcome { Saved, Cancelled, NotSaved };
+// NoPdf: the document was built but no PDF layout was at hand or it failed; nothing was written.
+enum class ReportOutcome { Saved, Cancelled, NotSaved, NoPdf };
 
 struct ReportResult {
     ReportOutcome Outcome = ReportOutcome::NotSaved;
@@ -39,7 +43,8 @@ struct ReportResult {
     int ChartsNotDrawn = 0;  // charts the options asked for that the chart source left out
 };
 
+// pdf lays the document out when the request asks for a PDF; it may be null otherwise.
 ReportResult ReportBuild(Workspace& ws, Ui& ui, const NotesStore& notes, ChartSource& charts,
-                         const ReportRequest& request);
+                         const ReportRequest& request, PdfLayout* pdf = nullptr);
 
 }  // namespace tolvane

@@ -1,6 +1,8 @@
 #include "report/ReportDocument.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace tolvane {
 namespace {
@@ -33,14 +35,127 @@ void AppendHex(std::string& out, std::string_view bytes) {
     }
 }
 
+int Pixels(double points) {
+    return static_cast<int>(std::lround(points * ReportDocument::HtmlPixelsPerPoint));
+}
+
+// Text as HTML: the markup characters escaped and a '\n' a line break; blanks and tabs are kept
+// by the paragraphs' white-space rule.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\n':
+                out += "<br />";
+                break;
+            case '\r':
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string SizeText(double size) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", size);
+    return buf;
+}
+
+std::string Style(const RtfFormat& f) {
+    std::string style = "font-family:'" + Escaped(f.Font) + "'; font-size:" + SizeText(f.Size) +
+                        "pt; font-weight:" + (f.Bold ? "bold" : "normal");
+    if (f.Italic) style += "; font-style:italic";
+    if (f.Underline || f.Strike)
+        style += std::string("; text-decoration:") + (f.Underline ? " underline" : "") +
+                 (f.Strike ? " line-through" : "");
+    if (f.Color) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "#%02x%02x%02x", std::clamp(f.Color->Red, 0, 255),
+                      std::clamp(f.Color->Green, 0, 255), std::clamp(f.Color->Blue, 0, 255));
+        style += std::string("; color:") + buf;
+    }
+    return style;
+}
+
+std::string_view AlignName(RtfAlign align) {
+    switch (align) {
+        case RtfAlign::Center:
+            return "center";
+        case RtfAlign::Right:
+            return "right";
+        case RtfAlign::Justify:
+            return "justify";
+        default:
+            return "left";
+    }
+}
+
+std::string HtmlRuns(const RtfParagraph& p) {
+    std::string out;
+    for (const RtfRun& run : p.Runs)
+        out += "<span style=\"" + Style(run.Format) + "\">" + Escaped(run.Text) + "</span>";
+    // An empty paragraph keeps its line, as in the word processor.
+    return out.empty() || p.Text().empty() ? out + "&nbsp;" : out;
+}
+
+bool IsNumberText(std::string_view text) {
+    return !text.empty() && text.find_first_of("0123456789") != std::string_view::npos &&
+           text.find_first_not_of("0123456789.+-E") == std::string_view::npos;
+}
+
+// A number too wide for its narrow column wraps where a reader still sees the number: before
+// its exponent and after seven characters, never after its point ("1." over "807E-20").
+std::string NumberHtml(std::string_view number) {
+    constexpr std::string_view Break = "&#8203;";  // a zero-width space
+    size_t e = number.find('E');
+    std::string_view mantissa = number.substr(0, e);
+    std::string out(mantissa.substr(0, 7));
+    if (mantissa.size() > 7) out += std::string(Break) + std::string(mantissa.substr(7));
+    if (e != std::string_view::npos) out += std::string(Break) + std::string(number.substr(e));
+    return out;
+}
+
+std::string HtmlCell(const RtfParagraph& p) {
+    if (p.Runs.size() != 1 || !IsNumberText(p.Runs[0].Text)) return HtmlRuns(p);
+    return "<span style=\"" + Style(p.Runs[0].Format) + "\">" + NumberHtml(p.Runs[0].Text) +
+           "</span>";
+}
+
+std::string HtmlParagraph(const RtfParagraph& p) {
+    return "<p align=\"" + std::string(AlignName(p.Align)) +
+           "\" style=\"margin:0; white-space:pre-wrap\">" + HtmlRuns(p) + "</p>\n";
+}
+
 }  // namespace
 
 int Twips(double points) {
     return static_cast<int>(std::lround(points * 20));
 }
 
+void ReportDocument::EndTable() {
+    if (inTable_) html_ += "</table>\n";
+    inTable_ = false;
+}
+
 void ReportDocument::Heading(std::string_view text, double size) {
-    rtf_.Paragraph(Line(text, "Arial", size, true));
+    RtfParagraph line = Line(text, "Arial", size, true);
+    rtf_.Paragraph(line);
+    EndTable();
+    html_ += HtmlParagraph(line);
 }
 
 void ReportDocument::TableRow(const std::vector<ReportCell>& cells, double size, bool bold,
@@ -60,6 +175,18 @@ void ReportDocument::TableRow(const std::vector<ReportCell>& cells, double size,
         rtf_.Raw("\\cell\r\n");
     }
     rtf_.Raw("\\row\r\n");
+
+    if (!inTable_)
+        html_ +=
+            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+            "style=\"border-collapse:collapse; border-color:#000000; "
+            "border-style:solid\">\n";
+    inTable_ = true;
+    html_ += "<tr>";
+    for (const ReportCell& cell : cells)
+        html_ += "<td width=\"" + std::to_string(Pixels(cell.Width)) + "\" valign=\"top\">" +
+                 HtmlCell(Line(cell.Text, BodyFont, size, bold)) + "</td>";
+    html_ += "</tr>\n";
 }
 
 void ReportDocument::Text(std::string_view text, double size) {
@@ -69,17 +196,26 @@ void ReportDocument::Text(std::string_view text, double size) {
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        rtf_.Paragraph(Line(line, BodyFont, size, false));
+        RtfParagraph paragraph = Line(line, BodyFont, size, false);
+        rtf_.Paragraph(paragraph);
+        EndTable();
+        html_ += HtmlParagraph(paragraph);
         start = end + 1;
     }
 }
 
 void ReportDocument::LineBreak() {
     rtf_.Raw("\\pard\\ql \\par\r\n");
+    EndTable();
+    html_ += "<p style=\"margin:0; font-size:12pt\">&nbsp;</p>\n";
 }
 
 void ReportDocument::Note(const RtfDocument& note) {
-    for (const RtfParagraph& paragraph : note.Paragraphs) rtf_.Paragraph(paragraph);
+    EndTable();
+    for (const RtfParagraph& paragraph : note.Paragraphs) {
+        rtf_.Paragraph(paragraph);
+        html_ += HtmlParagraph(paragraph);
+    }
 }
 
 void ReportDocument::Picture(const ReportPicture& picture) {
@@ -90,11 +226,20 @@ void ReportDocument::Picture(const ReportPicture& picture) {
     AppendHex(pict, picture.Png);
     pict += "}\\par\r\n";
     rtf_.Raw(pict);
-    ++pictures_;
+    EndTable();
+    html_ += "<p style=\"margin:0\"><img src=\"picture:" + std::to_string(pictures_.size()) +
+             "\" width=\"" + std::to_string(Pixels(picture.WidthPoints)) + "\" height=\"" +
+             std::to_string(Pixels(picture.HeightPoints)) + "\" /></p>\n";
+    pictures_.push_back(picture);
 }
 
 std::string ReportDocument::Finish() const {
     return rtf_.Finish(PageControls);
+}
+
+std::string ReportDocument::Html() const {
+    return "<html><body style=\"font-family:'" + std::string(BodyFont) + "'; font-size:12pt\">\n" +
+           html_ + (inTable_ ? "</table>\n" : "") + "</body></html>\n";
 }
 
 }  // namespace tolvane

@@ -1,8 +1,9 @@
 #pragma once
-// The RTF of a printed document, built from top to bottom: headings, table rows with their
-// column widths, plain text, notes pasted with their own formatting, and pictures. The page
-// is US Letter with the margins of the printed documents (left 72, right 72, top 54, bottom 72
-// points).
+// A printed document, built from top to bottom: headings, table rows with their column widths,
+// plain text, notes pasted with their own formatting, and pictures. The page is US Letter with
+// the margins of the printed documents (left 72, right 72, top 54, bottom 72 points). The same
+// content is kept twice: as RTF, the word-processor document, and as HTML, from which a PDF
+// layout sets the same document on pages.
 
 #include <string>
 #include <string_view>
@@ -36,12 +37,24 @@ class ReportDocument {
     void Note(const RtfDocument& note);
     void Picture(const ReportPicture& picture);
 
-    int PictureCount() const { return pictures_; }
+    int PictureCount() const { return static_cast<int>(pictures_.size()); }
+    // The RTF file.
     std::string Finish() const;
 
+    // The HTML rendition: sizes in pixels at HtmlPixelsPerPoint, picture n as
+    // <img src="picture:n">.
+    std::string Html() const;
+    const std::vector<ReportPicture>& Pictures() const { return pictures_; }
+    // The layout reads the HTML at 96 pixels per inch.
+    static constexpr double HtmlPixelsPerPoint = 96.0 / 72.0;
+
   private:
+    void EndTable();
+
     RtfComposer rtf_;
-    int pictures_ = 0;
+    std::vector<ReportPicture> pictures_;
+    std::string html_;
+    bool inTable_ = false;
 };
 
 // Points as twips, the unit of RTF's sizes.

@@ -38,6 +38,7 @@ std::optional<ReportRequest> AskWorksheetReport(const Workspace& ws, Ui& ui, int
     request.Probabilities = charts.PrintProbabilities;
     request.Sensitivities = charts.PrintSensitivities;
     request.Graphs = charts.PrintGraphs;
+    request.Pdf = charts.SaveAsPdf;
     return request;
 }
 
@@ -48,8 +49,13 @@ bool AskLibraryReport(const Workspace& ws, Ui& ui, ReportKind kind) {
 }
 
 ReportResult PrintReport(Workspace& ws, Ui& ui, const NotesStore& notes, ChartSource& charts,
-                         const ReportRequest& request, const OpenDocument& open) {
-    ReportResult result = ReportBuild(ws, ui, notes, charts, request);
+                         const ReportRequest& request, const OpenDocument& open, PdfLayout* pdf) {
+    ReportResult result = ReportBuild(ws, ui, notes, charts, request, pdf);
+    if (result.Outcome == ReportOutcome::NoPdf) {
+        ui.Message(Title, "The PDF document could not be made; nothing was saved.", Buttons::OK,
+                   Icon::Exclamation);
+        return result;
+    }
     if (result.Outcome == ReportOutcome::NotSaved) {
         ws.LastFileName = FileNamePart(result.Path);
         ReportFileError(ws, ui, result.Error);

@@ -25,6 +25,7 @@ bool AskLibraryReport(const Workspace& ws, Ui& ui, ReportKind kind);
 // Builds the document asked for, then opens it; says where it was saved when nothing opened it,
 // which charts were left out, and why a document could not be saved.
 ReportResult PrintReport(Workspace& ws, Ui& ui, const NotesStore& notes, ChartSource& charts,
-                         const ReportRequest& request, const OpenDocument& open);
+                         const ReportRequest& request, const OpenDocument& open,
+                         PdfLayout* pdf = nullptr);
 
 }  // namespace tolvane

@@ -4,6 +4,7 @@
 
 #include "ReportFixture.h"
 #include "files/RtfWriter.h"
+#include "report/PdfLayout.h"
 #include "report/ReportDocument.h"
 #include "workspace/FormatValue.h"
 
@@ -301,6 +302,73 @@ TEST_F(WorksheetReport, AFolderThatCannotBeWrittenIsNotCalledSaved) {
 }
 
 class LibraryReport : public ReportFixture {};
+
+// Lays nothing out: keeps what it was handed and answers with the given bytes.
+class FakePdf : public PdfLayout {
+  public:
+    std::optional<std::string> bytes;
+    std::string html;
+    size_t pictures = 0;
+    std::optional<std::string> Pdf(const ReportDocument& doc) override {
+        html = doc.Html();
+        pictures = doc.Pictures().size();
+        return bytes;
+    }
+};
+
+size_t Count(const std::string& text, std::string_view what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(WorksheetReport, APdfIsLaidOutFromTheSameContentAndSavedInsteadOfTheDocument) {
+    ws.Work[1].Description = "Output <after> R1 & R2";
+    struct Case {
+        const char* name;
+        bool layout;  // whether a PDF layout is at hand
+        std::optional<std::string> bytes;
+        std::string path;  // asked for; empty: the document's own name
+        ReportOutcome outcome;
+        const char* saved;  // the file saved in the Worksheet's folder, or ""
+    };
+    const Case cases[] = {
+        {"Saved", true, "%PDF-1.4 pages", "", ReportOutcome::Saved, "Pump Analysis Worksheet.pdf"},
+        {"SavedWhereAsked", true, "%PDF-1.4 pages", (root / "docs" / "out.pdf").string(),
+         ReportOutcome::Saved, "out.pdf"},
+        {"LayoutFailed", true, std::nullopt, "", ReportOutcome::NoPdf, ""},
+        {"NoLayout", false, "%PDF-1.4 pages", "", ReportOutcome::NoPdf, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(root / "docs");
+        std::filesystem::create_directories(root / "docs");
+        FakePdf pdf;
+        pdf.bytes = c.bytes;
+        ReportRequest request = Request(WorkMode::AllRecords);
+        request.Pdf = true;
+        request.Path = c.path;
+        ReportResult result =
+            ReportBuild(ws, ui, notes, charts, request, c.layout ? &pdf : nullptr);
+        EXPECT_EQ(result.Outcome, c.outcome);
+        std::vector<std::string> files = DocsFiles();
+        if (*c.saved) {
+            ASSERT_EQ(files, std::vector<std::string>{c.saved});
+            EXPECT_EQ(ReadBytesOf(result.Path), *c.bytes);
+        } else {
+            EXPECT_TRUE(files.empty());
+        }
+        if (!c.layout) continue;
+        // Every record's table row, its text made safe for the markup, every picture in place.
+        for (const char* text : {"Vout", "Gain", "Ripple", "Vin*R2/(R1+R2)", "Max Limit",
+                                 "Output &lt;after&gt; R1 &amp; R2", "Vout typical = 5"})
+            EXPECT_NE(pdf.html.find(text), std::string::npos) << text;
+        EXPECT_EQ(Count(pdf.html, "<tr>"), 6u);
+        EXPECT_EQ(pdf.pictures, static_cast<size_t>(result.Charts));
+        EXPECT_EQ(Count(pdf.html, "<img src=\"picture:"), pdf.pictures);
+        EXPECT_GT(pdf.pictures, 0u);
+    }
+}
 
 TEST_F(LibraryReport, VariablesTableHasItsHeadingRowAndOneRowPerVariable) {
     ws.Var[1] = {"Vin", "Input", 11.5, 12.5, 0, 3, 2.8, 0.5, "Stat"};
