@@ -95,9 +95,12 @@ std::optional<ReportPicture> RenderedCharts::ProbabilityChart(Workspace& ws, int
 // The Results window's sensitivity panel, as wide as the other charts.
 std::optional<ReportPicture> RenderedCharts::SensitivityChart(Workspace& ws, int rec) {
     SensitivityPanel panel = MakeSensitivityPanel(ws, rec);
-    const QSize size = SensitivityPanelSize(panel);
-    if (size.isEmpty()) return std::nullopt;
-    const double height = ChartWidth * size.height() / size.width();
+    // On paper the panel shows its rows and no more: the window keeps room for five rows and a
+    // scroll bar, which would leave a record of two variables a chart half empty.
+    const int rows = static_cast<int>(panel.Rows.size());
+    const int twips =
+        sensitivity::FirstBarTop + rows * sensitivity::RowHeight + sensitivity::RowHeight / 2;
+    const double height = ChartWidth * twips / sensitivitypanel::Width;
     QImage image(qRound(ChartWidth * PixelsPerPoint), qRound(height * PixelsPerPoint),
                  QImage::Format_RGB32);
     image.fill(Qt::white);
