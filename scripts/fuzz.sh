@@ -20,7 +20,7 @@ if [ "$what" = all ]; then
 elif [[ " ${all[*]} " == *" $what "* ]]; then
   targets=("$what")
 else
-  echo "usage: scripts/fuzz.sh [${all[*]// /|}|all] [MINUTES|SECONDSs]" >&2
+  echo "usage: scripts/fuzz.sh [$(IFS='|'; echo "${all[*]}")|all] [MINUTES|SECONDSs]" >&2
   exit 2
 fi
 case $length in
