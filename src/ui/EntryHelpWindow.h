@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "port/WorkspaceEvents.h"
+#include "port/NoWorkspaceEvents.h"
 #include "windows/EntryHelp.h"
 #include "windows/EntryHelpView.h"
 
@@ -13,7 +13,7 @@ class QTextEdit;
 
 namespace tolvane::ui {
 
-class EntryHelpWindow : public QWidget, public EntryHelpView, public WorkspaceEvents {
+class EntryHelpWindow : public QWidget, public EntryHelpView, public NoWorkspaceEvents {
     Q_OBJECT
   public:
     explicit EntryHelpWindow(Workspace& ws, QWidget* parent = nullptr);
@@ -28,15 +28,6 @@ class EntryHelpWindow : public QWidget, public EntryHelpView, public WorkspaceEv
     // WorkspaceEvents: only the help is of interest here.
     void HelpColumn(std::string_view kind, int col) override { help_.HelpMessage(kind, col); }
     void HelpText(std::string_view text) override { help_.SetText(text); }
-    void RecordChanged(Table, int, RecordView) override {}
-    void RowsInserted(Table, int, int) override {}
-    void RowsRemoved(Table, int, int) override {}
-    void DocumentShown(Document) override {}
-    void DocumentSaved(Document) override {}
-    void FollowingCaption(Window, std::string_view) override {}
-    void StoreCurrentNote(Document) override {}
-    void Updating(Window, bool) override {}
-    void ShowWindow(Window) override {}
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,12 +1,12 @@
 #pragma once
 // The events for a program without windows (tolvane-cli) and for tests that do not look at
-// them: every event is dropped.
+// them: every event is dropped. A listener that wants only a few derives from it.
 
 #include "port/WorkspaceEvents.h"
 
 namespace tolvane {
 
-class NoWorkspaceEvents final : public WorkspaceEvents {
+class NoWorkspaceEvents : public WorkspaceEvents {
   public:
     void RecordChanged(Table, int, RecordView) override {}
     void RowsInserted(Table, int, int) override {}
