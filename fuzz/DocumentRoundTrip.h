@@ -1,7 +1,9 @@
 #pragma once
 // The document readers on any bytes. A file that loads must also save, and what was saved must
 // load again and save to the same bytes: a user who opens a damaged file and saves it keeps a
-// file the program can open.
+// file the program can open. A Worksheet's save writes its Variables Library first, under a name
+// of the target's own (the library it loaded may be one of the examples copied in), and the
+// library must hold up the same way.
 
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +33,7 @@ class DocumentRoundTrip {
 
         Session(const FuzzFolder& folder, LibraryMismatch mismatch) {
             ws.ProgramFolder = folder.Program().string();
+            ui.savePath = (folder.Docs() / LibraryName).string();
             ws.VarOpen = 1;
             files.onLibraryMismatch = mismatch;
             files.today = [] { return std::string("12/13/2026"); };
@@ -61,18 +64,26 @@ class DocumentRoundTrip {
     void SavedFileHoldsUp(Session& s, const std::string& kind) {
         std::string out1 = (folder.Docs() / ("Out1" + kind)).string();
         std::string out2 = (folder.Docs() / ("Out2" + kind)).string();
+        std::string library = (folder.Docs() / LibraryName).string();
         if (!SaveDocument(s.files, kind, out1)) Fail("a loaded file does not save");
+        std::string library1 = Bytes(library);
+        if (kind == ".TV" && library1.empty()) Fail("a Worksheet saves without its library");
         Session again(folder, LibraryMismatch::Keep);
         if (!LoadDocument(again.files, kind, out1)) Fail("a saved file does not load");
         if (!SaveDocument(again.files, kind, out2)) Fail("a loaded file does not save");
-        if (Bytes(out1) != Bytes(out2)) {
-            std::fprintf(stderr, "saved:\n%s\nsaved again:\n%s\n", Bytes(out1).c_str(),
-                         Bytes(out2).c_str());
-            Fail("a saved file saves to other bytes");
-        }
+        SameBytes(Bytes(out1), Bytes(out2), "a saved file saves to other bytes");
+        SameBytes(library1, Bytes(library), "a saved library saves to other bytes");
     }
 
   private:
+    static constexpr const char* LibraryName = "OutLibrary.VAR";
+
+    static void SameBytes(const std::string& saved, const std::string& again, const char* what) {
+        if (saved == again) return;
+        std::fprintf(stderr, "saved:\n%s\nsaved again:\n%s\n", saved.c_str(), again.c_str());
+        Fail(what);
+    }
+
     static std::string Bytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

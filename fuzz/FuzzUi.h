@@ -1,7 +1,7 @@
 #pragma once
 // The Ui of the fuzz targets: nobody is there. Every message is answered with its first button,
-// prompts take their defaults, choices and picks are cancelled, and an open dialog gets the file
-// the target wrote its input to.
+// prompts take their defaults, choices and picks are cancelled, an open dialog gets the file the
+// target wrote its input to, and a save dialog the target's own name for the file to be saved.
 
 #include <optional>
 #include <string>
@@ -12,7 +12,8 @@ namespace tolvane::fuzz {
 
 class FuzzUi : public Ui {
   public:
-    std::string openPath;  // the answer of an open dialog; a save dialog is cancelled
+    std::string openPath;  // the answer of an open dialog
+    std::string savePath;  // the answer of a save dialog; empty cancels it
 
     Answer Message(std::string_view, std::string_view, Buttons buttons, Icon) override {
         return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes
@@ -31,7 +32,8 @@ class FuzzUi : public Ui {
     std::optional<std::string> AskFilePath(FileDialog dialog, std::string_view, std::string_view,
                                            std::string_view) override {
         if (dialog == FileDialog::Open) return openPath;
-        return std::nullopt;
+        if (savePath.empty()) return std::nullopt;
+        return savePath;
     }
     bool YieldDoesNothing() const override { return true; }
 
