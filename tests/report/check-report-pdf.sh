@@ -15,9 +15,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cp "$examples"/SensorFrontEnd* "$data"/append/Two.EQ "$data"/append/TwoEqNote2.rtf "$work"/
 cd "$work"
-# The calculation's own table at 3 decimals gives the numbers the document must show.
+# The calculation's own table at 3 and at 9 decimals gives the numbers the document must show.
 "$cli" calc SensorFrontEnd.TV --all --save --precision 3 >calc.txt
+"$cli" calc SensorFrontEnd.TV --all --precision 9 >calc9.txt
 "$cli" report SensorFrontEnd.TV --mode all --probabilities --precision 3 >/dev/null 2>&1
+"$cli" report SensorFrontEnd.TV --mode all --probabilities --precision 9 -o nine.doc >/dev/null 2>&1
 "$cli" report SensorFrontEnd.TV --kind var --precision 3 >/dev/null
 "$cli" report Two.EQ >/dev/null
 export HOME=$work  # LibreOffice keeps its profile there
@@ -25,23 +27,22 @@ soffice --headless --convert-to pdf --outdir "$work" ./*.doc >soffice.txt 2>&1 |
   fail "soffice: $(cat soffice.txt)"
 
 text() { pdftotext -layout "$1" - | tr -s ' '; }
-# The Worksheet document's checks, for LibreOffice's PDF of the .doc and for the program's own
-# PDF (`report --pdf`): the same content laid out twice.
+# The Worksheet document's checks, for LibreOffice's PDF of the .doc (at 3 and 9 decimals) and
+# for the program's own PDF (`report --pdf`, at 3): the same content laid out twice.
 check_worksheet() {
-  local pdf=$1
+  local pdf=$1 numbers=${2:-calc.txt}
   local work_text flat records pictures
   work_text=$(text "$pdf")
   grep -q "WORKSHEET SensorFrontEnd.TV" <<<"$work_text" || fail "$pdf: no Worksheet heading"
-  # The words of the document as the PDF places them, one a line. A number wider than its
-  # 39-point column wraps inside it (after a sign, after "E-", or after seven characters): such
-  # a number may stand as a first piece of at least five characters; the others stand whole.
+  # The words of the document as the PDF places them, one a line: every number of the grid
+  # stands whole on one line, however narrow its column.
   pdftotext -tsv "$pdf" - | cut -f12 >words.txt
   while read -r _ name minimum average maximum _; do
     grep -qF -- "$name" <<<"$work_text" || fail "$pdf: record $name missing"
     for number in "$minimum" "$average" "$maximum"; do
-      shown "$number" || fail "$pdf: record $name: '$number' missing"
+      grep -qxF -- "$number" words.txt || fail "$pdf: record $name: '$number' not whole"
     done
-  done < <(tail -n +2 calc.txt)
+  done < <(tail -n +2 "$numbers")
   # A formula may wrap in its narrow column: compared without blanks and line ends.
   flat=$(pdftotext "$pdf" - | tr -d ' \n')
   while IFS=$'\t' read -r _ _ name formula _; do
@@ -58,13 +59,8 @@ check_worksheet() {
   fi
   echo "$pdf: $records records and $pictures charts"
 }
-shown() {
-  grep -qxF -- "$1" words.txt && return 0
-  [ ${#1} -gt 7 ] || return 1
-  awk -v n="${1#-}" '{ p = $0; sub(/^-/, "", p) }
-    length(p) >= 5 && index(n, p) == 1 { found = 1 } END { exit !found }' words.txt
-}
 check_worksheet "SensorFrontEnd Analysis Worksheet.pdf"
+check_worksheet nine.pdf calc9.txt
 if [ "$draws" = 1 ]; then
   out=$("$cli" report SensorFrontEnd.TV --mode all --probabilities --precision 3 --pdf \
     -o own.pdf 2>&1) || fail "report --pdf: $out"

@@ -20,12 +20,15 @@ std::string FromHex(const std::string& hex) {
     return bytes;
 }
 
-// The text of one run group "{\f0\fs20\b text}".
+// The text of one run group "{\f0\fs20\b text}", which may sit in a group of its own
+// ("{\charscalex80{\f0\fs12 text}}"): the controls of both are the cell's.
 std::string CellText(const std::string& cell, std::string& controls) {
     size_t open = cell.find('{');
     if (open == std::string::npos) return "";
     size_t blank = cell.find(' ', open);
-    controls = cell.substr(open + 1, blank - open - 1);
+    controls.clear();
+    for (char c : cell.substr(open + 1, blank - open - 1))
+        if (c != '{') controls += c;
     RtfDocument doc = ReadRtf("{\\rtf1 " + cell + "}");
     return doc.Paragraphs.empty() ? "" : doc.Paragraphs[0].Text();
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "report/CellFit.h"
+
 namespace tolvane {
 namespace {
 
@@ -21,9 +23,10 @@ RtfParagraph Line(std::string_view text, std::string_view font, double size, boo
 }
 
 // Single lines round every cell, as a new table in the word processor has them.
-constexpr std::string_view CellBorders =
-    "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
-    "\\clbrdrr\\brdrs\\brdrw10";
+std::string CellBorders() {
+    const std::string line = "\\brdrs\\brdrw" + std::to_string(CellBorderTwips);
+    return "\\clbrdrt" + line + "\\clbrdrl" + line + "\\clbrdrb" + line + "\\clbrdrr" + line;
+}
 
 void AppendHex(std::string& out, std::string_view bytes) {
     static constexpr char Digits[] = "0123456789abcdef";
@@ -129,8 +132,10 @@ std::string NumberHtml(std::string_view number) {
     return out;
 }
 
-std::string HtmlCell(const RtfParagraph& p) {
-    if (p.Runs.size() != 1 || !IsNumberText(p.Runs[0].Text)) return HtmlRuns(p);
+// A number set at its cell's fitting size stands whole; one that had to be narrowed as well
+// may wrap, as the layout cannot narrow characters.
+std::string HtmlCell(const RtfParagraph& p, const CellFit& fit) {
+    if (fit.Scale == 100 || p.Runs.size() != 1 || !IsNumberText(p.Runs[0].Text)) return HtmlRuns(p);
     return "<span style=\"" + Style(p.Runs[0].Format) + "\">" + NumberHtml(p.Runs[0].Text) +
            "</span>";
 }
@@ -160,19 +165,23 @@ void ReportDocument::Heading(std::string_view text, double size) {
 
 void ReportDocument::TableRow(const std::vector<ReportCell>& cells, double size, bool bold,
                               bool keepWithNext) {
-    std::string row = "\\trowd\\trgaph54\\trleft0\\trkeep";
+    std::string row = "\\trowd\\trgaph" + std::to_string(CellGapTwips) + "\\trleft0\\trkeep";
     if (keepWithNext) row += "\\trkeepfollow";
     int right = 0;
     for (const ReportCell& cell : cells) {
         right += Twips(cell.Width);
-        row += std::string(CellBorders) + "\\cellx" + std::to_string(right);
+        row += CellBorders() + "\\cellx" + std::to_string(right);
     }
     row += "\r\n";
     rtf_.Raw(row);
+    std::vector<CellFit> fits;
     for (const ReportCell& cell : cells) {
+        CellFit fit = FitCell(cell.Text, cell.Width, size, bold);
+        fits.push_back(fit);
         rtf_.Raw(keepWithNext ? "\\pard\\intbl\\keepn\\ql " : "\\pard\\intbl\\ql ");
-        rtf_.Runs(Line(cell.Text, BodyFont, size, bold));
-        rtf_.Raw("\\cell\r\n");
+        if (fit.Scale < 100) rtf_.Raw("{\\charscalex" + std::to_string(fit.Scale));
+        rtf_.Runs(Line(cell.Text, BodyFont, fit.Size, bold));
+        rtf_.Raw(fit.Scale < 100 ? "}\\cell\r\n" : "\\cell\r\n");
     }
     rtf_.Raw("\\row\r\n");
 
@@ -183,9 +192,9 @@ void ReportDocument::TableRow(const std::vector<ReportCell>& cells, double size,
             "border-style:solid\">\n";
     inTable_ = true;
     html_ += "<tr>";
-    for (const ReportCell& cell : cells)
-        html_ += "<td width=\"" + std::to_string(Pixels(cell.Width)) + "\" valign=\"top\">" +
-                 HtmlCell(Line(cell.Text, BodyFont, size, bold)) + "</td>";
+    for (size_t c = 0; c < cells.size(); ++c)
+        html_ += "<td width=\"" + std::to_string(Pixels(cells[c].Width)) + "\" valign=\"top\">" +
+                 HtmlCell(Line(cells[c].Text, BodyFont, fits[c].Size, bold), fits[c]) + "</td>";
     html_ += "</tr>\n";
 }
 

@@ -420,5 +420,64 @@ TEST_F(LibraryReport, EquationsEachHaveARowAndTheirNote) {
               doc.Outside.Paragraphs.end());
 }
 
+// A number wider than its narrow column is set smaller (then narrowed) so that the word
+// processor never breaks it; the text itself is the grid's, whole, with nothing added.
+TEST_F(WorksheetReport, WideNumbersAreSetSmallerInTheirCellNeverBroken) {
+    struct Case {
+        double precision;
+        double value;
+        const char* text;
+        int halfPoints;
+        int scale;  // per cent of the characters' width
+    };
+    const Case cases[] = {
+        {Precision3, 10.62645123456, "10.626", 20, 100},
+        {Precision5, 10.62645123456, "10.62645", 17, 100},
+        {Precision9, 10.62645123456, "10.626451235", 12, 94},
+        {Precision3, -1.123456789e-123, "-1.123E-123", 12, 100},
+        {Precision9, -1.123456789e-123, "-1.123456789E-123", 12, 67},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ws.DisplayPrecision = c.precision;
+        ws.Work[1].Minimum = c.value;
+        ReportRead doc = Saved(Build(Request(WorkMode::Summary)));
+        ASSERT_GE(doc.Rows.size(), 2u);
+        EXPECT_EQ(doc.Rows[1].Texts[6], c.text);
+        const std::string& controls = doc.Rows[1].Controls[6];
+        EXPECT_NE(controls.find("\\fs" + std::to_string(c.halfPoints)), std::string::npos)
+            << controls;
+        EXPECT_EQ(controls.find("\\charscalex") != std::string::npos, c.scale < 100) << controls;
+        if (c.scale < 100) {
+            EXPECT_EQ(controls.find("\\charscalex" + std::to_string(c.scale) + "\\"), 0u)
+                << controls;
+        }
+        // The narrowing belongs to this cell alone.
+        EXPECT_EQ(doc.Rows[1].Controls[7].find("charscalex"), std::string::npos);
+        EXPECT_NE(doc.Rows[1].Controls[7].find("\\fs20"), std::string::npos);
+    }
+
+    // The Variables' narrow Skew column at nine decimals, and the PDF's rendition of a number
+    // that only had to be set smaller.
+    ws.DisplayPrecision = Precision9;
+    ws.Var[1] = {"Vin", "Input", 11.5, 12.5, 0, 3, 2.8, -0.123456789, "Stat"};
+    ReportRead var = Saved(Build(Library(ReportKind::Var)));
+    ASSERT_GE(var.Rows.size(), 2u);
+    EXPECT_EQ(var.Rows[1].Texts[8], "-0.123456789");
+    const std::string& skew = var.Rows[1].Controls[8];
+    EXPECT_EQ(skew.find("\\charscalex79\\"), 0u) << skew;
+    EXPECT_NE(skew.find("\\fs12"), std::string::npos) << skew;
+
+    ws.DisplayPrecision = Precision5;
+    ws.Work[1].Minimum = 10.62645123456;
+    FakePdf pdf;
+    pdf.bytes = "%PDF-1.4 pages";
+    ReportRequest request = Request(WorkMode::Summary);
+    request.Pdf = true;
+    ASSERT_EQ(ReportBuild(ws, ui, notes, charts, request, &pdf).Outcome, ReportOutcome::Saved);
+    EXPECT_NE(pdf.html.find("font-size:8.5pt; font-weight:normal\">10.62645</span>"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace tolvane::test
