@@ -16,9 +16,11 @@ constexpr std::string_view EvalUsage =
     "usage: tolvane-cli eval [--precision 3|5|9] FORMULA...\n"
     "       tolvane-cli eval [--precision 3|5|9] --stdin\n";
 
-// One output line: the value, a TAB, the formula as the evaluator left it.
+// One output line: the value, a TAB, the formula as the evaluator left it. The formula is worked
+// as a record's formula is, so DER(1) fails here as it does in a calculation.
 void EvalOne(FormulaContext& ctx, std::string formula, std::string& line, std::ostream& out) {
-    double value = EvalFormula(ctx, formula, "Error");
+    const std::string twin(TwinOfFormula(formula, formula));  // a copy: a failure rewrites formula
+    double value = EvalFormula(ctx, formula, twin);
     char buf[NumberTextMax];
     line.assign(buf, NumberTextTo(buf, value));
     line += '\t';

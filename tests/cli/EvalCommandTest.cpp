@@ -31,6 +31,12 @@ const LineCase Lines[] = {
     {"170!", "7.257415615308E+306\t170!"},
     {"1E400", "0\t%1E400 0"},
     {"", "0\t% 1"},
+    // There are no variables: a DER or INT is read as a calculation reads it, and fails.
+    {"DER(1)", "0\t%DER(1) 9"},
+    {"DER(1)+1", "0\t%DER(1)+1 9"},
+    {"INT(1)", "0\t%INT(1) 9"},
+    {"DER(X*X,X)", "0\t%DER(X*X,X) 9"},
+    {"IF(1<2,DER(1),3)", "0\t%IF(1<2,DER(1),3) 9"},
 };
 
 TEST(EvalCommand, StdinGivesOneLinePerFormula) {

@@ -19,6 +19,12 @@ std::string_view TwinFor(std::string_view piece, std::string_view symbolic) {
     return "Error";
 }
 
+std::string_view TwinOfFormula(std::string_view text, std::string_view symbolic) {
+    for (std::string_view form : {"IF(", "DER(", "INT("})
+        if (text.find(form) != std::string_view::npos) return symbolic;
+    return "Error";
+}
+
 bool ReadNumber(std::string_view text, double& value) {
     value = NumberValue(text);
     return std::isfinite(value);

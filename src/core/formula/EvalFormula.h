@@ -51,4 +51,9 @@ struct FormulaContext {
 // returned. `twin` is the unexpanded formula, where DER and INT name their variable.
 double EvalFormula(FormulaContext& ctx, std::string& text, std::string_view twin);
 
+// The twin `text` is worked with: `symbolic` (the formula before its names were replaced) when
+// the text holds IF, DER or INT, "Error" otherwise. A formula worked without names is its own
+// symbolic form, so a DER or INT in it is read there and, having no variable, fails.
+std::string_view TwinOfFormula(std::string_view text, std::string_view symbolic);
+
 }  // namespace tolvane

@@ -295,13 +295,6 @@ struct DepthGuard {
     int& depth_;
 };
 
-// The special forms find their variable in the unexpanded formula; other texts need no twin.
-std::string_view TwinFor(const std::string& text, const std::string& twin) {
-    for (std::string_view form : {"IF(", "DER(", "INT("})
-        if (text.find(form) != std::string::npos) return twin;
-    return "Error";
-}
-
 }  // namespace
 
 void ExpansionState::Reset(int workCount) {
@@ -358,7 +351,7 @@ void ExpandFormula(FormulaContext& ctx, ExpansionState& st, std::string& text, d
         ws.CancelWord = Cancel::Error;
         return;
     }
-    std::string_view twinText = TwinFor(text, twin);
+    std::string_view twinText = TwinOfFormula(text, twin);
     if (mode != 0) st.ExpansionText = replacedAny ? display : std::string();
     result = EvalFormula(ctx, text, twinText);
     if (!text.empty() && text[0] == '%') ws.CancelWord = Cancel::Error;

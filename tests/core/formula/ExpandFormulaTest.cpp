@@ -151,6 +151,37 @@ TEST_F(Expansion, SpecialFormsGetTheUnexpandedFormula) {
     EXPECT_DOUBLE_EQ(Calculate(2), 11);
 }
 
+// A formula without names is worked by a record's calculation exactly as the evaluator alone
+// works it with TwinOfFormula (as tolvane-cli eval does): a DER or INT with no variable to read
+// fails there as it does in the record.
+TEST_F(Expansion, FormulasWithoutNamesFailAloneAsInARecord) {
+    struct Case {
+        const char* formula;
+        const char* left;  // the text the record's calculation leaves
+    };
+    const Case cases[] = {
+        {"DER(1)", "%DER(1) 9"},
+        {"DER(1)+1", "%DER(1)+1 9"},
+        {"2*DER(2,3)", "%2*DER(2,3) 9"},
+        {"INT(1)", "%INT(1) 9"},
+        {"IF(1<2,DER(1),4)", "%IF(1<2,DER(1),4) 9"},
+        {"IF(1<2,3,4)", "IF(1<2,3,4)"},
+        {"1/3*3", "1/3*3"},
+    };
+    Build({{"R", ""}}, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        ws.Work[1].Formula = c.formula;
+        ws.CancelWord = Cancel::None;
+        double inRecord = Calculate(1, 0);
+        EXPECT_EQ(text, c.left);
+        std::string alone = c.formula;
+        double value = EvalFormula(ctx, alone, TwinOfFormula(c.formula, c.formula));
+        EXPECT_EQ(alone, text);
+        EXPECT_EQ(value, inRecord);
+    }
+}
+
 // DER of a record is the slope of the record's formula, at every sample point: the records in
 // the term are written out as their formulas, down to the variables.
 TEST_F(Expansion, DerivativeOfARecordIsTheSlopeOfItsFormula) {
