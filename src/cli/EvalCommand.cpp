@@ -62,6 +62,10 @@ int RunEvalCommand(const std::vector<std::string>& args, std::istream& in, std::
         } else if (a == "--") {
             formulas.insert(formulas.end(), args.begin() + static_cast<long>(i) + 1, args.end());
             break;
+        } else if (a.starts_with("--")) {
+            // A formula never starts with "--" before the "--" that ends the options.
+            err << "tolvane-cli eval: unknown option '" << a << "'\n" << EvalUsage;
+            return 2;
         } else {
             formulas.push_back(a);
         }

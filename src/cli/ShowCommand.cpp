@@ -61,10 +61,12 @@ int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std:
     for (const std::string& a : args) {
         if (a == "--json") {
             json = true;
-        } else if (file.empty() && !a.starts_with("--")) {
+        } else if (file.empty() && !a.starts_with("-")) {
             file = a;
         } else {
-            err << "tolvane-cli show: unexpected argument '" << a << "'\n";
+            err << "tolvane-cli show: "
+                << (a.starts_with("-") ? "unknown option '" : "unexpected argument '") << a << "'\n"
+                << ShowUsage;
             return 2;
         }
     }

@@ -265,7 +265,8 @@ TEST_F(ShowCommandCopies, UnreadableFilesGiveTheirMessageAndStatus2) {
         {"a folder", Quoted(dir), fileError(FileErrorKind::WrongAccess, "")},
         {"no file named", "", "usage: tolvane-cli show FILE.TV|FILE.VAR|FILE.EQ [--json]\n"},
         {"two files named", Quoted(ShowData("Show.TV")) + " " + Quoted(ShowData("Show.TV")),
-         "tolvane-cli show: unexpected argument '" + ShowData("Show.TV") + "'\n"},
+         "tolvane-cli show: unexpected argument '" + ShowData("Show.TV") + "'\n" +
+             "usage: tolvane-cli show FILE.TV|FILE.VAR|FILE.EQ [--json]\n"},
     };
     for (const UnreadableCase& c : cases) {
         SCOPED_TRACE(c.what);
