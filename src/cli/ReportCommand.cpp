@@ -33,46 +33,68 @@ struct ReportOptions {
     ReportRequest request;
 };
 
-bool ParseMode(const std::vector<std::string>& args, size_t& i, ReportOptions& o) {
-    if (++i >= args.size()) return false;
-    if (args[i] == "summary") {
+// What a refused value of `option` reads as: the value, when there was one, and what is taken.
+std::string RefusedValue(std::string_view option, std::string_view takes,
+                         const std::string* value) {
+    std::string fault = std::string(option) + " takes " + std::string(takes);
+    if (value) fault += ", not '" + *value + "'";
+    return fault;
+}
+
+// Each option with a value reads it from args[i + 1] and moves i past it. Each returns what is
+// wrong, or "" when the value is taken.
+std::string ParseKind(const std::vector<std::string>& args, size_t& i, ReportOptions& o) {
+    constexpr std::string_view Takes = "work, var or eq";
+    if (i + 1 >= args.size()) return RefusedValue("--kind", Takes, nullptr);
+    o.kind = args[++i];
+    if (o.kind == "work" || o.kind == "var" || o.kind == "eq") return {};
+    return RefusedValue("--kind", Takes, &o.kind);
+}
+
+std::string ParseMode(const std::vector<std::string>& args, size_t& i, ReportOptions& o) {
+    constexpr std::string_view Takes = "summary, record NAME or all";
+    if (i + 1 >= args.size()) return RefusedValue("--mode", Takes, nullptr);
+    const std::string& mode = args[++i];
+    if (mode == "summary") {
         o.request.Mode = WorkMode::Summary;
-    } else if (args[i] == "all") {
+    } else if (mode == "all") {
         o.request.Mode = WorkMode::AllRecords;
-    } else if (args[i] == "record" && i + 1 < args.size()) {
+    } else if (mode == "record") {
+        if (i + 1 >= args.size()) return "--mode record takes the name of a record";
         o.request.Mode = WorkMode::Record;
         o.recordName = args[++i];
     } else {
-        return false;
+        return RefusedValue("--mode", Takes, &mode);
     }
-    return true;
+    return {};
 }
 
-bool ParsePrecision(const std::string& text, double& precision) {
-    if (text == "3")
+std::string ParsePrecision(const std::vector<std::string>& args, size_t& i, double& precision) {
+    constexpr std::string_view Takes = "3, 5 or 9";
+    if (i + 1 >= args.size()) return RefusedValue("--precision", Takes, nullptr);
+    const std::string& digits = args[++i];
+    if (digits == "3")
         precision = Precision3;
-    else if (text == "5")
+    else if (digits == "5")
         precision = Precision5;
-    else if (text == "9")
+    else if (digits == "9")
         precision = Precision9;
     else
-        return false;
-    return true;
+        return RefusedValue("--precision", Takes, &digits);
+    return {};
 }
 
 bool ParseArgs(const std::vector<std::string>& args, ReportOptions& o, std::ostream& err) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        bool hasValue = i + 1 < args.size();
-        bool ok = true;
-        if (a == "--kind" && hasValue) {
-            o.kind = args[++i];
-            ok = o.kind == "work" || o.kind == "var" || o.kind == "eq";
+        std::string fault;
+        if (a == "--kind") {
+            fault = ParseKind(args, i, o);
         } else if (a == "--mode") {
-            ok = ParseMode(args, i, o);
-        } else if (a == "--precision" && hasValue) {
-            ok = ParsePrecision(args[++i], o.precision);
-        } else if (a == "-o" && hasValue) {
+            fault = ParseMode(args, i, o);
+        } else if (a == "--precision") {
+            fault = ParsePrecision(args, i, o.precision);
+        } else if (a == "-o" && i + 1 < args.size()) {
             o.request.Path = args[++i];
         } else if (a == "--probabilities") {
             o.request.Probabilities = true;
@@ -85,10 +107,10 @@ bool ParseArgs(const std::vector<std::string>& args, ReportOptions& o, std::ostr
         } else if (o.file.empty() && !a.starts_with("-")) {
             o.file = a;
         } else {
-            ok = false;
+            fault = "unexpected argument '" + a + "'";
         }
-        if (!ok) {
-            err << "tolvane-cli report: unexpected argument '" << a << "'\n" << ReportUsage;
+        if (!fault.empty()) {
+            err << "tolvane-cli report: " << fault << "\n" << ReportUsage;
             return false;
         }
     }

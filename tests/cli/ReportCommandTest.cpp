@@ -127,9 +127,12 @@ TEST_F(ReportCommand, RefusesWhatItCannotPrint) {
     };
     const Row rows[] = {
         {"", "usage: tolvane-cli report"},
-        {"SensorFrontEnd.TV --kind table", "unexpected argument '--kind'"},
-        {"SensorFrontEnd.TV --mode record", "unexpected argument '--mode'"},
-        {"SensorFrontEnd.TV --precision 4", "unexpected argument '--precision'"},
+        {"SensorFrontEnd.TV --kind table", "--kind takes work, var or eq, not 'table'"},
+        {"SensorFrontEnd.TV --kind", "--kind takes work, var or eq\n"},
+        {"SensorFrontEnd.TV --mode bogus", "--mode takes summary, record NAME or all, not 'bogus'"},
+        {"SensorFrontEnd.TV --mode", "--mode takes summary, record NAME or all\n"},
+        {"SensorFrontEnd.TV --mode record", "--mode record takes the name of a record"},
+        {"SensorFrontEnd.TV --precision 4", "--precision takes 3, 5 or 9, not '4'"},
         {"SensorFrontEnd.TV --kind eq", "holds no eq document"},
         {"SensorFrontEnd.TV --mode record Nothing", "no record named 'Nothing'"},
         {"notes.txt", "is not a Worksheet, Variables Library or Equations Library"},
