@@ -1,16 +1,12 @@
 // The long run of the compiled evaluator's checks: random formulas through the compiled and the
 // text evaluator (with random sets of values, in sweeps, and over rows of values at once), and
-// random doubles through Round15 and the text round trip.
+// random doubles through Round15 and the text round trip (the sizes: Usage below).
 //
-//   fast_eval_check            1 million formulas (and rows), 20 million roundings
-//   fast_eval_check --long     20 million formulas (and rows), 500 million roundings
-//   fast_eval_check FORMULAS ROUNDINGS [SEED]
-//
-// Prints the counts; exits with 1 when anything differs.
+// Prints the counts; exits with 1 when anything differs, 2 for arguments it does not take.
 
 #include <bit>
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -21,17 +17,56 @@
 
 using namespace tolvane;
 
-int main(int argc, char** argv) {
+namespace {
+
+constexpr const char* Usage =
+    "usage: fast_eval_check               1 million formulas (and rows), 20 million roundings\n"
+    "       fast_eval_check --long        20 million formulas (and rows), 500 million roundings\n"
+    "       fast_eval_check FORMULAS ROUNDINGS [SEED]\n"
+    "       fast_eval_check --help\n";
+
+// A count or seed written in digits only: "1e6" or "-1" would otherwise read as another number.
+bool ParseWhole(const char* text, uint64_t& value) {
+    const char* end = text + std::strlen(text);
+    auto [at, fault] = std::from_chars(text, end, value);
+    return text != end && fault == std::errc() && at == end;
+}
+
+struct CheckSize {
     size_t formulas = 1000000, roundings = 20000000;
     uint64_t seed = 42;
-    if (argc > 1 && std::strcmp(argv[1], "--long") == 0) {
-        formulas = 20000000;
-        roundings = 500000000;
-    } else if (argc > 2) {
-        formulas = std::strtoull(argv[1], nullptr, 10);
-        roundings = std::strtoull(argv[2], nullptr, 10);
-        if (argc > 3) seed = std::strtoull(argv[3], nullptr, 10);
+};
+
+bool ParseArgs(int argc, char** argv, CheckSize& size) {
+    if (argc == 1) return true;
+    if (argc == 2 && std::strcmp(argv[1], "--long") == 0) {
+        size.formulas = 20000000;
+        size.roundings = 500000000;
+        return true;
     }
+    if (argc != 3 && argc != 4) return false;
+    uint64_t formulas = 0, roundings = 0;
+    if (!ParseWhole(argv[1], formulas) || !ParseWhole(argv[2], roundings)) return false;
+    if (argc == 4 && !ParseWhole(argv[3], size.seed)) return false;
+    size.formulas = formulas;
+    size.roundings = roundings;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    CheckSize size;
+    if (!ParseArgs(argc, argv, size)) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    const size_t formulas = size.formulas, roundings = size.roundings;
+    const uint64_t seed = size.seed;
 
     size_t roundingDifferences = 0, fast = 0;
     test::DoubleGenerator doubles(seed);
