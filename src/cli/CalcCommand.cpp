@@ -60,9 +60,10 @@ bool ParseOptions(const std::vector<std::string>& args, CalcOptions& o, std::ost
         std::string digits;
         if (a == "--all")
             o.all = true;
-        else if (a == "--record")
-            o.hasRecord = value(o.record);
-        else if (a == "--method") {
+        else if (a == "--record") {
+            if (!value(o.record)) return false;
+            o.hasRecord = true;
+        } else if (a == "--method") {
             if (!value(o.method)) return false;
         } else if (a == "--scan-var") {
             if (!value(o.scanVar)) return false;

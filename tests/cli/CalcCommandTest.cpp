@@ -130,6 +130,7 @@ TEST(CalcCommand, ExitStatusAndScope) {
         {"calc " + reg + " --record Nothing", 2, ""},
         {"calc " + reg + " --method fast", 2, ""},
         {"calc " + reg + " --all --record Fc", 2, ""},
+        {"calc " + reg + " --record", 2, ""},  // not every record: a usage error
         {"calc /nonexistent/Nothing.TV", 2, ""},
         {"calc", 2, ""},
     };
