@@ -11,7 +11,8 @@
 namespace tolvane::ui {
 
 ChoiceDialog::ChoiceDialog(QWidget* parent, const QString& prompt,
-                           const std::array<QString, 3>& options, ChoiceMode mode)
+                           const std::array<QString, 3>& options, ChoiceMode mode,
+                           std::optional<bool> savePdf)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setWindowTitle("OPTIONS");
@@ -48,9 +49,10 @@ ChoiceDialog::ChoiceDialog(QWidget* parent, const QString& prompt,
     }
     // Engineers circulate PDFs: the report can be saved as one instead of the Word document.
     pdf_ = new QCheckBox("Save as &PDF", frame);
-    pdf_->setVisible(mode == ChoiceMode::CheckBoxes);
-    if (mode == ChoiceMode::CheckBoxes) inner->addWidget(pdf_);
+    pdf_->setVisible(savePdf.has_value());
+    if (savePdf) inner->addWidget(pdf_);
     connect(pdf_, &QCheckBox::toggled, this, [this](bool on) { flags_.SaveAsPdf = on; });
+    pdf_->setChecked(savePdf.value_or(false));
     create_ = new QPushButton("Create &Report", frame);
     create_->setVisible(mode == ChoiceMode::CheckBoxes);
     create_->setAutoDefault(false);

@@ -1,10 +1,12 @@
 #pragma once
 // The choice dialog "OPTIONS": a bold question on yellow and up to three options, either as
-// option buttons (a click is the answer) or as check boxes with "Save as &PDF" and
-// "Create &Report". "&Cancel", Esc and the close box cancel.
+// option buttons (a click is the answer) or as check boxes with "Create &Report"; the report's
+// questions have a "Save as &PDF" box below the options. "&Cancel", Esc and the close box
+// cancel.
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 #include "port/Ui.h"
 
@@ -19,8 +21,9 @@ namespace tolvane::ui {
 class ChoiceDialog : public QDialog {
     Q_OBJECT
   public:
+    // savePdf: the "Save as PDF" box ticked or not at first; none, no box.
     ChoiceDialog(QWidget* parent, const QString& prompt, const std::array<QString, 3>& options,
-                 ChoiceMode mode);
+                 ChoiceMode mode, std::optional<bool> savePdf = std::nullopt);
 
     // The flags as the dialog was left; a dialog closed without an answer is cancelled.
     ChoiceFlags Flags() const;

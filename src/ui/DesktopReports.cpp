@@ -26,12 +26,12 @@ void SaveWcaTemplate(FileSession& session) {
     SaveReportTemplate(session.ws, session.ui, OpenWithDesktop);
 }
 
-void PrintLibrary(FileSession& session, ReportKind kind) {
-    if (!AskLibraryReport(session.ws, session.ui, kind)) return;
-    ReportRequest request;
-    request.Kind = kind;
+void PrintLibrary(FileSession& session, ReportKind kind, bool pdf) {
+    std::optional<ReportRequest> request = AskLibraryReport(session.ws, session.ui, kind, pdf);
+    if (!request) return;
     render::RenderedCharts charts(session.ui);
-    PrintReport(session.ws, session.ui, session.notes, charts, request, OpenWithDesktop);
+    render::ReportPdfWriter writer;
+    PrintReport(session.ws, session.ui, session.notes, charts, *request, OpenWithDesktop, &writer);
 }
 
 }  // namespace tolvane::ui

@@ -22,8 +22,8 @@ void PrintWorksheet(FileSession& session, int row);
 // opened.
 void SaveWcaTemplate(FileSession& session);
 
-// Variables or Equations window, File > Print (the Equations window stores the note being
-// edited first, so that the document has it).
-void PrintLibrary(FileSession& session, ReportKind kind);
+// Variables or Equations window, File > Print, or File > Print as PDF when pdf (the Equations
+// window stores the note being edited first, so that the document has it).
+void PrintLibrary(FileSession& session, ReportKind kind, bool pdf = false);
 
 }  // namespace tolvane::ui

@@ -108,6 +108,10 @@ void EquationsWindow::BuildMenus() {
         notesController_->Store();
         PrintLibrary(session_, ReportKind::Eq);
     });
+    Add(m, "EqPrintPdf", "Print as PD&F", [this] {
+        notesController_->Store();
+        PrintLibrary(session_, ReportKind::Eq, true);
+    });
     m->addSeparator();
     Add(m, "EqExit", "E&xit", [this] {
         exiting_ = true;

@@ -114,6 +114,17 @@ ChoiceFlags QtUi::AskChoice(std::string_view prompt, std::string_view option1,
     return dialog.Flags();
 }
 
+ChoiceFlags QtUi::AskReportChoice(std::string_view prompt, std::string_view option1,
+                                  std::string_view option2, std::string_view option3,
+                                  ChoiceMode mode, bool savePdf) {
+    Reveal();
+    ChoiceDialog dialog(DialogParent(), Q(prompt), {Q(option1), Q(option2), Q(option3)}, mode,
+                        savePdf);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.exec();
+    return dialog.Flags();
+}
+
 std::optional<size_t> QtUi::PickFromList(std::string_view caption,
                                          const std::vector<std::string>& items) {
     Reveal();

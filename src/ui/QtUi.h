@@ -35,6 +35,9 @@ class QtUi : public Ui {
     ChoiceFlags AskChoice(std::string_view prompt, std::string_view option1,
                           std::string_view option2, std::string_view option3,
                           ChoiceMode mode) override;
+    ChoiceFlags AskReportChoice(std::string_view prompt, std::string_view option1,
+                                std::string_view option2, std::string_view option3, ChoiceMode mode,
+                                bool savePdf) override;
     std::optional<size_t> PickFromList(std::string_view caption,
                                        const std::vector<std::string>& items) override;
     void Beep() override;

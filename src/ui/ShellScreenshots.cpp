@@ -77,12 +77,20 @@ void ProgressShot(DesktopProgram& program, const QString& folder, QStringList& w
     window.Command("CalcThis")->trigger();
 }
 
-// A report of every record of the calculated Worksheet with its probability charts: the options
-// asked for it, and its progress window taken while it runs; then it is cancelled.
+// A report of every record of the calculated Worksheet with its probability charts: the two
+// questions asked for it (the PDF box ticked in the first comes ticked in the second), and its
+// progress window taken while it runs; then it is cancelled.
 void ReportShots(DesktopProgram& program, const QString& folder, QStringList& written) {
+    ChoiceDialog kind(nullptr, "WCA REPORT",
+                      {"Prepare a Summary Report", "Prepare a Report for this Record",
+                       "Prepare a Report for All Records"},
+                      ChoiceMode::Options, false);
+    kind.show();
+    written << Save(kind, folder, "report-kind.png");
+    kind.hide();
     ChoiceDialog options(nullptr, "WCA REPORT",
                          {"Print Probabilities", "Print Sensitivities", "Print Graphs"},
-                         ChoiceMode::CheckBoxes);
+                         ChoiceMode::CheckBoxes, true);
     options.show();
     written << Save(options, folder, "report-options.png");
     options.hide();

@@ -98,6 +98,8 @@ void VariablesWindow::BuildFileMenu() {
     Add(m, "VarAppendFile", "&Append", VarAppend);
     Add(m, "VarImport", "&Import Text File", VarImport);
     Add(m, "VarPrint", "&Print", [](FileSession& s) { PrintLibrary(s, ReportKind::Var); });
+    Add(m, "VarPrintPdf", "Print as PD&F",
+        [](FileSession& s) { PrintLibrary(s, ReportKind::Var, true); });
     m->addSeparator();
     Add(m, "VarExit", "E&xit", [this](FileSession&) {
         exiting_ = true;

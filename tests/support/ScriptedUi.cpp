@@ -45,6 +45,13 @@ ChoiceFlags ScriptedUi::AskChoice(std::string_view prompt, std::string_view opti
     return c;
 }
 
+ChoiceFlags ScriptedUi::AskReportChoice(std::string_view prompt, std::string_view option1,
+                                        std::string_view option2, std::string_view option3,
+                                        ChoiceMode mode, bool savePdf) {
+    pdfBoxes.push_back(savePdf);
+    return AskChoice(prompt, option1, option2, option3, mode);
+}
+
 std::optional<size_t> ScriptedUi::PickFromList(std::string_view caption,
                                                const std::vector<std::string>& items) {
     std::string joined;

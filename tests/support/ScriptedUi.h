@@ -37,6 +37,7 @@ class ScriptedUi : public Ui {
     std::function<bool()> stopRequested;
 
     std::vector<Shown> transcript;
+    std::vector<bool> pdfBoxes;
     int yields = 0;
 
     // The progress window, apart from the transcript: every caption set, as "Progress: text",
@@ -50,6 +51,11 @@ class ScriptedUi : public Ui {
     ChoiceFlags AskChoice(std::string_view prompt, std::string_view option1,
                           std::string_view option2, std::string_view option3,
                           ChoiceMode mode) override;
+    // Shown as a choice; the "Save as PDF" box's first state is kept in pdfBoxes, and the
+    // answer's SaveAsPdf is the box as the user left it.
+    ChoiceFlags AskReportChoice(std::string_view prompt, std::string_view option1,
+                                std::string_view option2, std::string_view option3, ChoiceMode mode,
+                                bool savePdf) override;
     std::optional<size_t> PickFromList(std::string_view caption,
                                        const std::vector<std::string>& items) override;
     void Beep() override;

@@ -24,6 +24,7 @@
 #include "ui/EquationsWindow.h"
 #include "ui/NoteBox.h"
 #include "ui/RecordGridWidget.h"
+#include "ui/VariablesWindow.h"
 #include "ui/WorksheetWindow.h"
 
 namespace tolvane::ui {
@@ -40,7 +41,8 @@ class OpenedDocuments : public QObject {
     void Open(const QUrl& url) { paths.push_back(url.toLocalFile().toStdString()); }
 };
 
-// Answers the print questions: OK to the message, the given report, probabilities ticked.
+// Answers the print questions: OK to the message, "Save as PDF" as asked with the given report,
+// probabilities ticked (the PDF box left as the first question set it).
 class PrintAnswers {
   public:
     explicit PrintAnswers(int report, bool pdf = false) : report_(report), pdf_(pdf) {
@@ -49,6 +51,7 @@ class PrintAnswers {
         timer_.start();
     }
     std::vector<std::string> seen;
+    std::vector<bool> pdfTicked;  // the PDF box of each check-box question as it was shown
 
   private:
     void Answer() {
@@ -60,10 +63,11 @@ class PrintAnswers {
             ok ? ok->click() : box->reject();
         } else if (auto* choice = qobject_cast<ChoiceDialog*>(modal)) {
             if (choice->Option(0) && choice->Option(0)->isVisible()) {
+                if (choice->PdfCheck()->isVisible()) choice->PdfCheck()->setChecked(pdf_);
                 choice->Option(report_)->click();
             } else {
+                pdfTicked.push_back(choice->PdfCheck()->isChecked());
                 choice->Check(0)->setChecked(true);
-                choice->PdfCheck()->setChecked(pdf_);
                 choice->CreateButton()->click();
             }
         }
@@ -122,12 +126,57 @@ TEST(PrintEndToEnd, SaveAsPdfWritesAndOpensAPdfInsteadOfTheDocument) {
         PrintAnswers calc(0);
         program.Worksheet()->Command("CalcAll")->trigger();
     }
+    // Ticked with the report chosen, the box stays ticked in the charts' question.
     PrintAnswers answers(2, true);
     program.Worksheet()->Command("WorkPrint")->trigger();
+    EXPECT_EQ(answers.pdfTicked, std::vector<bool>{true});
     std::string pdf = docs.filePath("Regulator Analysis Worksheet.pdf").toStdString();
     EXPECT_EQ(opened.paths, std::vector<std::string>{pdf});
     EXPECT_TRUE(test::ReadWholeFile(pdf).starts_with("%PDF-"));
     EXPECT_FALSE(QFile::exists(docs.filePath("Regulator Analysis Worksheet.doc")));
+
+    // The summary, which asks nothing more, as PDF too.
+    QFile::remove(QString::fromStdString(pdf));
+    PrintAnswers summary(0, true);
+    program.Worksheet()->Command("WorkPrint")->trigger();
+    EXPECT_TRUE(summary.pdfTicked.empty());
+    EXPECT_EQ(opened.paths, (std::vector<std::string>{pdf, pdf}));
+    EXPECT_TRUE(test::ReadWholeFile(pdf).starts_with("%PDF-"));
+    EXPECT_FALSE(QFile::exists(docs.filePath("Regulator Analysis Worksheet.doc")));
+}
+
+// The Variables and Equations windows' File > Print as PDF: the message names a PDF document,
+// which is laid out and opened; no Word document is made.
+TEST(PrintEndToEnd, TheLibrariesPrintAsPdfFromTheirFileMenus) {
+    QTemporaryDir programFolder, docs;
+    CopyExample("Regulator", QDir(docs.path()));
+    DesktopProgram program{"Version test"};
+    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
+    ASSERT_TRUE(program.OpenFile(docs.filePath("Regulator.TV")));
+    program.Worksheet()->Command("WorkShowEq")->trigger();
+    struct Case {
+        QAction* command;
+        const char* name;
+    };
+    const Case cases[] = {
+        {program.Variables().Command("VarPrintPdf"), "Regulator Analysis Variables"},
+        {program.Equations().Command("EqPrintPdf"), "NewEq Equations"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.command, nullptr);
+        EXPECT_EQ(c.command->text(), "Print as PD&F");
+        OpenedDocuments opened;
+        PrintAnswers answers(0);
+        c.command->trigger();
+        EXPECT_EQ(answers.seen, std::vector<std::string>{
+                                    std::string("TV REPORT: A PDF document will be prepared with "
+                                                "file name ") +
+                                    c.name + " and saved to the current Worksheet directory."});
+        std::string pdf = docs.filePath(QString(c.name) + ".pdf").toStdString();
+        EXPECT_EQ(opened.paths, std::vector<std::string>{pdf});
+        EXPECT_TRUE(test::ReadWholeFile(pdf).starts_with("%PDF-"));
+        EXPECT_FALSE(QFile::exists(docs.filePath(QString(c.name) + ".doc")));
+    }
 }
 
 TEST(PrintEndToEnd, CancelOnTheProgressWindowLeavesNoDocument) {

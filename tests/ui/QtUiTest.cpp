@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QThread>
+#include <optional>
 
 #include "ModalDriver.h"
 #include "ui/QtUi.h"
@@ -95,24 +96,48 @@ TEST(QtUi, PromptGivesTheTypedTextOrTheDefault) {
 TEST(QtUi, ChoiceOffersTheGivenOptionsAndClosingCancels) {
     struct Case {
         ChoiceMode mode;
-        // option or check box 0..2; -1: Cancel, -2: the close box, -3: Create, -4: Save as PDF
-        // and Create
+        std::optional<bool> pdf;  // the report's question: its "Save as PDF" box at first
+        bool tickPdf;             // the box clicked before the answer
+        // option or check box 0..2; -1: Cancel, -2: the close box, -3: Create
         int clicked;
-        int visible;  // option buttons (mode 0) or check boxes (mode 1, Save as PDF too) shown
+        int visible;  // option buttons (mode 0) or check boxes (mode 1), Save as PDF too, shown
         ChoiceFlags flags;
     };
     const Case cases[] = {
-        {ChoiceMode::Options, 1, 2, {.Choice2 = true}},
-        {ChoiceMode::Options, -1, 2, {.ChoiceCancel = true}},
-        {ChoiceMode::Options, -2, 2, {.ChoiceCancel = true}},
-        {ChoiceMode::CheckBoxes, -3, 3, {.ChoiceCreate = true, .PrintProbabilities = true}},
+        {ChoiceMode::Options, {}, false, 1, 2, {.Choice2 = true}},
+        {ChoiceMode::Options, {}, false, -1, 2, {.ChoiceCancel = true}},
+        {ChoiceMode::Options, {}, false, -2, 2, {.ChoiceCancel = true}},
         {ChoiceMode::CheckBoxes,
-         -4,
+         {},
+         false,
+         -3,
+         2,
+         {.ChoiceCreate = true, .PrintProbabilities = true}},
+        // The report's questions: the box ticked with an option, or with the check boxes.
+        {ChoiceMode::Options, false, false, 1, 3, {.Choice2 = true}},
+        {ChoiceMode::Options, false, true, 1, 3, {.Choice2 = true, .SaveAsPdf = true}},
+        {ChoiceMode::CheckBoxes,
+         false,
+         true,
+         -3,
          3,
          {.ChoiceCreate = true, .PrintProbabilities = true, .SaveAsPdf = true}},
+        // Ticked by the first question, kept unless the user clears it.
+        {ChoiceMode::CheckBoxes,
+         true,
+         false,
+         -3,
+         3,
+         {.ChoiceCreate = true, .PrintProbabilities = true, .SaveAsPdf = true}},
+        {ChoiceMode::CheckBoxes,
+         true,
+         true,
+         -3,
+         3,
+         {.ChoiceCreate = true, .PrintProbabilities = true}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.clicked);
+        SCOPED_TRACE(testing::Message() << c.clicked << " pdf " << c.pdf.has_value() << c.tickPdf);
         Workspace ws;
         QtUi ui(ws);
         int visible = 0;
@@ -131,6 +156,9 @@ TEST(QtUi, ChoiceOffersTheGivenOptionsAndClosingCancels) {
             for (QPushButton* b : w->findChildren<QPushButton*>())
                 (b->text() == "Create &Report" ? create : cancel) = b;
             createShown = create->isVisible();
+            if (c.tickPdf)
+                for (QCheckBox* b : checks)
+                    if (b->text() == "Save as &PDF") b->click();
             if (c.clicked >= 0)
                 QTest::mouseClick(radios[c.clicked], Qt::LeftButton);
             else if (c.clicked == -1)
@@ -139,14 +167,14 @@ TEST(QtUi, ChoiceOffersTheGivenOptionsAndClosingCancels) {
                 w->close();
             else {
                 checks[0]->click();
-                if (c.clicked == -4)
-                    for (QCheckBox* b : checks)
-                        if (b->text() == "Save as &PDF") b->click();
                 create->click();
             }
         });
-        ChoiceFlags got = ui.AskChoice("Calculations Halted", "Cancel calculations for R1",
-                                       "cancel &All calculations", "", c.mode);
+        ChoiceFlags got =
+            c.pdf ? ui.AskReportChoice("Calculations Halted", "Cancel calculations for R1",
+                                       "cancel &All calculations", "", c.mode, *c.pdf)
+                  : ui.AskChoice("Calculations Halted", "Cancel calculations for R1",
+                                 "cancel &All calculations", "", c.mode);
         EXPECT_EQ(visible, c.visible);
         EXPECT_EQ(firstCaption, "&1 Cancel calculations for R1");
         EXPECT_EQ(createShown, c.mode == ChoiceMode::CheckBoxes);

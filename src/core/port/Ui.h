@@ -22,7 +22,7 @@ enum class Icon { None, Exclamation, Question, Information, Critical };
 enum class Answer { OK, Cancel, Yes, No };
 
 // Option mode offers up to three option buttons (one choice); check-box mode offers three check
-// boxes, "Save as PDF" and the "Create &Report" button.
+// boxes and the "Create &Report" button.
 enum class ChoiceMode { Options = 0, CheckBoxes = 1 };
 
 enum class FileDialog { Open, Save };
@@ -37,7 +37,7 @@ struct ChoiceFlags {
     bool PrintProbabilities = false;
     bool PrintSensitivities = false;
     bool PrintGraphs = false;
-    // Check-box mode also offers to save the document as PDF.
+    // The report's questions also offer to save the document as PDF (AskReportChoice).
     bool SaveAsPdf = false;
 };
 
@@ -62,6 +62,17 @@ class Ui {
     virtual ChoiceFlags AskChoice(std::string_view prompt, std::string_view option1,
                                   std::string_view option2, std::string_view option3,
                                   ChoiceMode mode) = 0;
+
+    // A question of File > Print: the choice dialog with a "Save as PDF" box below the options,
+    // ticked at first when savePdf; the box as the user left it comes back in SaveAsPdf. A user
+    // interface without the box asks the plain question and keeps savePdf.
+    virtual ChoiceFlags AskReportChoice(std::string_view prompt, std::string_view option1,
+                                        std::string_view option2, std::string_view option3,
+                                        ChoiceMode mode, bool savePdf) {
+        ChoiceFlags flags = AskChoice(prompt, option1, option2, option3, mode);
+        flags.SaveAsPdf = savePdf;
+        return flags;
+    }
 
     // Picks one item of a list (the progress window's pick lists). Returns the index into
     // items, or nothing when the user gave up.

@@ -14,8 +14,9 @@ bool Told(Ui& ui, const std::string& text) {
     return ui.Message(Title, text, Buttons::OKCancel, Icon::None) == Answer::OK;
 }
 
-std::string Prepared(std::string_view name) {
-    return "A Word document will be prepared with file name " + std::string(name) +
+std::string Prepared(std::string_view name, bool pdf = false) {
+    return std::string(pdf ? "A PDF document" : "A Word document") +
+           " will be prepared with file name " + std::string(name) +
            " and saved to the current Worksheet directory.";
 }
 
@@ -23,17 +24,19 @@ std::string Prepared(std::string_view name) {
 
 std::optional<ReportRequest> AskWorksheetReport(const Workspace& ws, Ui& ui, int row) {
     if (!Told(ui, Prepared(BaseName(ws.Work.FileName) + " Analysis Worksheet"))) return {};
-    ChoiceFlags kind =
-        ui.AskChoice("WCA REPORT", "Prepare a Summary Report", "Prepare a Report for this Record",
-                     "Prepare a Report for All Records", ChoiceMode::Options);
+    ChoiceFlags kind = ui.AskReportChoice(
+        "WCA REPORT", "Prepare a Summary Report", "Prepare a Report for this Record",
+        "Prepare a Report for All Records", ChoiceMode::Options, false);
     if (kind.ChoiceCancel || !(kind.Choice1 || kind.Choice2 || kind.Choice3)) return {};
     ReportRequest request;
     request.Kind = ReportKind::Work;
     request.Record = row;
+    request.Pdf = kind.SaveAsPdf;
     if (kind.Choice1) return request;
     request.Mode = kind.Choice2 ? WorkMode::Record : WorkMode::AllRecords;
-    ChoiceFlags charts = ui.AskChoice("WCA REPORT", "Print Probabilities", "Print Sensitivities",
-                                      "Print Graphs", ChoiceMode::CheckBoxes);
+    ChoiceFlags charts =
+        ui.AskReportChoice("WCA REPORT", "Print Probabilities", "Print Sensitivities",
+                           "Print Graphs", ChoiceMode::CheckBoxes, kind.SaveAsPdf);
     if (charts.ChoiceCancel) return {};
     request.Probabilities = charts.PrintProbabilities;
     request.Sensitivities = charts.PrintSensitivities;
@@ -42,10 +45,15 @@ std::optional<ReportRequest> AskWorksheetReport(const Workspace& ws, Ui& ui, int
     return request;
 }
 
-bool AskLibraryReport(const Workspace& ws, Ui& ui, ReportKind kind) {
-    if (kind == ReportKind::Var)
-        return Told(ui, Prepared(BaseName(ws.Var.FileName) + " Analysis Variables"));
-    return Told(ui, Prepared(BaseName(ws.Eq.FileName) + " Equations"));
+std::optional<ReportRequest> AskLibraryReport(const Workspace& ws, Ui& ui, ReportKind kind,
+                                              bool pdf) {
+    std::string name = kind == ReportKind::Var ? BaseName(ws.Var.FileName) + " Analysis Variables"
+                                               : BaseName(ws.Eq.FileName) + " Equations";
+    if (!Told(ui, Prepared(name, pdf))) return {};
+    ReportRequest request;
+    request.Kind = kind;
+    request.Pdf = pdf;
+    return request;
 }
 
 ReportResult PrintReport(Workspace& ws, Ui& ui, const NotesStore& notes, ChartSource& charts,

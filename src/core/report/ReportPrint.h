@@ -16,11 +16,14 @@ namespace tolvane {
 using OpenDocument = std::function<bool(const std::string& path)>;
 
 // Worksheet, File > Print: the report chosen for the selected row, or nothing when the user
-// cancelled a question.
+// cancelled a question. Both questions offer "Save as PDF"; the box ticked in the first is
+// ticked in the second.
 std::optional<ReportRequest> AskWorksheetReport(const Workspace& ws, Ui& ui, int row);
 
-// Variables or Equations window, File > Print: whether the user went on.
-bool AskLibraryReport(const Workspace& ws, Ui& ui, ReportKind kind);
+// Variables or Equations window, File > Print, or File > Print as PDF when pdf: the document, or
+// nothing when the user cancelled the message naming it.
+std::optional<ReportRequest> AskLibraryReport(const Workspace& ws, Ui& ui, ReportKind kind,
+                                              bool pdf = false);
 
 // Builds the document asked for, then opens it; says where it was saved when nothing opened it,
 // which charts were left out, and why a document could not be saved.

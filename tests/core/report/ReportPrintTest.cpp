@@ -32,38 +32,69 @@ ChoiceFlags Third() {
     return c;
 }
 
+ChoiceFlags AsPdf(ChoiceFlags c) {
+    c.SaveAsPdf = true;
+    return c;
+}
+
 TEST(ReportPrint, WorksheetQuestionsChooseTheReport) {
     struct Row {
         const char* name;
         Answer message;
         std::vector<ChoiceFlags> choices;
         std::optional<ReportRequest> expected;
-        size_t questions;  // choice dialogs shown
+        std::vector<bool> pdfBoxes;  // each question's "Save as PDF" box as it was shown
     };
-    auto request = [](WorkMode mode, bool p, bool s, bool g) {
+    auto request = [](WorkMode mode, bool p, bool s, bool g, bool pdf = false) {
         ReportRequest r;
         r.Mode = mode;
         r.Record = 4;
         r.Probabilities = p;
         r.Sensitivities = s;
         r.Graphs = g;
+        r.Pdf = pdf;
         return r;
     };
     const Row rows[] = {
-        {"MessageCancelled", Answer::Cancel, {}, std::nullopt, 0},
-        {"ChoiceClosed", Answer::OK, {Closed()}, std::nullopt, 1},
-        {"Summary", Answer::OK, {Chose(1)}, request(WorkMode::Summary, false, false, false), 1},
-        {"RecordOptionsClosed", Answer::OK, {Chose(2), Closed()}, std::nullopt, 2},
+        {"MessageCancelled", Answer::Cancel, {}, std::nullopt, {}},
+        {"ChoiceClosed", Answer::OK, {Closed()}, std::nullopt, {false}},
+        {"Summary",
+         Answer::OK,
+         {Chose(1)},
+         request(WorkMode::Summary, false, false, false),
+         {false}},
+        {"SummaryAsPdf",
+         Answer::OK,
+         {AsPdf(Chose(1))},
+         request(WorkMode::Summary, false, false, false, true),
+         {false}},
+        {"RecordOptionsClosed", Answer::OK, {Chose(2), Closed()}, std::nullopt, {false, false}},
         {"RecordWithCharts",
          Answer::OK,
          {Chose(2), Ticked(true, false, true)},
          request(WorkMode::Record, true, false, true),
-         2},
+         {false, false}},
         {"AllRecords",
          Answer::OK,
          {Third(), Ticked(false, true, false)},
          request(WorkMode::AllRecords, false, true, false),
-         2},
+         {false, false}},
+        // The box ticked with the report comes ticked in the charts' question, which decides.
+        {"AllRecordsAsPdf",
+         Answer::OK,
+         {AsPdf(Third()), AsPdf(Ticked(false, true, false))},
+         request(WorkMode::AllRecords, false, true, false, true),
+         {false, true}},
+        {"PdfClearedWithTheCharts",
+         Answer::OK,
+         {AsPdf(Chose(2)), Ticked(true, false, false)},
+         request(WorkMode::Record, true, false, false),
+         {false, true}},
+        {"PdfTickedWithTheCharts",
+         Answer::OK,
+         {Chose(2), AsPdf(Ticked(true, false, false))},
+         request(WorkMode::Record, true, false, false, true),
+         {false, false}},
     };
     for (const Row& row : rows) {
         Workspace ws;
@@ -80,17 +111,21 @@ TEST(ReportPrint, WorksheetQuestionsChooseTheReport) {
             EXPECT_EQ(asked->Probabilities, row.expected->Probabilities) << row.name;
             EXPECT_EQ(asked->Sensitivities, row.expected->Sensitivities) << row.name;
             EXPECT_EQ(asked->Graphs, row.expected->Graphs) << row.name;
+            EXPECT_EQ(asked->Pdf, row.expected->Pdf) << row.name;
         }
+        // The messages and questions are the same whatever the document's kind.
         ASSERT_EQ(ui.Messages(), std::vector<std::string>{WorkMessage}) << row.name;
         EXPECT_EQ(ui.transcript[0].buttons, Buttons::OKCancel);
-        ASSERT_EQ(ui.transcript.size(), 1 + row.questions) << row.name;
-        if (row.questions >= 1) {
+        size_t questions = row.pdfBoxes.size();
+        ASSERT_EQ(ui.transcript.size(), 1 + questions) << row.name;
+        EXPECT_EQ(ui.pdfBoxes, row.pdfBoxes) << row.name;
+        if (questions >= 1) {
             EXPECT_EQ(ui.transcript[1].title, "WCA REPORT");
             EXPECT_EQ(ui.transcript[1].text,
                       "Prepare a Summary Report|Prepare a Report for this Record|Prepare a "
                       "Report for All Records");
         }
-        if (row.questions == 2) {
+        if (questions == 2) {
             EXPECT_EQ(ui.transcript[2].text,
                       "Print Probabilities|Print Sensitivities|Print Graphs");
         }
@@ -98,19 +133,44 @@ TEST(ReportPrint, WorksheetQuestionsChooseTheReport) {
 }
 
 TEST(ReportPrint, LibraryMessagesNameTheirDocuments) {
-    Workspace ws;
-    ws.Var.FileName = "Parts.VAR";
-    ws.Eq.FileName = "Formulas";
-    ScriptedUi ui;
-    ui.answers = {Answer::OK, Answer::Cancel};
-    EXPECT_TRUE(AskLibraryReport(ws, ui, ReportKind::Var));
-    EXPECT_FALSE(AskLibraryReport(ws, ui, ReportKind::Eq));
-    EXPECT_EQ(ui.Messages(),
-              (std::vector<std::string>{
-                  "TV REPORT: A Word document will be prepared with file name Parts Analysis "
-                  "Variables and saved to the current Worksheet directory.",
-                  "TV REPORT: A Word document will be prepared with file name Formulas Equations "
-                  "and saved to the current Worksheet directory."}));
+    struct Row {
+        ReportKind kind;
+        bool pdf;  // File > Print as PDF
+        Answer answer;
+        const char* message;
+    };
+    const Row rows[] = {
+        {ReportKind::Var, false, Answer::OK,
+         "TV REPORT: A Word document will be prepared with file name Parts Analysis Variables and "
+         "saved to the current Worksheet directory."},
+        {ReportKind::Eq, false, Answer::Cancel,
+         "TV REPORT: A Word document will be prepared with file name Formulas Equations and saved "
+         "to the current Worksheet directory."},
+        {ReportKind::Var, true, Answer::OK,
+         "TV REPORT: A PDF document will be prepared with file name Parts Analysis Variables and "
+         "saved to the current Worksheet directory."},
+        {ReportKind::Eq, true, Answer::OK,
+         "TV REPORT: A PDF document will be prepared with file name Formulas Equations and saved "
+         "to the current Worksheet directory."},
+        {ReportKind::Eq, true, Answer::Cancel,
+         "TV REPORT: A PDF document will be prepared with file name Formulas Equations and saved "
+         "to the current Worksheet directory."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.message);
+        Workspace ws;
+        ws.Var.FileName = "Parts.VAR";
+        ws.Eq.FileName = "Formulas";
+        ScriptedUi ui;
+        ui.answers = {row.answer};
+        std::optional<ReportRequest> asked = AskLibraryReport(ws, ui, row.kind, row.pdf);
+        EXPECT_EQ(ui.Messages(), std::vector<std::string>{row.message});
+        ASSERT_EQ(asked.has_value(), row.answer == Answer::OK);
+        if (asked) {
+            EXPECT_EQ(asked->Kind, row.kind);
+            EXPECT_EQ(asked->Pdf, row.pdf);
+        }
+    }
 }
 
 class PrintedReport : public ReportFixture {
