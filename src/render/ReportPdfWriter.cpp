@@ -7,6 +7,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -40,6 +43,29 @@ void DrawPages(QTextDocument& text, QPdfWriter& writer) {
     }
 }
 
+// Narrows the characters of the cells that begin with a "scale:N" anchor to N per cent of their
+// width, from the anchor to the end of the cell's paragraph.
+void NarrowCells(QTextDocument& text) {
+    const QString prefix =
+        QString::fromUtf8(ReportDocument::ScaleAnchor.data(),
+                          static_cast<qsizetype>(ReportDocument::ScaleAnchor.size()));
+    for (QTextBlock block = text.begin(); block != text.end(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            int scale = 0;
+            for (const QString& name : it.fragment().charFormat().anchorNames())
+                if (name.startsWith(prefix)) scale = name.mid(prefix.size()).toInt();
+            if (scale <= 0) continue;
+            QTextCursor cells(&text);
+            cells.setPosition(it.fragment().position());
+            cells.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+            QTextCharFormat narrowed;
+            narrowed.setFontStretch(scale);
+            cells.mergeCharFormat(narrowed);
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> ReportPdfWriter::Pdf(const ReportDocument& doc) {
@@ -62,6 +88,7 @@ std::optional<std::string> ReportPdfWriter::Pdf(const ReportDocument& doc) {
         text.documentLayout()->setPaintDevice(&writer);
         text.setDocumentMargin(0);
         text.setHtml(QString::fromStdString(doc.Html()));
+        NarrowCells(text);
         const std::vector<ReportPicture>& pictures = doc.Pictures();
         for (size_t n = 0; n < pictures.size(); ++n) {
             QImage image = QImage::fromData(reinterpret_cast<const uchar*>(pictures[n].Png.data()),

@@ -27,8 +27,8 @@ soffice --headless --convert-to pdf --outdir "$work" ./*.doc >soffice.txt 2>&1 |
   fail "soffice: $(cat soffice.txt)"
 
 text() { pdftotext -layout "$1" - | tr -s ' '; }
-# The Worksheet document's checks, for LibreOffice's PDF of the .doc (at 3 and 9 decimals) and
-# for the program's own PDF (`report --pdf`, at 3): the same content laid out twice.
+# The Worksheet document's checks, for LibreOffice's PDF of the .doc and for the program's own
+# PDF (`report --pdf`), each at 3 and 9 decimals: the same content laid out twice.
 check_worksheet() {
   local pdf=$1 numbers=${2:-calc.txt}
   local work_text flat records pictures
@@ -66,6 +66,9 @@ if [ "$draws" = 1 ]; then
     -o own.pdf 2>&1) || fail "report --pdf: $out"
   [ "$(head -c 5 own.pdf)" = "%PDF-" ] || fail "report --pdf wrote no PDF"
   check_worksheet own.pdf
+  "$cli" report SensorFrontEnd.TV --mode all --probabilities --precision 9 --pdf -o own9.pdf \
+    >/dev/null 2>&1 || fail "report --pdf --precision 9 failed"
+  check_worksheet own9.pdf calc9.txt
 else
   if "$cli" report SensorFrontEnd.TV --pdf -o own.pdf 2>err.txt; then
     fail "a tolvane-cli without Qt wrote a PDF"

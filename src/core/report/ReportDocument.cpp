@@ -115,29 +115,12 @@ std::string HtmlRuns(const RtfParagraph& p) {
     return out.empty() || p.Text().empty() ? out + "&nbsp;" : out;
 }
 
-bool IsNumberText(std::string_view text) {
-    return !text.empty() && text.find_first_of("0123456789") != std::string_view::npos &&
-           text.find_first_not_of("0123456789.+-E") == std::string_view::npos;
-}
-
-// A number too wide for its narrow column wraps where a reader still sees the number: before
-// its exponent and after seven characters, never after its point ("1." over "807E-20").
-std::string NumberHtml(std::string_view number) {
-    constexpr std::string_view Break = "&#8203;";  // a zero-width space
-    size_t e = number.find('E');
-    std::string_view mantissa = number.substr(0, e);
-    std::string out(mantissa.substr(0, 7));
-    if (mantissa.size() > 7) out += std::string(Break) + std::string(mantissa.substr(7));
-    if (e != std::string_view::npos) out += std::string(Break) + std::string(number.substr(e));
-    return out;
-}
-
-// A number set at its cell's fitting size stands whole; one that had to be narrowed as well
-// may wrap, as the layout cannot narrow characters.
+// A cell whose text had to be narrowed begins with the anchor "scale:N" (the per cent), which the
+// PDF layout reads: HTML has no character scaling of its own.
 std::string HtmlCell(const RtfParagraph& p, const CellFit& fit) {
-    if (fit.Scale == 100 || p.Runs.size() != 1 || !IsNumberText(p.Runs[0].Text)) return HtmlRuns(p);
-    return "<span style=\"" + Style(p.Runs[0].Format) + "\">" + NumberHtml(p.Runs[0].Text) +
-           "</span>";
+    if (fit.Scale == 100) return HtmlRuns(p);
+    return "<a name=\"" + std::string(ReportDocument::ScaleAnchor) + std::to_string(fit.Scale) +
+           "\">" + HtmlRuns(p) + "</a>";
 }
 
 std::string HtmlParagraph(const RtfParagraph& p) {

@@ -43,11 +43,13 @@ class ReportDocument {
     std::string Finish() const;
 
     // The HTML rendition: sizes in pixels at HtmlPixelsPerPoint, picture n as
-    // <img src="picture:n">.
+    // <img src="picture:n">, and a table cell whose characters are narrowed to N per cent of
+    // their width beginning with <a name="scale:N">.
     std::string Html() const;
     const std::vector<ReportPicture>& Pictures() const { return pictures_; }
     // The layout reads the HTML at 96 pixels per inch.
     static constexpr double HtmlPixelsPerPoint = 96.0 / 72.0;
+    static constexpr std::string_view ScaleAnchor = "scale:";
 
   private:
     void EndTable();

@@ -457,8 +457,7 @@ TEST_F(WorksheetReport, WideNumbersAreSetSmallerInTheirCellNeverBroken) {
         EXPECT_NE(doc.Rows[1].Controls[7].find("\\fs20"), std::string::npos);
     }
 
-    // The Variables' narrow Skew column at nine decimals, and the PDF's rendition of a number
-    // that only had to be set smaller.
+    // The Variables' narrow Skew column at nine decimals.
     ws.DisplayPrecision = Precision9;
     ws.Var[1] = {"Vin", "Input", 11.5, 12.5, 0, 3, 2.8, -0.123456789, "Stat"};
     ReportRead var = Saved(Build(Library(ReportKind::Var)));
@@ -467,16 +466,36 @@ TEST_F(WorksheetReport, WideNumbersAreSetSmallerInTheirCellNeverBroken) {
     const std::string& skew = var.Rows[1].Controls[8];
     EXPECT_EQ(skew.find("\\charscalex79\\"), 0u) << skew;
     EXPECT_NE(skew.find("\\fs12"), std::string::npos) << skew;
+}
 
-    ws.DisplayPrecision = Precision5;
+// The PDF's rendition of the same cells: the smaller size, and the narrowing named for the
+// layout; the number's text is the grid's, nothing added.
+TEST_F(WorksheetReport, WideNumbersInThePdfAreSetAsInTheDocument) {
+    struct Case {
+        double precision;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {Precision5,
+         "<td width=\"52\" valign=\"top\"><span style=\"font-family:'Times New "
+         "Roman'; font-size:8.5pt; font-weight:normal\">10.62645</span></td>"},
+        {Precision9,
+         "<td width=\"52\" valign=\"top\"><a name=\"scale:94\"><span "
+         "style=\"font-family:'Times New Roman'; font-size:6pt; "
+         "font-weight:normal\">10.626451235</span></a></td>"},
+    };
     ws.Work[1].Minimum = 10.62645123456;
-    FakePdf pdf;
-    pdf.bytes = "%PDF-1.4 pages";
-    ReportRequest request = Request(WorkMode::Summary);
-    request.Pdf = true;
-    ASSERT_EQ(ReportBuild(ws, ui, notes, charts, request, &pdf).Outcome, ReportOutcome::Saved);
-    EXPECT_NE(pdf.html.find("font-size:8.5pt; font-weight:normal\">10.62645</span>"),
-              std::string::npos);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        ws.DisplayPrecision = c.precision;
+        FakePdf pdf;
+        pdf.bytes = "%PDF-1.4 pages";
+        ReportRequest request = Request(WorkMode::Summary);
+        request.Pdf = true;
+        ASSERT_EQ(ReportBuild(ws, ui, notes, charts, request, &pdf).Outcome, ReportOutcome::Saved);
+        EXPECT_NE(pdf.html.find(c.cell), std::string::npos) << pdf.html;
+        EXPECT_EQ(pdf.html.find("&#8203;"), std::string::npos);
+    }
 }
 
 }  // namespace
