@@ -1,8 +1,8 @@
 #pragma once
-// How a table cell's text is set so that a number in it is never broken across two lines: a
-// number wider than its column is set smaller, down to a size that stays readable, and below it
-// narrowed (the word processors' character scaling), so that it still stands whole on its line.
-// Nothing is ever added to the text: people copy these numbers.
+// How a table cell's text is set so that a number or a name in it is never broken across two
+// lines: one wider than its column is set smaller, down to a size that stays readable, and below
+// it narrowed (the word processors' character scaling), so that it still stands whole on its
+// line. Nothing is ever added to the text: people copy these numbers and names.
 
 #include <string_view>
 
@@ -22,9 +22,11 @@ struct CellFit {
     bool operator==(const CellFit&) const = default;
 };
 
-// The size (at most `size`) and scale at which every line of `text` that holds only number
-// characters (digits, point, signs, exponent, blank, per cent) fits a cell `widthPoints` wide in
-// the report's table font. Lines with other characters are words, which wrap between them.
-CellFit FitCell(std::string_view text, double widthPoints, double size, bool bold);
+// The size (at most `size`) and scale at which `text` fits a cell `widthPoints` wide in the
+// report's table font. In a cell of one word (`whole`: a name, a status), every line is measured;
+// in a cell of text, only the lines that hold nothing but number characters (digits, point,
+// signs, exponent, blank, per cent): the others wrap between their words.
+CellFit FitCell(std::string_view text, double widthPoints, double size, bool bold,
+                bool whole = false);
 
 }  // namespace tolvane

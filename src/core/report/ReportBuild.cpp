@@ -94,8 +94,8 @@ bool BuildEquations(Build& b) {
         if (!Step(b, i * 100.0 / count, i, count)) return false;
         const EquationRecord& e = ws.Eq[i];
         b.doc.TableRow(
-            {{25, std::to_string(i)}, {60, e.Name}, {150, e.Description}, {240, e.Formula}}, 10,
-            false);
+            {{25, std::to_string(i)}, {60, e.Name, true}, {150, e.Description}, {240, e.Formula}},
+            10, false);
         PasteNote(b, NoteKind::Eq, i);
         ++b.result.Records;
     }
@@ -115,9 +115,12 @@ bool BuildVariables(Build& b) {
     static constexpr std::string_view Headings[] = {"",        "Name",  "Description", "Minimum",
                                                     "Maximum", "Scale", "Samples",     "Peaking",
                                                     "Skew",    "Type"};
+    // The name and the type are one word each.
+    static constexpr bool Whole[] = {false, true,  false, false, false,
+                                     false, false, false, false, true};
     std::vector<ReportCell> row;
     for (size_t c = 0; c < std::size(Widths); ++c)
-        row.push_back({Widths[c], std::string(Headings[c])});
+        row.push_back({Widths[c], std::string(Headings[c]), Whole[c]});
     b.doc.TableRow(row, 8, true, true);
     for (int i = 1; i <= count; ++i) {
         if (!Step(b, i * 100.0 / count, i, count)) return false;
@@ -148,6 +151,9 @@ void WorkTable(Build& b, int i) {
     static constexpr std::string_view Headings[] = {"",        "Status",    "Name", "Description",
                                                     "Formula", "Min Limit", "Min",  "Avg",
                                                     "Max",     "Max Limit"};
+    // The status and the name are one word each ("Q/CAUTION" included).
+    static constexpr bool Whole[] = {false, true,  true,  false, false,
+                                     false, false, false, false, false};
     const std::string values[] = {std::to_string(i),
                                   status,
                                   std::string(TrimmedName(w.Name)),
@@ -160,8 +166,8 @@ void WorkTable(Build& b, int i) {
                                   ShownUnless(ws, w.MaxLimit, ws.NoHighLimit)};
     std::vector<ReportCell> headings, row;
     for (size_t c = 0; c < std::size(Widths); ++c) {
-        headings.push_back({Widths[c], std::string(Headings[c])});
-        row.push_back({Widths[c], values[c]});
+        headings.push_back({Widths[c], std::string(Headings[c]), Whole[c]});
+        row.push_back({Widths[c], values[c], Whole[c]});
     }
     b.doc.TableRow(headings, 10, true, true);
     b.doc.TableRow(row, 10, false);

@@ -159,7 +159,7 @@ void ReportDocument::TableRow(const std::vector<ReportCell>& cells, double size,
     rtf_.Raw(row);
     std::vector<CellFit> fits;
     for (const ReportCell& cell : cells) {
-        CellFit fit = FitCell(cell.Text, cell.Width, size, bold);
+        CellFit fit = FitCell(cell.Text, cell.Width, size, bold, cell.Whole);
         fits.push_back(fit);
         rtf_.Raw(keepWithNext ? "\\pard\\intbl\\keepn\\ql " : "\\pard\\intbl\\ql ");
         if (fit.Scale < 100) rtf_.Raw("{\\charscalex" + std::to_string(fit.Scale));

@@ -15,8 +15,9 @@
 namespace tolvane {
 
 struct ReportCell {
-    double Width = 0;  // points
-    std::string Text;  // a '\n' is a line break inside the cell
+    double Width = 0;    // points
+    std::string Text;    // a '\n' is a line break inside the cell
+    bool Whole = false;  // one word on each line (a name, a status), never split
 };
 
 class ReportDocument {
@@ -27,8 +28,9 @@ class ReportDocument {
     // A bold Arial line.
     void Heading(std::string_view text, double size);
     // One row of a table; rows added one after another form one table. A row kept with the
-    // next (a heading row) is never left alone at the foot of a page. A number too wide for its
-    // cell is set smaller there (CellFit), so that it is never broken.
+    // next (a heading row) is never left alone at the foot of a page. A number, or the word of a
+    // Whole cell, too wide for its cell is set smaller there (CellFit), so that it is never
+    // broken.
     void TableRow(const std::vector<ReportCell>& cells, double size, bool bold,
                   bool keepWithNext = false);
     // Lines of text (separated by CR LF or LF), each a paragraph, not bold.

@@ -7,16 +7,26 @@
 namespace tolvane::test {
 namespace {
 
+struct Case {
+    const char* text;
+    double width;
+    double size;
+    bool bold;
+    CellFit fit;
+};
+
+template <size_t N>
+void ExpectFits(const Case (&cases)[N], bool whole) {
+    for (const Case& c : cases) {
+        CellFit fit = FitCell(c.text, c.width, c.size, c.bold, whole);
+        EXPECT_EQ(fit.Size, c.fit.Size) << c.text << " in " << c.width;
+        EXPECT_EQ(fit.Scale, c.fit.Scale) << c.text << " in " << c.width;
+    }
+}
+
 // The room of a cell is its width less 6.4 points (gap and border line on each side); a digit is
 // half the font size wide, a point a quarter.
 TEST(CellFit, ANumberTooWideIsSetSmallerThenNarrowedNeverLeftToBreak) {
-    struct Case {
-        const char* text;
-        double width;
-        double size;
-        bool bold;
-        CellFit fit;
-    };
     const Case cases[] = {
         // Fits as it is; 32.5 points of text in 32.6 points of room.
         {"4.612", 39, 10, false, {10, 100}},
@@ -40,11 +50,41 @@ TEST(CellFit, ANumberTooWideIsSetSmallerThenNarrowedNeverLeftToBreak) {
         // A cell with no room at all narrows as far as a word processor allows.
         {"1", 5, 10, false, {6, 1}},
     };
-    for (const Case& c : cases) {
-        CellFit fit = FitCell(c.text, c.width, c.size, c.bold);
-        EXPECT_EQ(fit.Size, c.fit.Size) << c.text << " in " << c.width;
-        EXPECT_EQ(fit.Scale, c.fit.Scale) << c.text << " in " << c.width;
-    }
+    ExpectFits(cases, false);
+}
+
+// In a cell of one word every character counts: a name or a status is never split, as it would
+// read as two. The Worksheet's Name column (48 points) has 41.6 points of room, its Status
+// column (45) 38.6.
+TEST(CellFit, AWordTooWideIsSetSmallerThenNarrowedNeverLeftToBreak) {
+    const Case cases[] = {
+        // "Gain" is 19.4 points wide at 10.
+        {"Gain", 48, 10, false, {10, 100}},
+        // "Gain_MAX" is 47.8 points at 10 (4.78 font sizes): 8.5 points fit.
+        {"Gain_MAX", 48, 10, false, {8.5, 100}},
+        // Bold, the same name is 5 font sizes wide: only 8 points fit.
+        {"Gain_MAX", 48, 10, true, {8, 100}},
+        // 20 characters (9.17 font sizes): the smallest size, then 75 per cent of their width.
+        {"OutputStageGainLimit", 48, 10, false, {6, 75}},
+        {"OutputStageGainLimit_MAX", 48, 10, false, {6, 57}},
+        // The Variables' Name column at 9 points, the Equations' at 10.
+        {"AmbientTemperatureXY", 50, 9, false, {6, 72}},
+        {"OhmsLawForResistorXY", 60, 10, false, {6, 86}},
+        // Status words: "Incomplete" is 45 points at 10, "Q/CAUTION" 55; the share outside
+        // the limits below it is a line of its own.
+        {"Incomplete", 45, 10, false, {8.5, 100}},
+        {"Q/CAUTION\n0.123 %", 45, 10, false, {7, 100}},
+        {"OK", 45, 10, false, {10, 100}},
+        {"", 48, 10, false, {10, 100}},
+        // Four of the widest letter fit; four letters beyond ASCII are each counted wider than
+        // any letter of the font (and once, not once per byte of their UTF-8).
+        {"WWWW", 48, 10, false, {10, 100}},
+        {"\u03a9\u03a9\u03a9\u03a9", 48, 10, false, {9, 100}},
+    };
+    ExpectFits(cases, true);
+    // The same words in a cell of text are left to wrap, as descriptions and formulas do.
+    EXPECT_EQ(FitCell("OutputStageGainLimit", 48, 10, false), (CellFit{10, 100}));
+    EXPECT_EQ(FitCell("Incomplete", 45, 10, false), (CellFit{10, 100}));
 }
 
 TEST(CellFit, BoldLettersAreMeasuredInTheBoldFont) {

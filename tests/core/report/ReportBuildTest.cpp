@@ -111,7 +111,10 @@ TEST_F(WorksheetReport, SummaryHasEachRecordsTableResultsAndNoCharts) {
         for (size_t c = 0; c < doc.Rows[r].Controls.size(); ++c) {
             if (doc.Rows[r].Texts[c].empty()) continue;  // an empty cell has no run
             const std::string& controls = doc.Rows[r].Controls[c];
-            EXPECT_NE(controls.find("\\fs20"), std::string::npos) << controls;
+            // "Incomplete" is wider than the Status column at 10 points.
+            bool incomplete = doc.Rows[r].Texts[c] == "Incomplete";
+            EXPECT_NE(controls.find(incomplete ? "\\fs17" : "\\fs20"), std::string::npos)
+                << controls;
             EXPECT_EQ(controls.find("\\b") != std::string::npos, heading) << r << controls;
         }
     }
@@ -468,9 +471,56 @@ TEST_F(WorksheetReport, WideNumbersAreSetSmallerInTheirCellNeverBroken) {
     EXPECT_NE(skew.find("\\fs12"), std::string::npos) << skew;
 }
 
+// A name is one word: one wider than its column is set smaller (then narrowed) like a number,
+// in the Worksheet's, the Variables' and the Equations' tables; descriptions and formulas wrap.
+TEST_F(WorksheetReport, LongNamesAreSetSmallerInTheirCellNeverBroken) {
+    struct Case {
+        ReportKind kind;
+        const char* name;
+        size_t column;
+        int halfPoints;
+        int scale;  // per cent of the characters' width
+    };
+    const Case cases[] = {
+        {ReportKind::Work, "Gain_MAX", 2, 17, 100},
+        {ReportKind::Work, "OutputStageGainLimit", 2, 12, 75},
+        {ReportKind::Var, "AmbientTemperatureXY", 1, 12, 72},
+        {ReportKind::Eq, "OhmsLawForResistorXY", 1, 12, 86},
+    };
+    const std::string description = "Description_without_a_single_blank_in_it";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ws.Work[1].Name = c.name;
+        ws.Work[1].Description = description;
+        ws.Var[1] = {c.name, description, 11.5, 12.5, 0, 3, 2.8, 0.5, "Stat"};
+        ws.Eq[1] = {c.name, description, "Vin*R2/(R1+R2)"};
+        ReportRead doc =
+            Saved(Build(c.kind == ReportKind::Work ? Request(WorkMode::Summary) : Library(c.kind)));
+        // The Equations document has no heading row.
+        size_t first = c.kind == ReportKind::Eq ? 0 : 1;
+        ASSERT_GT(doc.Rows.size(), first);
+        const TableRowRead& row = doc.Rows[first];
+        EXPECT_EQ(row.Texts[c.column], c.name);
+        const std::string& controls = row.Controls[c.column];
+        EXPECT_NE(controls.find("\\fs" + std::to_string(c.halfPoints)), std::string::npos)
+            << controls;
+        EXPECT_EQ(controls.find("\\charscalex") != std::string::npos, c.scale < 100) << controls;
+        if (c.scale < 100) {
+            EXPECT_EQ(controls.find("\\charscalex" + std::to_string(c.scale) + "\\"), 0u)
+                << controls;
+        }
+        // The description beside it keeps its size and wraps as text does.
+        const std::string& beside = row.Controls[c.column + 1];
+        EXPECT_EQ(row.Texts[c.column + 1], description);
+        EXPECT_EQ(beside.find("charscalex"), std::string::npos) << beside;
+        EXPECT_NE(beside.find(c.kind == ReportKind::Var ? "\\fs18" : "\\fs20"), std::string::npos)
+            << beside;
+    }
+}
+
 // The PDF's rendition of the same cells: the smaller size, and the narrowing named for the
-// layout; the number's text is the grid's, nothing added.
-TEST_F(WorksheetReport, WideNumbersInThePdfAreSetAsInTheDocument) {
+// layout; the number's or name's text is the grid's, nothing added.
+TEST_F(WorksheetReport, WideNumbersAndNamesInThePdfAreSetAsInTheDocument) {
     struct Case {
         double precision;
         const char* cell;
@@ -483,7 +533,13 @@ TEST_F(WorksheetReport, WideNumbersInThePdfAreSetAsInTheDocument) {
          "<td width=\"52\" valign=\"top\"><a name=\"scale:94\"><span "
          "style=\"font-family:'Times New Roman'; font-size:6pt; "
          "font-weight:normal\">10.626451235</span></a></td>"},
+        // The record's name, in its 48-point column.
+        {Precision3,
+         "<td width=\"64\" valign=\"top\"><a name=\"scale:75\"><span "
+         "style=\"font-family:'Times New Roman'; font-size:6pt; "
+         "font-weight:normal\">OutputStageGainLimit</span></a></td>"},
     };
+    ws.Work[1].Name = "OutputStageGainLimit";
     ws.Work[1].Minimum = 10.62645123456;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
