@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string_view>
 
 #include "CalcReport.h"
 #include "CliUi.h"
+#include "OptionValues.h"
 #include "ScratchFolder.h"
 #include "StopSignals.h"
 #include "calc/CalcDriver.h"
@@ -40,13 +42,24 @@ struct CalcOptions {
     int threads = 0;  // every hardware thread
 };
 
+std::string ParseMethod(const std::vector<std::string>& args, size_t& i, std::string& method) {
+    constexpr std::string_view Takes = "standard, quick or scan";
+    if (i + 1 >= args.size()) return RefusedValue("--method", Takes, nullptr);
+    method = args[++i];
+    if (method == "standard" || method == "quick" || method == "scan") return {};
+    return RefusedValue("--method", Takes, &method);
+}
+
 // A thread count: digits only, 1 to 1024.
-bool ParseThreads(const std::string& text, int& threads) {
-    if (text.empty() || text.size() > 4 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    threads = std::stoi(text);
-    return threads >= 1 && threads <= 1024;
+std::string ParseThreads(const std::vector<std::string>& args, size_t& i, int& threads) {
+    constexpr std::string_view Takes = "a count from 1 to 1024";
+    if (i + 1 >= args.size()) return RefusedValue("--threads", Takes, nullptr);
+    const std::string& text = args[++i];
+    bool digits = !text.empty() && text.size() <= 4 &&
+                  text.find_first_not_of("0123456789") == std::string::npos;
+    if (digits) threads = std::stoi(text);
+    if (digits && threads >= 1 && threads <= 1024) return {};
+    return RefusedValue("--threads", Takes, &text);
 }
 
 bool ParseOptions(const std::vector<std::string>& args, CalcOptions& o, std::ostream& err) {
@@ -57,14 +70,14 @@ bool ParseOptions(const std::vector<std::string>& args, CalcOptions& o, std::ost
             into = args[++i];
             return true;
         };
-        std::string digits;
+        std::string fault;
         if (a == "--all")
             o.all = true;
         else if (a == "--record") {
             if (!value(o.record)) return false;
             o.hasRecord = true;
         } else if (a == "--method") {
-            if (!value(o.method)) return false;
+            fault = ParseMethod(args, i, o.method);
         } else if (a == "--scan-var") {
             if (!value(o.scanVar)) return false;
         } else if (a == "--int-start") {
@@ -78,28 +91,20 @@ bool ParseOptions(const std::vector<std::string>& args, CalcOptions& o, std::ost
             o.save = true;
         else if (a == "--json")
             o.json = true;
-        else if (a == "--precision") {
-            if (!value(digits)) return false;
-            if (digits == "3")
-                o.precision = Precision3;
-            else if (digits == "5")
-                o.precision = Precision5;
-            else if (digits == "9")
-                o.precision = Precision9;
-            else
-                return false;
-        } else if (a == "--threads") {
-            if (!value(digits) || !ParseThreads(digits, o.threads)) return false;
-        } else if (!a.empty() && a[0] != '-' && o.path.empty())
+        else if (a == "--precision")
+            fault = ParsePrecision(args, i, o.precision);
+        else if (a == "--threads")
+            fault = ParseThreads(args, i, o.threads);
+        else if (!a.empty() && a[0] != '-' && o.path.empty())
             o.path = a;
-        else {
-            err << "tolvane-cli calc: unknown option '" << a << "'\n";
+        else
+            fault = "unknown option '" + a + "'";
+        if (!fault.empty()) {
+            err << "tolvane-cli calc: " << fault << "\n";
             return false;
         }
     }
-    bool methodKnown = o.method == "standard" || o.method == "quick" || o.method == "scan";
-    return !o.path.empty() && methodKnown && !(o.all && o.hasRecord) &&
-           !(o.hasRecord && o.record.empty());
+    return !o.path.empty() && !(o.all && o.hasRecord) && !(o.hasRecord && o.record.empty());
 }
 
 void ChooseMethod(Workspace& ws, const CalcOptions& o) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "CliUi.h"
+#include "OptionValues.h"
 #include "ReportCharts.h"
 #include "ScratchFolder.h"
 #include "files/DocumentFiles.h"
@@ -33,14 +34,6 @@ struct ReportOptions {
     ReportRequest request;
 };
 
-// What a refused value of `option` reads as: the value, when there was one, and what is taken.
-std::string RefusedValue(std::string_view option, std::string_view takes,
-                         const std::string* value) {
-    std::string fault = std::string(option) + " takes " + std::string(takes);
-    if (value) fault += ", not '" + *value + "'";
-    return fault;
-}
-
 // Each option with a value reads it from args[i + 1] and moves i past it. Each returns what is
 // wrong, or "" when the value is taken.
 std::string ParseKind(const std::vector<std::string>& args, size_t& i, ReportOptions& o) {
@@ -66,21 +59,6 @@ std::string ParseMode(const std::vector<std::string>& args, size_t& i, ReportOpt
     } else {
         return RefusedValue("--mode", Takes, &mode);
     }
-    return {};
-}
-
-std::string ParsePrecision(const std::vector<std::string>& args, size_t& i, double& precision) {
-    constexpr std::string_view Takes = "3, 5 or 9";
-    if (i + 1 >= args.size()) return RefusedValue("--precision", Takes, nullptr);
-    const std::string& digits = args[++i];
-    if (digits == "3")
-        precision = Precision3;
-    else if (digits == "5")
-        precision = Precision5;
-    else if (digits == "9")
-        precision = Precision9;
-    else
-        return RefusedValue("--precision", Takes, &digits);
     return {};
 }
 

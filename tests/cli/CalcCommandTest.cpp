@@ -116,6 +116,33 @@ TEST(CalcCommand, ProbabilityOutsideWhenTheRangeCrossesALimit) {
     }
 }
 
+// A refused value is named, with what the option takes, before the usage.
+TEST(CalcCommand, NamesARefusedValue) {
+    std::string reg = "calc '" + (Examples / "RCFilter.TV").string() + "' ";
+    struct Case {
+        const char* args;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"--method fast", "--method takes standard, quick or scan, not 'fast'"},
+        {"--method", "--method takes standard, quick or scan\n"},
+        {"--precision 4", "--precision takes 3, 5 or 9, not '4'"},
+        {"--threads 0", "--threads takes a count from 1 to 1024, not '0'"},
+        {"--threads 1025", "--threads takes a count from 1 to 1024, not '1025'"},
+        {"--threads two", "--threads takes a count from 1 to 1024, not 'two'"},
+        {"--threads", "--threads takes a count from 1 to 1024\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        CliRun run = RunCli(reg + c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(std::string("tolvane-cli calc: ") + c.said), std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find("usage: tolvane-cli calc"), std::string::npos) << run.err;
+    }
+}
+
 TEST(CalcCommand, ExitStatusAndScope) {
     std::string reg = "'" + (Examples / "RCFilter.TV").string() + "'";
     struct Case {
