@@ -107,19 +107,19 @@ std::optional<std::string> QtUi::PromptValue(std::string_view prompt,
 
 ChoiceFlags QtUi::AskChoice(std::string_view prompt, std::string_view option1,
                             std::string_view option2, std::string_view option3, ChoiceMode mode) {
-    Reveal();
-    ChoiceDialog dialog(DialogParent(), Q(prompt), {Q(option1), Q(option2), Q(option3)}, mode);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.exec();
-    return dialog.Flags();
+    return ShowChoice(prompt, {Q(option1), Q(option2), Q(option3)}, mode, std::nullopt);
 }
 
 ChoiceFlags QtUi::AskReportChoice(std::string_view prompt, std::string_view option1,
                                   std::string_view option2, std::string_view option3,
                                   ChoiceMode mode, bool savePdf) {
+    return ShowChoice(prompt, {Q(option1), Q(option2), Q(option3)}, mode, savePdf);
+}
+
+ChoiceFlags QtUi::ShowChoice(std::string_view prompt, const std::array<QString, 3>& options,
+                             ChoiceMode mode, std::optional<bool> savePdf) {
     Reveal();
-    ChoiceDialog dialog(DialogParent(), Q(prompt), {Q(option1), Q(option2), Q(option3)}, mode,
-                        savePdf);
+    ChoiceDialog dialog(DialogParent(), Q(prompt), options, mode, savePdf);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.exec();
     return dialog.Flags();

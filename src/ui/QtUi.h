@@ -13,7 +13,9 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <map>
+#include <optional>
 
 #include "port/Ui.h"
 #include "ui/ProgressWindow.h"
@@ -75,6 +77,9 @@ class QtUi : public Ui {
     QWidget* DialogParent() const;
     // Shows what a run has asked for and not yet shown: the progress window, the greyed windows.
     void Reveal();
+    // The choice dialog; savePdf: whether it shows the "Save as PDF" box, and ticked or not.
+    ChoiceFlags ShowChoice(std::string_view prompt, const std::array<QString, 3>& options,
+                           ChoiceMode mode, std::optional<bool> savePdf);
     void ApplyDisable(std::optional<Window> except);
     void ProcessEvents();
     void StartWaiting();
