@@ -83,18 +83,27 @@ void CopyExample(const QString& base, const QDir& to) {
         QFile::copy(examples.filePath(name), to.filePath(name));
 }
 
-TEST(PrintEndToEnd, AllRecordsWithProbabilitiesAreSavedBesideTheWorksheetAndOpened) {
-    QTemporaryDir programFolder, docs;
-    CopyExample("Regulator", QDir(docs.path()));
-    DesktopProgram program{"Version test"};
-    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
-    ASSERT_TRUE(program.OpenFile(docs.filePath("Regulator.TV")));
-    Workspace& ws = program.Ws();
-    OpenedDocuments opened;
-    {
-        PrintAnswers calc(0);  // whatever the calculation asks
+class PrintEndToEnd : public ::testing::Test {
+  protected:
+    // Starts the program and opens a copy of the example's Worksheet in docs; calculated: every
+    // record calculated first, whatever the calculation asks.
+    void OpenExample(const QString& base, bool calculated) {
+        CopyExample(base, QDir(docs.path()));
+        ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
+        ASSERT_TRUE(program.OpenFile(docs.filePath(base + ".TV")));
+        if (!calculated) return;
+        PrintAnswers calc(0);
         program.Worksheet()->Command("CalcAll")->trigger();
     }
+
+    QTemporaryDir programFolder, docs;
+    DesktopProgram program{"Version test"};
+};
+
+TEST_F(PrintEndToEnd, AllRecordsWithProbabilitiesAreSavedBesideTheWorksheetAndOpened) {
+    ASSERT_NO_FATAL_FAILURE(OpenExample("Regulator", true));
+    Workspace& ws = program.Ws();
+    OpenedDocuments opened;
     int charts = 0;
     for (int r = 1; r <= ws.WorkMaxCalc(); ++r)
         if (ws.Work[r].Minimum != ws.Work[r].Maximum) ++charts;
@@ -115,17 +124,9 @@ TEST(PrintEndToEnd, AllRecordsWithProbabilitiesAreSavedBesideTheWorksheetAndOpen
     EXPECT_EQ(ws.RunBusy, 0);
 }
 
-TEST(PrintEndToEnd, SaveAsPdfWritesAndOpensAPdfInsteadOfTheDocument) {
-    QTemporaryDir programFolder, docs;
-    CopyExample("Regulator", QDir(docs.path()));
-    DesktopProgram program{"Version test"};
-    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
-    ASSERT_TRUE(program.OpenFile(docs.filePath("Regulator.TV")));
+TEST_F(PrintEndToEnd, SaveAsPdfWritesAndOpensAPdfInsteadOfTheDocument) {
+    ASSERT_NO_FATAL_FAILURE(OpenExample("Regulator", true));
     OpenedDocuments opened;
-    {
-        PrintAnswers calc(0);
-        program.Worksheet()->Command("CalcAll")->trigger();
-    }
     // Ticked with the report chosen, the box stays ticked in the charts' question.
     PrintAnswers answers(2, true);
     program.Worksheet()->Command("WorkPrint")->trigger();
@@ -147,12 +148,8 @@ TEST(PrintEndToEnd, SaveAsPdfWritesAndOpensAPdfInsteadOfTheDocument) {
 
 // The Variables and Equations windows' File > Print as PDF: the message names a PDF document,
 // which is laid out and opened; no Word document is made.
-TEST(PrintEndToEnd, TheLibrariesPrintAsPdfFromTheirFileMenus) {
-    QTemporaryDir programFolder, docs;
-    CopyExample("Regulator", QDir(docs.path()));
-    DesktopProgram program{"Version test"};
-    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
-    ASSERT_TRUE(program.OpenFile(docs.filePath("Regulator.TV")));
+TEST_F(PrintEndToEnd, TheLibrariesPrintAsPdfFromTheirFileMenus) {
+    ASSERT_NO_FATAL_FAILURE(OpenExample("Regulator", false));
     program.Worksheet()->Command("WorkShowEq")->trigger();
     struct Case {
         QAction* command;
@@ -179,17 +176,9 @@ TEST(PrintEndToEnd, TheLibrariesPrintAsPdfFromTheirFileMenus) {
     }
 }
 
-TEST(PrintEndToEnd, CancelOnTheProgressWindowLeavesNoDocument) {
-    QTemporaryDir programFolder, docs;
-    CopyExample("SensorFrontEnd", QDir(docs.path()));
-    DesktopProgram program{"Version test"};
-    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
-    ASSERT_TRUE(program.OpenFile(docs.filePath("SensorFrontEnd.TV")));
+TEST_F(PrintEndToEnd, CancelOnTheProgressWindowLeavesNoDocument) {
+    ASSERT_NO_FATAL_FAILURE(OpenExample("SensorFrontEnd", true));
     OpenedDocuments opened;
-    {
-        PrintAnswers calc(0);
-        program.Worksheet()->Command("CalcAll")->trigger();
-    }
     // The user presses Cancel as soon as the progress window offers it.
     QTimer cancel;
     int clicks = 0;
@@ -212,16 +201,12 @@ TEST(PrintEndToEnd, CancelOnTheProgressWindowLeavesNoDocument) {
 
 // The template is saved beside the Worksheet and opened; asked again, the filled-in copy is
 // kept when the user does not say Yes to replacing it.
-TEST(PrintEndToEnd, TheReportTemplateIsSavedOnceAndNeverOverTheUsersReport) {
-    QTemporaryDir programFolder, docs;
-    CopyExample("Regulator", QDir(docs.path()));
+TEST_F(PrintEndToEnd, TheReportTemplateIsSavedOnceAndNeverOverTheUsersReport) {
     QFile installed(QDir(programFolder.path()).filePath("WCA REPORT TEMPLATE.doc"));
     ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
     installed.write("{\\rtf1 the template\\par}");
     installed.close();
-    DesktopProgram program{"Version test"};
-    ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
-    ASSERT_TRUE(program.OpenFile(docs.filePath("Regulator.TV")));
+    ASSERT_NO_FATAL_FAILURE(OpenExample("Regulator", false));
     OpenedDocuments opened;
     std::string copy = docs.filePath("WCA REPORT for [PRODUCT NAME].doc").toStdString();
     {
@@ -247,9 +232,7 @@ TEST(PrintEndToEnd, TheReportTemplateIsSavedOnceAndNeverOverTheUsersReport) {
     EXPECT_EQ(opened.paths.size(), 1u);
 }
 
-TEST(PrintEndToEnd, TheEquationsDocumentHasTheNoteBeingWritten) {
-    QTemporaryDir programFolder;
-    DesktopProgram program{"Version test"};
+TEST_F(PrintEndToEnd, TheEquationsDocumentHasTheNoteBeingWritten) {
     ASSERT_TRUE(program.Start(programFolder.path().toStdString()));
     program.OpenWorksheet();
     program.Worksheet()->Command("WorkShowEq")->trigger();

@@ -423,6 +423,16 @@ TEST_F(LibraryReport, EquationsEachHaveARowAndTheirNote) {
               doc.Outside.Paragraphs.end());
 }
 
+// A cell's RTF controls set its text at `halfPoints`, narrowed to `scale` per cent when below
+// 100 (and then first, before any other control) and not narrowed otherwise.
+void ExpectSetAt(const std::string& controls, int halfPoints, int scale) {
+    EXPECT_NE(controls.find("\\fs" + std::to_string(halfPoints)), std::string::npos) << controls;
+    EXPECT_EQ(controls.find("\\charscalex") != std::string::npos, scale < 100) << controls;
+    if (scale < 100) {
+        EXPECT_EQ(controls.find("\\charscalex" + std::to_string(scale) + "\\"), 0u) << controls;
+    }
+}
+
 // A number wider than its narrow column is set smaller (then narrowed) so that the word
 // processor never breaks it; the text itself is the grid's, whole, with nothing added.
 TEST_F(WorksheetReport, WideNumbersAreSetSmallerInTheirCellNeverBroken) {
@@ -448,13 +458,7 @@ TEST_F(WorksheetReport, WideNumbersAreSetSmallerInTheirCellNeverBroken) {
         ASSERT_GE(doc.Rows.size(), 2u);
         EXPECT_EQ(doc.Rows[1].Texts[6], c.text);
         const std::string& controls = doc.Rows[1].Controls[6];
-        EXPECT_NE(controls.find("\\fs" + std::to_string(c.halfPoints)), std::string::npos)
-            << controls;
-        EXPECT_EQ(controls.find("\\charscalex") != std::string::npos, c.scale < 100) << controls;
-        if (c.scale < 100) {
-            EXPECT_EQ(controls.find("\\charscalex" + std::to_string(c.scale) + "\\"), 0u)
-                << controls;
-        }
+        ExpectSetAt(controls, c.halfPoints, c.scale);
         // The narrowing belongs to this cell alone.
         EXPECT_EQ(doc.Rows[1].Controls[7].find("charscalex"), std::string::npos);
         EXPECT_NE(doc.Rows[1].Controls[7].find("\\fs20"), std::string::npos);
@@ -502,13 +506,7 @@ TEST_F(WorksheetReport, LongNamesAreSetSmallerInTheirCellNeverBroken) {
         const TableRowRead& row = doc.Rows[first];
         EXPECT_EQ(row.Texts[c.column], c.name);
         const std::string& controls = row.Controls[c.column];
-        EXPECT_NE(controls.find("\\fs" + std::to_string(c.halfPoints)), std::string::npos)
-            << controls;
-        EXPECT_EQ(controls.find("\\charscalex") != std::string::npos, c.scale < 100) << controls;
-        if (c.scale < 100) {
-            EXPECT_EQ(controls.find("\\charscalex" + std::to_string(c.scale) + "\\"), 0u)
-                << controls;
-        }
+        ExpectSetAt(controls, c.halfPoints, c.scale);
         // The description beside it keeps its size and wraps as text does.
         const std::string& beside = row.Controls[c.column + 1];
         EXPECT_EQ(row.Texts[c.column + 1], description);
