@@ -208,22 +208,24 @@ namespace {
 // Beyond this many table cells per INT the record is too large to integrate.
 constexpr double MaxIntegralCells = 8e6;
 
-IntegralSlot* FindOrMakeSlot(IntegrationState& state, std::string_view text, bool& made) {
+// The slot's index, not a reference: an INT inside the integrand may add a slot while this one
+// is being worked, and the slots then move.
+size_t FindOrMakeSlot(IntegrationState& state, std::string_view text, bool& made) {
     made = false;
-    for (IntegralSlot& slot : state.Slots)
-        if (slot.Text == text) return &slot;
-    for (IntegralSlot& slot : state.Slots) {
-        if (slot.Text.empty()) {
-            slot.Text = text;
+    for (size_t i = 0; i < state.Slots.size(); ++i)
+        if (state.Slots[i].Text == text) return i;
+    for (size_t i = 0; i < state.Slots.size(); ++i) {
+        if (state.Slots[i].Text.empty()) {
+            state.Slots[i].Text = text;
             made = true;
-            return &slot;
+            return i;
         }
     }
     // A twin with more INT than the record's formula counted (a nested sub-term's) gets a
     // slot of its own rather than sharing one.
     state.Slots.emplace_back().Text = text;
     made = true;
-    return &state.Slots.back();
+    return state.Slots.size() - 1;
 }
 
 // Sizes the slot's tables for variable v: lines 0..ComboCount/count + 1, samples 0..count.
@@ -281,26 +283,33 @@ EvalCode Evaluator::WorkInt(std::string& F, std::string& T, size_t at) {
     std::string_view integrand = numeric.InsideOf(F).substr(0, comma);
 
     bool made = false;
-    IntegralSlot& slot = *FindOrMakeSlot(state, symbolic.Whole(T), made);
+    size_t index = FindOrMakeSlot(state, symbolic.Whole(T), made);
     if (made) {
+        IntegralSlot& slot = state.Slots[index];
         if (EvalCode code = SizeTables(ctx_.Ws, slot, v); code != EvalCode::NoFault) return code;
         AskIntegralStart(ctx_.UserUi, slot);
     }
     const CalcArrays& calc = ctx_.Ws.Calc;
     int k = calc.VarIndex[static_cast<size_t>(v)];
     double x = calc.VarValue[static_cast<size_t>(v)];
-    if (k == slot.LastIndex) {
-        ++slot.Line;
-    } else {
-        slot.Line = 0;
-        slot.LastIndex = k;
+    {
+        IntegralSlot& slot = state.Slots[index];
+        if (k == slot.LastIndex) {
+            ++slot.Line;
+        } else {
+            slot.Line = 0;
+            slot.LastIndex = k;
+        }
+        // Only the Standard Calc's order of visits fits the tables; anything else is refused.
+        if (k < 0 || k > slot.SampleCount || slot.Line >= slot.LineCount)
+            return EvalCode::CannotWork;
     }
-    // Only the Standard Calc's order of visits fits the tables; anything else is refused.
-    if (k < 0 || k > slot.SampleCount || slot.Line >= slot.LineCount) return EvalCode::CannotWork;
 
     double f = 0;
     if (EvalCode code = SubTerm(integrand, TwinFor(integrand, term), f); code != EvalCode::NoFault)
         return code;
+    // Taken after the integrand, which may have added slots of its own.
+    IntegralSlot& slot = state.Slots[index];
     size_t row = static_cast<size_t>(slot.Line) * static_cast<size_t>(slot.SampleCount + 1);
     size_t cell = row + static_cast<size_t>(k);
     slot.Integrand[cell] = f;
