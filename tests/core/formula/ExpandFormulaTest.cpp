@@ -724,6 +724,32 @@ TEST_F(Expansion, DeepReferenceChains) {
     }
 }
 
+// An INT in another INT's integrand, whose record refers to itself, needs a slot the record's
+// formula did not count: the outer INT's table must still be the one written after its
+// integrand is worked (a fault the sanitizers see as a write into freed memory).
+TEST_F(Expansion, AnIntInsideAnIntegrandKeepsTheOuterIntsTable) {
+    Build({{"G", "INT(X*Y,X)"}, {"H", "INT(INT(H,),X)+G"}}, {{"X", 1}, {"Y", 0.5}});
+    ws.Var[1].Maximum = 3;
+    ws.Var[1].Samples = 5;
+    ws.Var[2].Samples = 1;
+    ws.Calc.CalcRec = 2;
+    SetScanOnly(true);
+    text = ws.Work[2].Formula;
+    Expand(0);
+    SetScanOnly(false);
+    for (int v = 1; v <= ws.Var.Count(); ++v) ws.Calc.VarUsed[static_cast<size_t>(v)] = 1;
+    CountCombinations(ws);
+    for (int combination = 0; combination < 3; ++combination) {
+        NextCombination(ws);
+        ++ws.Calc.ComboDone;
+        ws.CancelWord = Cancel::None;
+        text = ws.Work[2].Formula;
+        Expand(1);
+        EXPECT_EQ(st.Depth, 0);
+    }
+    EXPECT_FALSE(ctx.Integration.Slots.empty());
+}
+
 TEST(ExpandHelpers, SpaceOperators) {
     struct Case {
         const char* in;
