@@ -13,14 +13,21 @@
 
 namespace tolvane {
 
+namespace {
+
+// The forms that find their variable in the unexpanded formula, as they open.
+constexpr std::string_view SpecialFormOpenings[] = {"IF(", "DER(", "INT("};
+
+}  // namespace
+
 std::string_view TwinFor(std::string_view piece, std::string_view symbolic) {
-    if (piece.starts_with("IF(") || piece.starts_with("DER(") || piece.starts_with("INT("))
-        return symbolic;
+    for (std::string_view form : SpecialFormOpenings)
+        if (piece.starts_with(form)) return symbolic;
     return "Error";
 }
 
 std::string_view TwinOfFormula(std::string_view text, std::string_view symbolic) {
-    for (std::string_view form : {"IF(", "DER(", "INT("})
+    for (std::string_view form : SpecialFormOpenings)
         if (text.find(form) != std::string_view::npos) return symbolic;
     return "Error";
 }

@@ -23,9 +23,12 @@ RtfParagraph Line(std::string_view text, std::string_view font, double size, boo
 }
 
 // Single lines round every cell, as a new table in the word processor has them.
-std::string CellBorders() {
-    const std::string line = "\\brdrs\\brdrw" + std::to_string(CellBorderTwips);
-    return "\\clbrdrt" + line + "\\clbrdrl" + line + "\\clbrdrb" + line + "\\clbrdrr" + line;
+const std::string& CellBorders() {
+    static const std::string borders = [] {
+        const std::string line = "\\brdrs\\brdrw" + std::to_string(CellBorderTwips);
+        return "\\clbrdrt" + line + "\\clbrdrl" + line + "\\clbrdrb" + line + "\\clbrdrr" + line;
+    }();
+    return borders;
 }
 
 void AppendHex(std::string& out, std::string_view bytes) {
